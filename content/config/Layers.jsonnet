@@ -1,0 +1,23 @@
+// The names of the layers, from layer 0 up.
+{
+  layers: [
+    'Default',
+    'UI',
+    'Ground',
+    'Effect',
+    'Unit',
+    'UnitOnUI',
+    'Facility',
+    'FieldDungeon',
+    'PairPlayZone',
+    'FacilityReactionArea',
+    'SkillBrightUnit',
+    'Interaction',
+    'InteractionItem',
+    'DecoArea',
+    'DecoObj',
+    'Fog',
+    'Petting',
+    'AdBird',
+  ],
+}

@@ -1,0 +1,63 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Input.h"
+#include "engine/core/Jobs.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/platform/System.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+
+namespace engine {
+
+Engine::Engine(const EngineOptions& options) {
+    Time::Reset();
+    Input::Reset();
+    System::Reset();
+    Screen::size = options.screenSize;
+    Resources::SetRoot(options.resourceFolder.empty() ? ExecutableFolder() / "resources" : options.resourceFolder);
+    Jobs::SetSingleThreaded(options.seed.has_value());
+    if (options.seed)
+        Random::Seed(*options.seed);
+
+    System::dataFolder = options.dataFolder;
+    if (!options.dataFolder.empty())
+        StoredSettings::Open(options.dataFolder / "settings.db");
+}
+
+Engine::~Engine() {
+    Guarded([] { System::quitting.Invoke(); });
+    StoredSettings::flushFailed.Clear();
+    Scenes::Clear();
+    Templates::Clear();
+    FrameLoop::Clear();
+    Resources::SetRoot(Resources::Root());
+    StoredSettings::Close();
+}
+
+void Engine::Frame(float seconds) {
+    Time::BeginFrame(seconds);
+    Input::BeginFrame();
+    Scenes::RunDueOperations();
+    FrameLoop::RunPosted();
+    FrameLoop::Simulate();
+    FrameLoop::DestroyCondemned();
+    FrameLoop::FinishFrame();
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count; ++i)
+        Frame(1.f / static_cast<float>(Time::TargetFrameRate()));
+}
+
+void Engine::RunFor(float seconds) {
+    for (const double end = Time::UnscaledNow() + seconds - 1e-4; Time::UnscaledNow() < end;)
+        RunFrames();
+}
+
+} // namespace engine

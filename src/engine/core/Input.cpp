@@ -1,0 +1,113 @@
+#include "engine/core/Input.h"
+
+#include <algorithm>
+#include <deque>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct KeyboardAndWheel {
+    float wheel = 0;
+    std::string text;
+    std::vector<Key> keys;
+};
+
+struct InputState {
+    std::deque<Pointer> queued;
+    std::vector<Pointer> pointers;
+    Vec2 mouse;
+    KeyboardAndWheel fed;
+    KeyboardAndWheel current;
+} inputState;
+
+Pointer* FindPointer(int id) {
+    const auto found = std::ranges::find(inputState.pointers, id, &Pointer::id);
+    return found != inputState.pointers.end() ? &*found : nullptr;
+}
+
+/// False when the event has to wait, because its finger has already come or gone in this frame.
+bool ApplyPointerEvent(const Pointer& event) {
+    Pointer* pointer = FindPointer(event.id);
+    if (pointer && (pointer->phase == PointerPhase::Began || pointer->phase == PointerPhase::Ended))
+        return false;
+    if (event.id == 0)
+        inputState.mouse = event.position;
+    if (pointer) {
+        pointer->delta += event.position - pointer->position;
+        pointer->position = event.position;
+        pointer->phase = event.phase == PointerPhase::Ended ? PointerPhase::Ended : PointerPhase::Moved;
+    } else if (event.phase == PointerPhase::Began) {
+        inputState.pointers.push_back(event);
+    }
+    return true;
+}
+
+bool MouseIs(PointerPhase phase) {
+    const Pointer* mouse = FindPointer(0);
+    return mouse && mouse->phase == phase;
+}
+
+} // namespace
+
+std::span<const Pointer> Input::Pointers() {
+    return inputState.pointers;
+}
+Vec2 Input::MousePosition() {
+    return inputState.mouse;
+}
+bool Input::MousePressed() {
+    return MouseIs(PointerPhase::Began);
+}
+bool Input::MouseHeld() {
+    return FindPointer(0) && !MouseReleased();
+}
+bool Input::MouseReleased() {
+    return MouseIs(PointerPhase::Ended);
+}
+float Input::Wheel() {
+    return inputState.current.wheel;
+}
+const std::string& Input::TypedText() {
+    return inputState.current.text;
+}
+std::span<const Key> Input::PressedKeys() {
+    return inputState.current.keys;
+}
+
+void Input::FeedPress(int id, Vec2 position) {
+    inputState.queued.push_back({id, PointerPhase::Began, position, {}});
+}
+void Input::FeedMove(int id, Vec2 position) {
+    inputState.queued.push_back({id, PointerPhase::Moved, position, {}});
+}
+void Input::FeedRelease(int id, Vec2 position) {
+    inputState.queued.push_back({id, PointerPhase::Ended, position, {}});
+}
+void Input::FeedWheel(float notches) {
+    inputState.fed.wheel += notches;
+}
+void Input::FeedText(std::string_view text) {
+    inputState.fed.text += text;
+}
+void Input::FeedKey(Key key) {
+    inputState.fed.keys.push_back(key);
+}
+
+void Input::BeginFrame() {
+    inputState.current = std::exchange(inputState.fed, {});
+    std::erase_if(inputState.pointers, [](const Pointer& pointer) { return pointer.phase == PointerPhase::Ended; });
+    for (Pointer& pointer : inputState.pointers) {
+        pointer.phase = PointerPhase::Stationary;
+        pointer.delta = {};
+    }
+    while (!inputState.queued.empty() && ApplyPointerEvent(inputState.queued.front()))
+        inputState.queued.pop_front();
+}
+
+void Input::Reset() {
+    inputState = {};
+}
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+/// The running components of one kind, in the order they were enabled, for the system that serves them.
+/// A component joins in OnEnable and leaves in OnDisable. Copy the list before calling out to game code.
+template <class T> class Roster {
+public:
+    static void Join(T* member) { members_.push_back(member); }
+    static void Leave(T* member) { std::erase(members_, member); }
+    static const std::vector<T*>& Members() { return members_; }
+
+private:
+    static inline std::vector<T*> members_;
+};
+
+} // namespace engine

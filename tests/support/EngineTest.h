@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/scene/Templates.h"
+#include "support/ExpectedLog.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+
+/// A test with a running, seeded engine that has no window and an empty data folder.
+class EngineTest : public testing::Test {
+protected:
+    /// A live object tree from the text of a template.
+    static ObjectHandle Spawn(std::string_view json, ObjectHandle parent = {}) {
+        const ObjectHandle original = Templates::Parse(json, "test");
+        const ObjectHandle copy = Instantiate(original, parent);
+        copy->name = original->name;
+        DestroyNow(original);
+        return copy;
+    }
+
+    TempFolder dataFolder;
+    Engine engine{{.dataFolder = dataFolder.Path(), .seed = 1}};
+};
+
+} // namespace engine

@@ -1,0 +1,9 @@
+#include "support/ExpectedLog.h"
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    engine::Log::AddSink(engine::ExpectedLog::Judge);
+    return RUN_ALL_TESTS();
+}
