@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class HoleMask;
+class Material;
+class Sprite;
+
+/// Stretch keeps the corners of a sprite that has a border. Fit keeps its shape inside the rectangle, and Cover
+/// keeps its shape by cropping it.
+ENGINE_ENUM(ImageMode, Stretch, Fit, Cover, Tile);
+/// The way an image fills as its amount grows. Clockwise starts at the top.
+ENGINE_ENUM(FillDirection, Right, Left, Up, Down, Clockwise);
+
+/// A sprite, or without one a box of plain colour.
+class Image final : public Graphic {
+public:
+    std::shared_ptr<Sprite> sprite;
+    /// None for the ordinary look.
+    std::shared_ptr<Material> material;
+    ImageMode mode = ImageMode::Stretch;
+    /// The part that shows, from 0 to 1. A sprite with a border gets shorter; any other is cut off.
+    float fillAmount = 1;
+    FillDirection fillDirection = FillDirection::Right;
+    /// The size of the sprite's border, or of its tiles, against the size they were drawn at.
+    float spriteScale = 1;
+    /// Cuts through an image of plain colour while it runs.
+    Handle<HoleMask> hole;
+    /// Shown in place of the sprite while it is set; for a control's states.
+    std::shared_ptr<Sprite> overrideSprite;
+
+    ENGINE_DERIVED_FIELDS(Graphic, sprite, material, mode, fillAmount, fillDirection, spriteScale, hole);
+
+    float PreferredLength(int axis, float width) override;
+    void Paint(Painter& painter, const Area& area) override;
+};
+
+} // namespace engine
