@@ -8,6 +8,8 @@ namespace engine {
 /// is only a size.
 struct Screen {
     static inline Vec2i size{540, 960};
+    /// The whole of the monitor.
+    static inline Vec2i displaySize{1920, 1080};
     static inline float dpi = 96;
     /// The pixels at the left, bottom, right and top that a notch or rounded corners may hide.
     static inline Vec4 safeInsets{0, 0, 0, 0};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/GpuCopy.h"
+#include "engine/scene/Resources.h"
+
+#include <cstdint>
+#include <span>
+
+namespace engine {
+
+enum class PixelFormat { Rgba, Single };
+
+/// A picture in memory, with its rows from the bottom up and straight alpha. One that comes from a PNG
+/// file knows its size at once and is decoded when its pixels are first needed. Changed pixels reach the
+/// screen with the next frame.
+class Texture : public Resource {
+public:
+    static constexpr std::string_view kExtension = ".png";
+
+    Texture() = default;
+    /// Every byte starts as 0.
+    Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
+
+    void LoadFile(const std::filesystem::path& file);
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
+    int Width() const { return size_.x; }
+    int Height() const { return size_.y; }
+    Vec2i Size() const { return size_; }
+    PixelFormat Format() const { return format_; }
+    int BytesPerPixel() const { return format_ == PixelFormat::Rgba ? 4 : 1; }
+
+    /// These three throw for a place outside the picture.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    /// Replaces a rectangle with tightly packed rows, the lowest first.
+    void SetRegion(Vec2i origin, Vec2i size, std::span<const uint8_t> bytes);
+
+    std::span<const uint8_t> Bytes() const;
+
+private:
+    friend class TextureCopy;
+
+    size_t Offset(int x, int y) const;
+
+    Vec2i size_;
+    PixelFormat format_ = PixelFormat::Rgba;
+    std::filesystem::path file_;
+    mutable std::vector<uint8_t> bytes_;
+    /// The rows from x up to, but not including, y that the device has not seen yet.
+    mutable Vec2i changedRows_;
+    mutable std::unique_ptr<GpuCopy> gpuCopy_;
+};
+
+} // namespace engine
