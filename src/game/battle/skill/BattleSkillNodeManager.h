@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/battle/skill/SkillNodeData.h"
+#include "game/battle/skill/SkillTriggerInfo.h"
+
+#include <deque>
+
+namespace velmora {
+
+class Battle;
+class BattleSkill;
+class BattleSkillNode_Collider;
+struct SkillNodeArgs;
+
+/// Owns and steps every running skill node of one battle. A node that throws is logged and dropped, and
+/// the others go on. Nodes may be started and ended at any moment, also from inside another node: one that
+/// is started during a pass is first stepped in the next.
+class BattleSkillNodeManager : public Handled {
+public:
+    struct UnitDeltaTime {
+        float deltaTime;
+        bool isSkillDirecting;
+        float normalAttackDeltaTime;
+        float attackSpeedMul;
+    };
+
+    explicit BattleSkillNodeManager(Handle<Battle> battle) : battle(battle) {}
+    ~BattleSkillNodeManager() override;
+
+    /// Without a `sendUnit` the node finds its target by its data.
+    void StartSkillNode(Handle<Unit> unit, Handle<Unit> sendUnit, std::shared_ptr<BattleObject> sendBattleObject,
+                        Handle<BattleSkill> skill, SkillNodeDataPtr nodeData, std::string trigger = {},
+                        BattleSkillNodePtr triggerSendNode = {});
+    /// Builds the node now and starts it at the next Update. Cards reserve nodes that have no skill.
+    void ReserveBattleSkillNode(Handle<Unit> unit, Handle<Unit> sendUnit,
+                                std::shared_ptr<BattleObject> sendBattleObject, Handle<BattleSkill> skill,
+                                SkillNodeDataPtr nodeData, std::string trigger = {},
+                                BattleSkillNodePtr triggerSendNode = {});
+    void RemoveReseverdSkillNode(const SkillNodeData* nodeData);
+
+    void Update(float deltaTime);
+    /// Rebuilds the crowd-control flags of every unit, or of one, from the running actions.
+    void UpdateUnitState();
+    void UpdateUnitState(Unit& unit);
+
+    /// Ends the nodes that end with the skill, and returns its missile and object nodes that go on.
+    std::vector<Handle<BattleSkillNode>> EndSkill(const BattleSkill& skill);
+    void UnitIsDead(const Unit& unit);
+    void OnEndWave();
+    void Destroy();
+    void RemoveNode(BattleSkillNode& node);
+    void RemoveAllMissile();
+
+    bool IsPlaying(const BattleSkillNode& node) const;
+    std::vector<BattleSkillNodePtr> PlayingNodes() const;
+    /// The nodes aimed at a unit.
+    std::vector<BattleSkillNodePtr> GetNodes(const Unit& unit) const;
+    std::vector<BattleSkillNodePtr> GetBattleActions(const Unit& unit) const;
+    std::vector<BattleSkillNode_Collider*> GetColliderNode(const BattleSkill& skill,
+                                                           std::string_view colliderName) const;
+    bool AllMissileFinished(const BattleSkill& skill) const;
+    /// The slowest time that a hero's skill asks for; never above 1.
+    float GetSkillTimeScale() const;
+    UnitDeltaTime GetUnitDeltaTime(const Unit& unit, float deltaTime, float unscaledDeltaTime) const;
+    bool ExistSkillDirecting() const;
+    bool ExistSkillDirecting(const Unit& unit) const;
+    bool ExistSkillDirectingExceptOne(const BattleSkillNode& node) const;
+    void SkillDirectingOnOff(const Unit& unit, bool on);
+    void OnBattleObjectDestroyed(const BattleObject& battleObject);
+    bool IsForceMoving(const Unit& unit) const;
+    bool IsSkillMoving(const Unit& unit) const;
+
+    Handle<Battle> battle;
+
+private:
+    /// Calls `visit` for the nodes that play now, skipping those that end meanwhile.
+    template <class Visit> void ForEachPlaying(Visit visit);
+    template <class Test> void RemoveIf(Test test);
+    template <class Test> bool AnyPlaying(Test test) const;
+    template <class Test> std::vector<BattleSkillNodePtr> Select(Test test) const;
+    void Start(const BattleSkillNodePtr& node);
+
+    /// In the order they started. Ended nodes stay listed until the end of the next Update.
+    std::vector<BattleSkillNodePtr> playingNodes_;
+    std::deque<BattleSkillNodePtr> reserveNodes_;
+};
+
+} // namespace velmora
