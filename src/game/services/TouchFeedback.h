@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/utility/Prelude.h"
+
+namespace velmora {
+
+/// Draws a short effect wherever the screen is touched, and shows the tutorial's pointers: a paw or a circle
+/// on a control or over a thing in the world, and two drag hints. Showing one leaves the others as they are.
+class TouchFeedback : public Component {
+public:
+    enum class PawAlarmType { Left, Right, Circle };
+
+    static inline Handle<TouchFeedback> Instance;
+
+    ObjectHandle effectTemplate;
+    ObjectHandle canvasObj;
+    ObjectHandle canvasPawAlarmObj;
+    bool isOn = true;
+
+    ENGINE_FIELDS(effectTemplate, canvasObj, canvasPawAlarmObj, isOn);
+
+    void SetOn(bool on) { isOn = on; }
+    void AddEffect(Vec2 screenPosition);
+
+    /// `dim` darkens the screen around the circle.
+    void ShowPawAlarmOnUIObject(PawAlarmType type, ObjectHandle target, bool dim);
+    /// Returns the alarm, or none without a target.
+    ObjectHandle ShowPawAlarmOnWorldObject(PawAlarmType type, ObjectHandle target, bool dim);
+    void ShowPawAlarmOnCameraUIObject(PawAlarmType type, ObjectHandle target, bool dim);
+    void ShowTutoDragCam(ObjectHandle target);
+    void ShowTutoDragUnit(ObjectHandle target);
+    void SetAutoHideOnTrackObjDisabled(ObjectHandle object);
+    void HidePawAlarm();
+    /// Hide the pointers while a dialog has lifted the input lock, and show them again.
+    void PushPawAlarm();
+    void PopPawAlarm();
+    /// The paw or circle that is on screen, if any.
+    ObjectHandle ShownPawAlarm() const;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+
+private:
+    struct TouchFeedbackEffect {
+        ObjectHandle obj;
+        float leftTime = 0;
+    };
+
+    ObjectHandle ShowAlarm(PawAlarmType type, bool dim);
+    void ShowPointer(ObjectHandle pointer);
+    void PlaceOver(ObjectHandle pointer, ObjectHandle worldObject) const;
+
+    std::array<TouchFeedbackEffect, 10> effectPool_;
+    ObjectHandle code_obj_alarm_left_;
+    ObjectHandle code_obj_alarm_right_;
+    ObjectHandle code_obj_alarm_circle_;
+    ObjectHandle code_obj_alarm_circle_dim_;
+    ObjectHandle code_obj_tuto_drag_unit_;
+    ObjectHandle code_obj_tuto_drag_cam_;
+    ObjectHandle trackObject_;
+    bool isAutoHideOn_ = false;
+};
+
+} // namespace velmora
