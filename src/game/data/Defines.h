@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+/// The game's global constants: scene names, server addresses by role, store pages and navigation area masks.
+struct Defines {
+    static constexpr char MainSceneName[] = "main";
+    static constexpr char RandomBoxSceneName[] = "randomBox_intro";
+    /// The name of an object below which a window binds no controls.
+    static constexpr char RecursiveBreakName[] = "[recursive_break]";
+
+    static constexpr char StagingHostAddress[] = "https://stage.velmora.example:7443";
+    static constexpr char ProductUSAddress[] = "https://us.velmora.example:7443";
+    static constexpr char ProductServerAddress[] = "https://kr.velmora.example:7443";
+    static constexpr char ProductJPAddress[] = "https://jp.velmora.example:7443";
+    static constexpr char ProductAsia1Address[] = "https://asia1.velmora.example:7443";
+    static std::string ConfigServerAddress() { return "https://config.velmora.example"; }
+
+    static inline bool connectToStageServer = false;
+    static inline std::string ServerAddressFromConfigServer;
+    /// The game server in use: staging if asked for, else the configuration server's choice, else the built-in one.
+    static std::string ServerAddress();
+
+    static inline const std::string GoogleStoreLink = "https://store.velmora.example/android?id=example.velmora";
+    static inline const std::string AppleStoreLink = "https://store.velmora.example/ios";
+
+    static inline int AllAreaMask = -1;
+    static inline int DefaultAreaMask = 1;
+    static inline int BattleAreaMask = -1, FacilityAreaMask = -1;
+    static inline int BattleAreaMaskWave1 = -1, BattleAreaMaskWave2 = -1, BattleAreaMaskWave3 = -1;
+    static inline int DefaultAndBattleAreaMask = -1, DefaultAndFacility = -1, FlyUnitMask = -1;
+
+    /// Works out the area masks.
+    static void Init();
+};
+
+} // namespace velmora
