@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/utility/DateTime.h"
+#include "game/utility/TweenType.h"
+
+namespace engine {
+struct Curve;
+}
+
+/// What the utilities ask of the folders above them, which define these.
+namespace velmora::UtilityLinks {
+
+/// The server's clock, or the device's while no server time is known.
+DateTime ServerUtcNow();
+/// None while there is no game manager.
+std::optional<float> GameDeltaTime();
+/// Empty while there is no player or the player has no name.
+std::string Nickname();
+
+bool DebugActionQueues();
+bool DebugSimpleAnimations();
+engine::Curve TweenCurve(TweenType type);
+
+} // namespace velmora::UtilityLinks
