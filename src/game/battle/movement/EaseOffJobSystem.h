@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/CellMap.h"
+#include "game/battle/BattleFwd.h"
+
+#include <span>
+
+namespace velmora {
+
+/// Pushes crowding units apart and draws every unit back onto the walkable ground. The pushes are worked
+/// out in parallel, over plain copies of the units in buffers that are kept from step to step.
+class EaseOffJobSystem {
+public:
+    struct Body {
+        Vec3 position;
+        float radius = 0;
+        float moveSpeed = 0;
+        /// The id of the unit's row: different kinds may stand closer.
+        int unitType = 0;
+        TeamType team = TeamType::enemy;
+        UnitSizeType size = UnitSizeType::S;
+        /// The others push, but are not pushed.
+        bool isMoving = false;
+    };
+
+    /// `moveUnits` are those of `units` that give way, in the same order.
+    void Run(std::span<Unit* const> units, std::span<Unit* const> moveUnits);
+    /// Fills `offsets` from `bodies`.
+    void Resolve();
+
+    /// By unit, as they stood when the last run began.
+    std::vector<Body> bodies;
+    std::vector<Vec3> offsets;
+
+private:
+    Vec3 Execute(size_t index) const;
+
+    CellMap<uint32_t> grid_;
+};
+
+} // namespace velmora

@@ -1,0 +1,277 @@
+#pragma once
+
+#include "game/battle/BattleInfo.h"
+#include "game/battle/movement/PathFindInfo.h"
+#include "game/battle/unit/DamageType.h"
+#include "game/battle/unit/SceneUnitInfo.h"
+#include "game/battle/unit/UnitBase.h"
+#include "game/battle/unit/UnitStateInfo.h"
+#include "game/battle/unit/UnitStatus.h"
+
+#include <map>
+
+namespace velmora {
+
+struct SkillNodeData_BattleAction;
+struct SkillSaveData;
+
+ENGINE_ENUM(BattleAnimationType, DontChange, AniBySkill, Idle01, Idle02, Run, Walk, Hit, Stun);
+
+/// One body in a battle: a hero, a monster, the hidden unit of an interactable or the placeholder of a
+/// seat. It goes from alive through dying to dead, and back by a revival. The registry makes and ends
+/// units; make one only with std::make_shared.
+class Unit final : public UnitBase, public std::enable_shared_from_this<Unit> {
+public:
+    using ActionNode = BattleSkillNode_BattleAction;
+    using ActionList = std::vector<std::shared_ptr<ActionNode>>;
+
+    /// The id of seat placeholders and hidden units, which are never registered.
+    static constexpr int kNoInstanceId = -1;
+    static constexpr std::string_view directingName_dungeon_battle_start = "dungeon_battle_start";
+    static constexpr std::string_view directingName_dungeon_next_wave = "dungeon_next_wave";
+    /// The animator state that plays each kind of animation.
+    static const std::map<BattleAnimationType, std::string> aniNameDic;
+
+    Unit(const BattleUnitInfo& info, Battle& owner, int id, TeamType team, Handle<Unit> parent, bool diesWithParent,
+         std::shared_ptr<Packet_Unit> record, ObjectHandle obj, bool withUI);
+    ~Unit() override;
+
+    void Init();
+    bool IsAlive() const { return unitState == UnitState::alive; }
+    bool IsPlayerTeam() const { return teamType == TeamType::player; }
+    /// False for the kinds that hits cannot kill.
+    bool CanDie() const;
+    /// The scene object, or null when the unit has lost it.
+    SceneObject* Body() const { return sceneInfo ? sceneInfo->obj.Get() : nullptr; }
+    /// Where the body is, or last was.
+    Vec3 Postion() const {
+        const SceneObject* body = Body();
+        return body ? body->Position() : lastDeadPos_;
+    }
+    float attackRangeForMove() const { return unitStatus->attackRange; }
+
+    // The frame.
+    void SetDeltaTime(float baseDeltaTime, float baseUnscaledDeltaTime);
+    void Update();
+    void UpdateByDeltaTime(float df);
+    void UpdateSeparatedFrame(float dt);
+    void RefreshTarget();
+    void UpdateInteraction();
+    void OnNotifyUnitDead(Unit& unit);
+
+    Handle<BattleInteractable> NowInteractWith() const { return nowInteractWith_; }
+    void SetInteractTarget(Handle<BattleInteractable> target) { interactTarget = target; }
+    void SetControlTeamPosition(UnitPtr placeholder) { controlBattleTeamPosUnit = std::move(placeholder); }
+    void SetTutorialImmortal(float safeHp);
+    /// Remembers enemies only.
+    void SetLatestTargetUnit(Unit* unit);
+    Unit* GetLatestTargetUnit();
+    void ShowLevelUpEffect();
+
+    // Life and death.
+    void SetDying();
+    void Kill();
+    bool IsEndDieDirecting() const;
+    void SetDead();
+    void Resurrection(float hpPercent);
+    void OnChildDead();
+    void KillBySkillEditor();
+    void HideObjectByKill();
+    void ShowObject();
+    /// Gives the body back to its pool.
+    void DestroyObject();
+    /// Lets go of the body without pooling it, and counts as dead from then on.
+    void Vanish();
+    /// Drops whatever could keep this unit and others alive in a ring. For a unit that has left the battle.
+    void ReleaseLinks();
+
+    // Damage. The skill is null for the actions of cards; the attacker is then the caster of the node.
+    float OnDamage(BattleSkill* skill, float damage, DamageType damageType, ActionNode* node);
+    void OnHeal(Unit* healer, float amount);
+    void OnUnitKilledBySkill(const BattleSkill* skill, Unit& killedUnit);
+    float GetShieldAmount() const;
+    void OnShieldChanged();
+
+    // Choosing and using skills.
+    /// The index of the first skill so named, or -1.
+    int FindSkillIndex(std::string_view skillName) const;
+    int GetUltimateSkillIndex() const { return FindSkillIndex("ultimateSkill"); }
+    void UpdateUseSkillTargetAndUse();
+    int GetBestUseableSkill();
+    SkillUseableType IsSkillUseable(int skillIndex);
+    Unit* GetUseSkillTarget(int skillIndex, SkillUseableType& cantFindTargetReason);
+    void ReserveToUseSkill(int index);
+    void UseSkill();
+    void ReserveToUseSkillByEditor(std::string_view skillName, std::shared_ptr<SkillSaveData> skillsaveData);
+    void UseSkillByEditor(std::shared_ptr<SkillSaveData> skillsaveData);
+    void ReserveToEndSkill(bool isAbort, bool removeAllMissile);
+    void ReserveToEndSkillForControlMove();
+    void UpdateReservedEndSkill();
+    void UpdateTriggers();
+
+    // Directings: skills that play as a scripted sequence. An unknown name does nothing.
+    void StartDieDirecting();
+    void StartPassiveDirecting();
+    void StartDirecting(std::string_view directingName);
+    void StartDirectingSkill(std::string_view directingName);
+    void StartDungeonWaveDirecting(std::string_view directingName);
+    void ReserveToEndDirecting();
+    void ReserveToEndPassiveDirecting();
+    void UpdateDirecting();
+    void UpdatePassiveDirecting();
+
+    // Buffs and change states.
+    /// Copy the list before running anything that may add or remove a buff.
+    const ActionList& GetVaildBuff() const { return isBuffLocked ? UnlockedBuffs() : buff; }
+    /// True when the action was added, rather than refused or merged into an earlier one.
+    bool AddBattleAction(const std::shared_ptr<ActionNode>& action);
+    bool RemoveBuff(ActionNode& action);
+    void RemoveBuffByType(BattleActionType battleActionType);
+    void RemoveAllBuffDebuff();
+    void RemoveChangeState(ActionNode& action);
+    void RemoveAllChangeState();
+    bool IsChangeStateOn(BattleActionType changeStateType) const;
+    bool IsBoxBearWeakness() const { return IsChangeStateOn(BattleActionType::box_bear_weakness); }
+    bool IsCantUseSkillTargetByAlly() const { return IsChangeStateOn(BattleActionType::cant_useskill_target_by_ally); }
+    bool IsHavingBattleActionTypeOnBuff(BattleActionType battleActionType) const;
+    bool IsHavingImmuneCCBuff() const { return IsHavingBattleActionTypeOnBuff(BattleActionType::cc_immune); }
+    /// While set, every stun that lands lasts 99 s.
+    void SetBoxBearWeakness(bool isSet) { stunsLinger_ = isSet; }
+    float GetAttackSpeedMul() const;
+
+    // The abilities of cards.
+    bool IsAvailableAbilityTarget(const AbilityData& abilityData) const;
+    void RenewAbilityDataList(const AbilityList& abilityDataList);
+    void AddBattleActionAbility(const AbilityData& abilityData);
+    void RemoveAllAbility();
+    int GetAbilityLevel() const { return GetAbilityCount("") + 1; }
+    /// Counts the unit's own abilities of that id; the empty name counts them all.
+    int GetAbilityCount(std::string_view abilityName) const;
+    bool IsAbilityAwaked() const { return isAwake; }
+
+    // Animation and facing.
+    void InitAnimation();
+    void UpdateAnimation();
+    BattleAnimationType GetRecommendedAni() const;
+    void PlayAni(BattleAnimationType aniType, float transitionTime);
+    /// The node holds the body until it is destroyed.
+    void PlayAniBySkill(std::shared_ptr<BattleSkillNode> skillNode, std::string_view aniName, float transitionTime,
+                        bool playSubAni);
+    void PlayHitAni();
+    void SetOverrideHitLayerWeight(float weight) { overrideHitLayerWeight_ = weight; }
+    void SetNoIdleHitAni(bool isOn) { noIdleHitAni_ = isOn; }
+    void UpdateLookAt(float step);
+    void SetLookAtTargetUnitInSkillTime(Handle<Unit> unit) { lookAtTargetInSkillTimeBase = unit; }
+
+    TeamType teamType;
+    int instanceId;
+    UnitState unitState = UnitState::alive;
+    bool isBoss;
+    bool isUseUI;
+    bool dieWithParent;
+    Handle<Unit> parentUnitBase;
+    BattleUnitInfo battleUnitInfo;
+
+    float deltaTime = 0;
+    float normalAttackDeltaTime = 0;
+    float attackSpeedMul = 1;
+    bool isSkillDirecting = false;
+    /// The normal attack is in use, and runs on normalAttackDeltaTime.
+    bool isChangedAttackSpeedNormalAttack = false;
+    UnitStateInfo unitStateInfo;
+
+    Handle<Unit> targetUnitBase;
+    Handle<Unit> moveTargetUnitBase;
+    Handle<Unit> lookAtTargetInSkillTimeBase;
+    /// The placeholder on a hero's seat.
+    UnitPtr controlBattleTeamPosUnit;
+    /// The interactable that a hero has been sent to.
+    Handle<BattleInteractable> interactTarget;
+    /// Set on the hidden unit of an interactable.
+    Handle<BattleInteractable> interactable;
+    PathFindInfo pathFindInfo;
+
+    bool isTutorialImmortal = false;
+    float tutorialSafeHp = 0;
+
+    SkillPtr ultimateSkill;
+    SkillPtr dyingSkill;
+    SkillPtr passiveSkill;
+    bool reservedToEndSkill = false;
+    bool reservedToEndSkill_isAbort = false;
+    bool reservedToEndSkill_controlAdventureMove = false;
+    bool reservedToEndDirecting = false;
+    bool reservedToEndPassiveDirecting = false;
+    bool reservedToUseSkill = false;
+    int reservedToUseSkillIndex = 0;
+    std::shared_ptr<SkillSaveData> reservedTouseSkillForEditorSaveData;
+    /// The effect skills of buffs that have run out.
+    std::vector<SkillPtr> reserveToEndSkillList;
+
+    ActionList buff;
+    ActionList changeState;
+    /// While set, heals and the entries of style Buff do not count.
+    bool isBuffLocked = false;
+
+    AbilityList allAbilityDataList;
+    AbilityList unitAbilityDataList;
+    AbilityList commonAbilityDataList;
+    bool isAwake = false;
+    /// Skips one choice of skill, so that renewed abilities are in force before the next use.
+    bool renewAbilitySafe = false;
+
+private:
+    struct CachedTarget {
+        int skillIndex;
+        Handle<Unit> target;
+        SkillUseableType reason;
+    };
+    struct Contact {
+        Handle<Unit> hero;
+        float time;
+    };
+
+    void InitForDead();
+    void DropTarget();
+    void RefreshBossDisplay();
+    void UpdateBodyContact();
+    void Strike(Unit& hero);
+    void DropLoot(const BattleSkill* skill, const Unit& killedUnit);
+    /// The wrapper, when it has an overlay.
+    SceneUnitInfo* Overlay() const { return sceneInfo && sceneInfo->ui ? sceneInfo.get() : nullptr; }
+
+    void SortSkills();
+    SkillPtr FindSkill(std::string_view skillName) const;
+    Unit* SearchSkillTarget(int skillIndex, SkillUseableType& reason);
+    void EndUse(SkillPtr& slot);
+
+    const ActionList& UnlockedBuffs() const;
+    bool ResistsRepeatedCC(const ActionNode& action) const;
+    void OnActionApplied(ActionNode& action);
+
+    Vec3 lastDeadPos_;
+    float remainRenewTime_ = 0;
+    float cacheClearTime_ = 1;
+    float aliveTime_ = 0;
+    Handle<Unit> latestTarget_;
+    Handle<BattleInteractable> nowInteractWith_;
+    std::vector<Contact> alreadyHitUnits_;
+
+    /// The skills that a unit may choose, highest index first. No other has a cooldown that matters.
+    std::vector<BattleSkill*> choosableSkills_;
+    const BattleSkill* normalAttack_ = nullptr;
+    std::vector<CachedTarget> skillTargetCache_;
+
+    mutable ActionList unlockedBuffs_;
+    bool stunsLinger_ = false;
+    /// When each skill, by row id, last landed each kind of crowd control.
+    std::map<std::pair<int, CCType>, double> recentAppliedCCs_;
+    std::vector<std::shared_ptr<SkillNodeData_BattleAction>> abilityActions_;
+
+    BattleAnimationType currentBattleAni_ = BattleAnimationType::DontChange;
+    bool noIdleHitAni_ = false;
+    std::optional<float> overrideHitLayerWeight_;
+    std::vector<std::shared_ptr<BattleSkillNode>> battleSkillNodeList_;
+};
+
+} // namespace velmora

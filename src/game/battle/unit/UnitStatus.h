@@ -1,0 +1,106 @@
+#pragma once
+
+#include "game/battle/BattleFwd.h"
+#include "game/battle/unit/DamageType.h"
+
+namespace velmora {
+
+struct Packet_BattleStatisticsInfo;
+struct PrivateSkillValueGroup;
+
+ENGINE_ENUM(ChargeEnergyType, ByTime, UseSkill, OnDamage, Kill, ByAlly, ByEnergyBurn);
+
+/// A unit's stats, and what damage, heals and skills do to its hit points and energy. The hero screens
+/// build one from a record alone, to show stats and battle power.
+class UnitStatus {
+public:
+    static constexpr float MaxEnergy = 1000;
+
+    explicit UnitStatus(Unit& unit);
+    explicit UnitStatus(std::shared_ptr<const Packet_Unit> record);
+    /// Works on a copy of the record.
+    explicit UnitStatus(const Packet_Unit& record);
+
+    /// Rebuilds the stats, with full hit points and the starting energy.
+    void Init();
+    /// Rebuilds the stats from tables, team mates, equipment and buffs; hit points and energy stay.
+    void RecalculateAll();
+    void RecalculateAll(const std::string& strId, StarType star);
+    void ResetHpToMax() { hp = maxHp; }
+    void Update(float deltaTime);
+
+    float CalculateDamage(const UnitStatus& target) const;
+    float CalcuateHeal() const { return atk; }
+    /// Returns the damage that was applied. The skill and the node may be null.
+    float OnDamage(BattleSkill* skill, float damage, DamageType damageType, BattleSkillNode_BattleAction* node);
+    void OnHeal(Unit* healer, float healAmount);
+    void ExecuteImmortalPassive();
+    bool IsImmortalHp1() const;
+
+    void ChargeEnergy(float addEnergy, ChargeEnergyType chargeEnergyType);
+    void OnUseSkill(const BattleSkill& skill);
+
+    float hpPercent() const { return Clamp01(hp / maxHp); }
+    float skillEnergyPercent() const { return Clamp01(skillEnergy / MaxEnergy); }
+    /// The shield bar is drawn behind the other, so its fraction includes the hit points.
+    void CalcHpAndShieldPercentForUI(float& hpFraction, float& shieldFraction) const;
+    /// -2 for a unit that has no row.
+    float GetBattlePower(float addAtk = 0, float addMr = 0, float addCritDmgMul = 0, float addHp = 0, float addArm = 0,
+                         float addInitialEnergy = 0) const;
+    /// The unit's own skills, then the common directings.
+    std::vector<SkillPtr> MakeSkillList(Battle* battle) const;
+
+    /// Null for a block built from a record.
+    Unit* unitBase = nullptr;
+    const UnitData* unitData = nullptr;
+
+    float hp = 100;
+    float maxHp = 100;
+    float atk = 10;
+    float arm = 4;
+    float mr = 4;
+    /// In percent.
+    float criticalChance = 0;
+    float criticalDamageMul = 0;
+    float skillEnergy = 0;
+    float initialEnergy = 0;
+    float energyPerSec = 0;
+    float attackRange = 0;
+    float attackSplash = 0;
+    float attackSpeed = 0;
+    float attackSpeed_BattlePower = 0;
+    float moveSpeed = 0;
+    float sizeRadius = 1;
+    float physicsSizeRadius = 0.8f;
+
+    /// The ally whose passive will save this unit once.
+    Handle<Unit> immortalOnceGiveUnit;
+    bool giveImmortalOnceUsed = false;
+
+    std::shared_ptr<const Packet_Unit> unitPacket;
+    std::string unitStrId;
+    StarType starType = StarType::s0;
+    GradeType grade = GradeType::common;
+    int privateEquipStar = 0;
+    int level = 1;
+    int skillLevel = 1;
+    /// In battle only.
+    std::shared_ptr<Packet_BattleStatisticsInfo> statisticsInfo;
+
+private:
+    UnitStatus(Unit* unit, std::shared_ptr<const Packet_Unit> record);
+
+    void RecalculateGrowth(const UnitData& row, const std::string& strId, StarType star);
+    void RecalculatePassives(const std::string& strId, StarType star);
+    void RecalculateEquipments();
+    void RecalculateBuff();
+    void InflictOnHitEffects(BattleSkill* skill, Unit& attacker);
+    void LoseHp(float amount);
+    /// Runs the "OnPassive" nodes of the owner's ultimate on this unit.
+    void TriggerPassive(Unit& owner);
+
+    const PrivateSkillValueGroup* defUpPassive_ = nullptr;
+    bool defUpBuffPassiveUsed_ = false;
+};
+
+} // namespace velmora
