@@ -12,6 +12,9 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 
@@ -25,6 +28,8 @@ Engine::Engine(const EngineOptions& options) {
     if (options.seed)
         Random::Seed(*options.seed);
 
+    Graphics::collectLists = Interface::Paint;
+
     System::dataFolder = options.dataFolder;
     if (!options.dataFolder.empty())
         StoredSettings::Open(options.dataFolder / "settings.db");
@@ -36,6 +41,7 @@ Engine::~Engine() {
     Scenes::Clear();
     Templates::Clear();
     FrameLoop::Clear();
+    GlyphAtlas::Clear();
     Resources::SetRoot(Resources::Root());
     StoredSettings::Close();
 }
@@ -45,8 +51,11 @@ void Engine::Frame(float seconds) {
     Input::BeginFrame();
     Scenes::RunDueOperations();
     FrameLoop::RunPosted();
+    if (const Handle<EventSystem> events = EventSystem::Current())
+        events->Dispatch();
     FrameLoop::Simulate();
     FrameLoop::DestroyCondemned();
+    Interface::LayOut();
     FrameLoop::FinishFrame();
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 enum class PointerPhase { Began, Moved, Stationary, Ended };
-enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End };
+enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, Tab };
 
 /// A finger on the screen during one frame. The mouse, with its left button down, is finger 0.
 struct Pointer {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Renderer.h"
 #include "engine/ui/Rectangle.h"
 
 namespace engine {
@@ -10,7 +11,8 @@ ENGINE_ENUM(CanvasMode, Overlay, Camera, World);
 
 /// The root of a tree of interface objects, which are drawn parents first and in the order of their siblings. A
 /// canvas inside another is shown the same way as that one, and in its place unless it overrides the sorting.
-class Canvas final : public Component {
+/// Models and particles below it are drawn in that same order, with a canvas unit as their unit.
+class Canvas final : public Component, public RendererHost {
 public:
     CanvasMode mode = CanvasMode::Overlay;
     /// A world canvas without one is seen through the main camera, a camera canvas without one as an overlay.
@@ -24,6 +26,7 @@ public:
 
     /// The outermost canvas on or above it, active or not.
     Canvas& Root();
+    bool IsRoot();
     /// The camera that it is seen through; none for an overlay.
     Handle<Camera> ViewCamera();
     /// Pixels to one unit of a root canvas that fills the screen.
@@ -35,6 +38,10 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    uint64_t rootCheckedAt_ = 0;
+    bool isRoot_ = true;
 };
 
 } // namespace engine

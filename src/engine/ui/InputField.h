@@ -50,6 +50,7 @@ private:
     std::string value_;
     size_t caretIndex_ = 0;
     float blinkTime_ = 0;
+    int64_t focusFrame_ = -1;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -19,6 +20,9 @@ public:
     static std::vector<ObjectHandle> Raycast(Vec2 pixel, Canvas& canvas);
     /// The graphics that are on the screen and not faded out or masked away, in the order they are drawn.
     static std::vector<Handle<Graphic>> ShownGraphics();
+
+    /// Everything that the canvases show, for the renderer. The lists are good until the next call.
+    static std::vector<PlacedList> Paint();
 };
 
 } // namespace engine

@@ -18,6 +18,7 @@ public:
 
 private:
     bool RunsAlong(int axis) const { return vertical == (axis == kVertical); }
+    void ArrangeAlong(int axis, const Area& area);
 };
 
 } // namespace engine

@@ -15,6 +15,7 @@ class ContentFitter;
 class Graphic;
 class Layout;
 class Mask;
+class Renderer;
 
 /// Gives an object a size, and a place relative to its parent's rectangle. The anchors are two points of the
 /// parent, as fractions of its size: where they differ the rectangle stretches with it. The pivot is the point of
@@ -76,6 +77,7 @@ public:
         Graphic* graphic = nullptr;
         Layout* layout = nullptr;
         Mask* mask = nullptr;
+        Renderer* renderer = nullptr;
     };
     Parts EnabledParts();
 
@@ -86,6 +88,8 @@ public:
     /// Puts it `offset` from the parent's left or top edge, at this length. The anchors stay.
     void SetSpan(const Area& parent, int axis, float offset, float length);
     void SetLength(const Area& parent, int axis, float length);
+    /// Centres it on its object at a size that owes nothing to its parent.
+    void Pin(Vec2 size);
 
     void OnCreate() override { PlaceIn(ParentArea()); }
 

@@ -65,6 +65,12 @@ private:
     const TextLayout& LayOut(Vec2 size);
     /// Where the baseline of a line starts.
     Vec2 Origin(const TextLayout::Line& line, const Area& area) const;
+    /// The width of a character, between two heights in ems from the baseline.
+    Area Band(const TextLayout::Line& line, size_t index, const Area& area, float bottom, float top) const;
+    /// Heavier letters stand further apart.
+    float Tracking() const { return fontMaterial.weight * 1.5f + fontMaterial.outline * 0.15f; }
+    /// A colour of its own under the text's alpha, or else the text's colour.
+    Color Faded(std::optional<Color> ink) const;
     void PaintLayer(Painter& painter, const Area& area, float growth, float drop, std::optional<Color> ink) const;
 
     Source source_;
