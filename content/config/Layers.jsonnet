@@ -1,6 +1,6 @@
 // The names of the layers, from layer 0 up.
 {
-  layers: [
+  names: [
     'Default',
     'UI',
     'Ground',
@@ -19,5 +19,6 @@
     'Fog',
     'Petting',
     'AdBird',
+    'SkillCollider',
   ],
 }

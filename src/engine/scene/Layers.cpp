@@ -1,26 +1,11 @@
 #include "engine/scene/Layers.h"
 
-#include "engine/scene/Resources.h"
-
-#include <algorithm>
+#include "engine/scene/NameList.h"
 
 namespace engine {
-namespace {
-
-struct LayerNames : Resource {
-    std::vector<std::string> layers;
-
-    ENGINE_FIELDS(layers);
-};
-
-} // namespace
 
 int Layers::Find(std::string_view name) {
-    const auto names = Resources::Load<LayerNames>("Layers");
-    if (!names)
-        return -1;
-    const auto found = std::ranges::find(names->layers, name);
-    return found != names->layers.end() ? static_cast<int>(found - names->layers.begin()) : -1;
+    return NameList::IndexIn("Layers", name);
 }
 
 LayerMask Layers::Mask(std::initializer_list<std::string_view> names) {

@@ -1,0 +1,107 @@
+#include "engine/animation/AnimationRig.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// As good as a spherical blend over the few frames of a fade, and much cheaper.
+Quat MixRotations(Quat from, Quat to, float weight) {
+    return glm::normalize(from * (1 - weight) + to * (glm::dot(from, to) < 0 ? -weight : weight));
+}
+
+ObjectHandle FindTrackTarget(SceneObject& root, const std::string& target) {
+    if (target == ".")
+        return &root;
+    return target.find('/') == target.npos ? root.FindDeep(target) : root.Find(target);
+}
+
+} // namespace
+
+AnimationRig::AnimationRig(SceneObject& root, std::span<const AnimationClip> clips) : firstClip_(clips.data()) {
+    for (const AnimationClip& clip : clips) {
+        ClipBindings& bindings = bindings_.emplace_back();
+        for (const AnimationTrack& track : clip.tracks)
+            Bind(root, track, bindings);
+    }
+}
+
+void AnimationRig::Bind(SceneObject& root, const AnimationTrack& track, ClipBindings& bindings) {
+    const ObjectHandle object = FindTrackTarget(root, track.target);
+    if (!object)
+        return;
+    const std::string& property = track.property;
+    if (property != "position" && property != "rotation" && property != "scale") {
+        if (const AnimatedProperty::Setter set = AnimatedProperty::Find(property))
+            bindings.properties.push_back({&track, object, set});
+        else
+            Log::Error("\"{}\": there is no animated property \"{}\"", root.Path(), property);
+        return;
+    }
+
+    const auto bone = static_cast<size_t>(std::ranges::find(bones_, object, &Bone::object) - bones_.begin());
+    if (bone == bones_.size())
+        bones_.push_back({object, {object->LocalPosition(), object->LocalRotation(), object->LocalScale()}});
+    const Channel channel = property == "position" ? kPosition : property == "rotation" ? kRotation : kScale;
+    bones_[bone].channels |= channel;
+    bindings.pose.push_back({&track, bone, channel});
+}
+
+void AnimationRig::Sample(const AnimationClip* clip, float time, Pose& pose) const {
+    pose.assign(bones_.size(), {});
+    if (!clip)
+        return;
+    for (const PoseBinding& binding : bindings_[clip - firstClip_].pose) {
+        const Vec3 value = binding.track->Sample(time);
+        switch (binding.channel) {
+        case kPosition: pose[binding.bone].position = value; break;
+        case kRotation: pose[binding.bone].rotation = Euler(value); break;
+        case kScale: pose[binding.bone].scale = value; break;
+        }
+    }
+}
+
+void AnimationRig::Apply(const Pose& pose) const {
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        const auto& [handle, rest, channels] = bones_[i];
+        if (SceneObject* object = handle.Get())
+            object->SetLocalPose(channels & kPosition ? rest.position + pose[i].position : object->LocalPosition(),
+                                 channels & kRotation ? rest.rotation * pose[i].rotation : object->LocalRotation(),
+                                 channels & kScale ? rest.scale * pose[i].scale : object->LocalScale());
+    }
+}
+
+void AnimationRig::ApplyProperties(const AnimationClip& clip, float time) const {
+    for (const PropertyBinding& binding : bindings_[&clip - firstClip_].properties)
+        if (binding.object)
+            binding.set(*binding.object, binding.track->Sample(time));
+}
+
+void AnimationRig::Blend(Pose& pose, const Pose& other, float weight) {
+    for (size_t i = 0; i < pose.size(); ++i)
+        pose[i] = {Lerp(pose[i].position, other[i].position, weight),
+                   MixRotations(pose[i].rotation, other[i].rotation, weight),
+                   Lerp(pose[i].scale, other[i].scale, weight)};
+}
+
+void AnimationRig::Add(Pose& pose, const Pose& other, float weight) {
+    for (size_t i = 0; i < pose.size(); ++i) {
+        pose[i].position += other[i].position * weight;
+        pose[i].rotation *= MixRotations(kNoRotation, other[i].rotation, weight);
+        pose[i].scale *= Lerp(kOne, other[i].scale, weight);
+    }
+}
+
+void AnimationRig::SendEvents(ObjectHandle object, const AnimationClip& clip, float from, float to) {
+    for (const AnimationEvent& event : clip.events) {
+        if (event.time < from || event.time >= to)
+            continue;
+        for (size_t i = 0; object && i < object->Components().size(); ++i)
+            if (auto* receiver = dynamic_cast<SignalReceiver*>(object->Components()[i].get()))
+                Guarded([&] { receiver->OnSignal(event.name); });
+    }
+}
+
+} // namespace engine
