@@ -56,7 +56,8 @@ void Paint(rcContext& context, const std::vector<PlacedRegion>& regions, Vec3 mi
 
 void Trace(rcContext& context, rcCompactHeightfield& field, rcPolyMesh& polygons) {
     const auto contours = Owned(rcAllocContourSet(), rcFreeContourSet);
-    Step(rcBuildRegionsMonotone(&context, field, 0, 4, 400));
+    Step(rcBuildDistanceField(&context, field));
+    Step(rcBuildRegions(&context, field, 0, 4, 400));
     Step(rcBuildContours(&context, field, 0.9f, 0, *contours));
     Step(rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, polygons));
     for (int i = 0; i < polygons.nverts; ++i)
