@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace engine {
@@ -99,6 +100,24 @@ private:
     FT_Face face_ = nullptr;
 };
 
+static std::vector<std::unique_ptr<FontFace>> fallbackFaces;
+
+std::vector<std::string> Font::InstalledFiles() {
+    const Owned<FcPattern, FcPatternDestroy> any(FcPatternCreate());
+    const Owned<FcObjectSet, FcObjectSetDestroy> wanted(FcObjectSetBuild(FC_FILE, nullptr));
+    const Owned<FcFontSet, FcFontSetDestroy> fonts(FcFontList(nullptr, any.get(), wanted.get()));
+    std::set<std::string> paths;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        if (FcChar8* path = nullptr; FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) == FcResultMatch)
+            paths.emplace(reinterpret_cast<const char*>(path));
+    }
+    return {paths.begin(), paths.end()};
+}
+
+void Font::AddFallback(const std::string& path) {
+    fallbackFaces.push_back(std::make_unique<FontFace>(path, 0));
+}
+
 Font& Font::Named(const std::string& pattern) {
     static std::map<std::string, Font> fonts;
     return fonts.try_emplace(pattern, pattern).first->second;
@@ -124,9 +143,11 @@ const Glyph& Font::GlyphFor(char32_t code) {
 }
 
 const FontFace& Font::FaceFor(char32_t code) {
-    for (const auto& face : faces_) {
-        if (face->IndexOf(code) != 0)
-            return *face;
+    for (const auto* faces : {&faces_, &fallbackFaces}) {
+        for (const auto& face : *faces) {
+            if (face->IndexOf(code) != 0)
+                return *face;
+        }
     }
     const FontFile file = MatchFontFile(pattern_, code);
     auto fallback = std::make_unique<FontFace>(file.path, file.index);

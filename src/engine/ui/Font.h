@@ -40,6 +40,11 @@ public:
     static Font& Named(const std::string& pattern);
     static GlyphShape ShapeOf(const Glyph& glyph);
 
+    /// The paths of the operating system's font files, each once.
+    static std::vector<std::string> InstalledFiles();
+    /// Names a file that every font tries for a character it lacks, before any other installed typeface.
+    static void AddFallback(const std::string& path);
+
     explicit Font(std::string pattern);
     ~Font();
 

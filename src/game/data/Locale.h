@@ -22,7 +22,7 @@ public:
     static constexpr std::array availableVoiceLanguages{DeviceLanguage::Korean, DeviceLanguage::Japanese,
                                                         DeviceLanguage::Unknown};
 
-    /// The text language of the local settings; the services define it, since they hold the settings in force.
+    /// The text language of the local settings; defined by the application, which can see the settings in force.
     static DeviceLanguage CurrentLanguage();
     /// The text and voice languages of a new player on this device.
     static DeviceLanguage GetSystemLanguage();

@@ -4,10 +4,10 @@
 
 namespace velmora {
 
-/// One text for each language that has a column.
+/// One text for each language that has a column. An absent text is not the same as an empty one.
 struct LanguageColumns : DataTable {
-    std::string Korean, English, Japanese, ChineseSimplified, ChineseTraditional;
-    std::string Russian, French, German, Spanish, Portuguese;
+    std::optional<std::string> Korean, English, Japanese, ChineseSimplified, ChineseTraditional;
+    std::optional<std::string> Russian, French, German, Spanish, Portuguese;
 
     ENGINE_DERIVED_FIELDS(DataTable, Korean, English, Japanese, ChineseSimplified, ChineseTraditional, Russian, French,
                           German, Spanish, Portuguese);
