@@ -18,6 +18,7 @@ struct InputState {
     std::deque<Pointer> queued;
     std::vector<Pointer> pointers;
     Vec2 mouse;
+    bool secondButton = false;
     KeyboardAndWheel fed;
     KeyboardAndWheel current;
 } inputState;
@@ -66,6 +67,9 @@ bool Input::MouseHeld() {
 bool Input::MouseReleased() {
     return MouseIs(PointerPhase::Ended);
 }
+bool Input::SecondButtonHeld() {
+    return inputState.secondButton;
+}
 float Input::Wheel() {
     return inputState.current.wheel;
 }
@@ -84,6 +88,9 @@ void Input::FeedMove(int id, Vec2 position) {
 }
 void Input::FeedRelease(int id, Vec2 position) {
     inputState.queued.push_back({id, PointerPhase::Ended, position, {}});
+}
+void Input::FeedSecondButton(bool down) {
+    inputState.secondButton = down;
 }
 void Input::FeedWheel(float notches) {
     inputState.fed.wheel += notches;

@@ -30,6 +30,8 @@ public:
     /// From the frame of the press up to the one before the release.
     static bool MouseHeld();
     static bool MouseReleased();
+    /// The right mouse button, which the interface ignores.
+    static bool SecondButtonHeld();
     /// Notches turned this frame, positive away from the player.
     static float Wheel();
     static const std::string& TypedText();
@@ -38,6 +40,7 @@ public:
     static void FeedPress(int id, Vec2 position);
     static void FeedMove(int id, Vec2 position);
     static void FeedRelease(int id, Vec2 position);
+    static void FeedSecondButton(bool down);
     static void FeedWheel(float notches);
     static void FeedText(std::string_view text);
     static void FeedKey(Key key);
