@@ -9,12 +9,16 @@
 #include "engine/core/Time.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/platform/System.h"
+#include "engine/platform/Window.h"
+#include "engine/render/gl/FramePainter.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Interface.h"
+
+#include <thread>
 
 namespace engine {
 
@@ -28,7 +32,13 @@ Engine::Engine(const EngineOptions& options) {
     if (options.seed)
         Random::Seed(*options.seed);
 
+    Graphics::Reset();
     Graphics::collectLists = Interface::Paint;
+    if (options.display != Display::None) {
+        window_ = std::make_unique<Window>(options.title, options.display == Display::Offscreen);
+        painter_ = std::make_unique<FramePainter>();
+    }
+    System::attended = options.display == Display::Window;
 
     System::dataFolder = options.dataFolder;
     if (!options.dataFolder.empty())
@@ -67,6 +77,29 @@ void Engine::RunFrames(int count) {
 void Engine::RunFor(float seconds) {
     for (const double end = Time::UnscaledNow() + seconds - 1e-4; Time::UnscaledNow() < end;)
         RunFrames();
+}
+
+void Engine::Draw() {
+    Require(painter_).Paint();
+    painter_->Present(window_->ScreenOrigin());
+    window_->Swap();
+}
+
+int Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point frameStart = Clock::now();
+    Clock::time_point due = frameStart;
+    while (!System::QuitRequested()) {
+        // Keeping to a schedule holds the rate exactly, but time lost in a slow frame is not made up.
+        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Time::TargetFrameRate(), Clock::now());
+        std::this_thread::sleep_until(due);
+        const Clock::time_point previous = std::exchange(frameStart, Clock::now());
+        Require(window_).PollEvents();
+        Frame(std::chrono::duration<float>(frameStart - previous).count());
+        if (!window_->IsMinimized())
+            Guarded([this] { Draw(); });
+    }
+    return System::ExitStatus();
 }
 
 } // namespace engine

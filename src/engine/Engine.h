@@ -3,9 +3,23 @@
 #include "engine/core/Math.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace engine {
+
+class FramePainter;
+class Window;
+
+enum class Display {
+    /// Nothing is drawn.
+    None,
+    /// Pictures are drawn on demand, with no need for a desktop.
+    Offscreen,
+    /// A window on the desktop, which also decides the screen's size.
+    Window
+};
 
 struct EngineOptions {
     /// Where the player's files live. Without one, stored settings last only as long as the engine.
@@ -15,12 +29,15 @@ struct EngineOptions {
     Vec2i screenSize{540, 960};
     /// With a seed a run repeats exactly, and jobs run on one thread.
     std::optional<uint64_t> seed{};
+    Display display = Display::None;
+    std::string title{};
 };
 
 /// The engine's lifetime and its frame. One exists at a time; when it ends it destroys every scene and
 /// flushes the stored settings, and another can be started.
 class Engine {
 public:
+    /// Throws, with a sentence for the player, when the display cannot be had.
     explicit Engine(const EngineOptions& options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -31,6 +48,16 @@ public:
     /// Runs frames at the target frame rate, without waiting for the real clock.
     void RunFrames(int count = 1);
     void RunFor(float seconds);
+
+    /// Draws the scene as it stands and shows it. Needs a display.
+    void Draw();
+    /// Takes input, runs and draws frames on the real clock until the program is asked to quit. Returns its
+    /// exit status.
+    int Run();
+
+private:
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<FramePainter> painter_;
 };
 
 } // namespace engine

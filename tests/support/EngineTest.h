@@ -12,6 +12,9 @@ namespace engine {
 /// A test with a running, seeded engine that has no window and an empty data folder.
 class EngineTest : public testing::Test {
 protected:
+    explicit EngineTest(Display display = Display::None)
+        : engine({.dataFolder = dataFolder.Path(), .seed = 1, .display = display}) {}
+
     /// A live object tree from the text of a template.
     static ObjectHandle Spawn(std::string_view json, ObjectHandle parent = {}) {
         const ObjectHandle original = Templates::Parse(json, "test");
@@ -22,7 +25,7 @@ protected:
     }
 
     TempFolder dataFolder;
-    Engine engine{{.dataFolder = dataFolder.Path(), .seed = 1}};
+    Engine engine;
 };
 
 } // namespace engine

@@ -37,6 +37,8 @@ public:
     float ViewHeight(float distance) const;
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
+    /// Its own colour, or for the main camera the sky of the current Lighting.
+    Color Background() const;
 
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 WorldToScreenPoint(Vec3 point) const;

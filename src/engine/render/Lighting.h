@@ -7,10 +7,10 @@ namespace engine {
 
 struct Sunlight {
     /// From the ground towards the sun.
-    Vec3 direction{-0.45f, 0.75f, -0.5f};
+    Vec3 direction{-0.4f, 0.7f, -0.6f};
     /// What surface colours are multiplied by on the side that faces the sun, and on the other.
     Color light = kWhite;
-    Color shade{0.8f, 0.74f, 0.84f};
+    Color shade{0.86f, 0.79f, 0.86f};
     /// Of the shadows on the ground.
     Color shadow{0.16f, 0.1f, 0.24f, 0.3f};
 

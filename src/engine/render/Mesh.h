@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Color32.h"
+#include "engine/render/Extent.h"
 #include "engine/render/GpuCopy.h"
 #include "engine/render/MeshPart.h"
 #include "engine/scene/Resources.h"
@@ -36,6 +37,8 @@ public:
 
     const std::vector<std::string>& BoneNames() const { return boneNames_; }
     const Geometry& GeometryFor(float pixelsPerUnit) const;
+    /// The box around what has no bone, and then around the parts of each bone, in its own space.
+    const std::vector<Extent>& Extents() const;
 
     /// Reads {parts: [...]}, or any other MeshPart.
     void ReadJson(const JsonReader& in);
@@ -45,6 +48,7 @@ private:
 
     MeshPart root_;
     std::vector<std::string> boneNames_;
+    mutable std::vector<Extent> extents_;
     mutable std::array<std::unique_ptr<Geometry>, kDetailLevels> levels_;
 };
 

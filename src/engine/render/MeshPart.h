@@ -6,7 +6,7 @@ namespace engine {
 
 /// Each fills the cube from -0.5 to 0.5 and stands along y, except these: a Disc and a Quad lie flat and face
 /// up; a Lathe turns its `points` ([radius, y], bottom to top) about y; a Prism is the outline `points`
-/// ([x, y]) from z -0.5 to 0.5; a Tube runs smoothly through `points` ([x, y, z, radius]).
+/// ([x, y], all in sight of the origin) from z -0.5 to 0.5; a Tube runs through `points` ([x, y, z, radius]).
 ENGINE_ENUM(Shape, Group, Sphere, Box, Cylinder, Capsule, Torus, Disc, Quad, Lathe, Prism, Tube);
 
 /// One shape of a mesh, or a group of parts that share a pose.
@@ -33,6 +33,8 @@ struct MeshPart {
     /// A fixed number of flat sides. Otherwise round shapes are as smooth as their size on screen needs.
     int facets = 0;
     std::vector<Vec4> points;
+    /// Joins the points with a curve instead of straight lines.
+    bool smooth = false;
 
     /// These three are handed down too. What glows is not shaded.
     bool glow = false;
@@ -49,8 +51,8 @@ struct MeshPart {
     std::optional<Vec3> wrap;
     std::vector<MeshPart> parts;
 
-    ENGINE_FIELDS(shape, at, rot, size, color, fade, top, hole, round, arc, band, facets, points, glow, outline, bone,
-                  mirror, around, wrap, parts);
+    ENGINE_FIELDS(shape, at, rot, size, color, fade, top, hole, round, arc, band, facets, points, smooth, glow, outline,
+                  bone, mirror, around, wrap, parts);
     void ReadJson(const JsonReader& in);
 };
 

@@ -24,10 +24,11 @@ public:
 
 private:
     void Bind() const;
+    BoundingSphere Measure() const;
 
-    mutable const Mesh* boundMesh_ = nullptr;
+    mutable std::shared_ptr<Mesh> boundMesh_;
     mutable std::vector<ObjectHandle> bones_;
-    mutable BoundingSphere localBounds_;
+    mutable std::optional<BoundingSphere> localBounds_;
 };
 
 } // namespace engine

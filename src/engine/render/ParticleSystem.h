@@ -80,7 +80,7 @@ public:
     Curve sizeOverLife;
     Curve alphaOverLife;
 
-    /// Resumes a paused system, starts a stopped one afresh, and leaves a playing one alone.
+    /// Resumes a paused system, starts a stopped or empty one afresh, and leaves any other alone.
     void Play(bool withChildren = true);
     /// Emits no more; the particles live out their lives.
     void Stop(bool withChildren = true);
@@ -106,10 +106,16 @@ public:
                           sizeOverLife, alphaOverLife);
 
 private:
+    /// The emitter's pose in the world.
+    struct Frame {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
     struct Particle {
-        /// Where the emitter was, for a system in world space.
-        Vec3 anchor;
-        Quat anchorRotation;
+        /// Only for a system in world space.
+        Frame birthplace;
         Vec3 start;
         Vec3 velocity;
         float age = 0;
@@ -125,11 +131,14 @@ private:
     void Advance(float seconds);
     void EmitOver(float seconds);
     void EmitAlongPath();
-    void Emit(float age, Vec3 anchor);
+    void Emit(float age, Vec3 offset = kZero);
+    Frame CurrentFrame() const;
     Ray DrawStart();
     float Draw(float min, float max);
     float Draw(FloatRange range) { return Draw(range.min, range.max); }
-    Vec3 PlaceAt(const Particle& particle, float age, Vec3 scale) const;
+    Vec3 PlaceAt(const Particle& particle, float age, const Frame& frame) const;
+    /// Half the width and half the height of its quad, as directions in the world.
+    std::pair<Vec3, Vec3> Axes(const Particle& particle, const Frame& frame, Quat view) const;
 
     std::vector<Particle> particles_;
     /// Its own, so that effects never disturb the game's random numbers.

@@ -20,7 +20,8 @@ public:
 /// Something that cameras draw while it is running: a mesh, particles or a trail.
 class Renderer : public Component {
 public:
-    /// Multiplies its colours; handy for animation. Alpha shows unless the material is opaque.
+    /// Multiplies its colours. Clips drive it as "tint", or its alpha as "opacity", which shows unless the material is
+    /// opaque.
     Color tint;
     /// What is blended is drawn in rising order of this, and from far to near within one order.
     int order = 0;
@@ -34,6 +35,8 @@ public:
     /// In the world; the radius is 0 when there is nothing to draw.
     virtual BoundingSphere Bounds() const = 0;
     bool IsHosted() const;
+    /// How much its object is enlarged in the world, along the axis where that is most.
+    float LargestScale() const;
 
     void OnEnable() override;
     void OnDisable() override;

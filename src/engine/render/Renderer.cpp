@@ -1,0 +1,52 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/animation/AnimatedProperty.h"
+#include "engine/scene/Roster.h"
+
+namespace engine {
+namespace {
+
+const AnimatedProperty kAnimatedTint("tint", [](SceneObject& object, Vec4 value) {
+    Require(object.FindComponent<Renderer>()).tint = {value.r, value.g, value.b, value.a};
+});
+const AnimatedProperty kAnimatedOpacity("opacity", [](SceneObject& object, Vec4 value) {
+    Require(object.FindComponent<Renderer>()).tint.a = value.x;
+});
+
+} // namespace
+
+std::shared_ptr<Material> Renderer::GetMaterial() {
+    if (material_ && material_.get() != ownInstance_) {
+        material_ = material_->Instance();
+        ownInstance_ = material_.get();
+    }
+    return material_;
+}
+
+void Renderer::SetMaterial(std::shared_ptr<Material> material) {
+    if (material != material_)
+        ownInstance_ = nullptr;
+    material_ = std::move(material);
+}
+
+bool Renderer::IsHosted() const {
+    for (const SceneObject* object = &Owner(); object; object = object->Parent().Get())
+        if (object->FindComponent<RendererHost>())
+            return true;
+    return false;
+}
+
+float Renderer::LargestScale() const {
+    const Mat4& world = Owner().WorldMatrix();
+    return std::sqrt(std::max({SqrLength(Vec3(world[0])), SqrLength(Vec3(world[1])), SqrLength(Vec3(world[2]))}));
+}
+
+void Renderer::OnEnable() {
+    Roster<Renderer>::Join(this);
+}
+
+void Renderer::OnDisable() {
+    Roster<Renderer>::Leave(this);
+}
+
+} // namespace engine

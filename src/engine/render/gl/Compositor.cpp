@@ -1,0 +1,112 @@
+#include "engine/render/gl/Compositor.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/PostProcess.h"
+#include "engine/render/gl/DrawMode.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+enum CoverFeature : unsigned { kCoverBlur = 1, kCoverGrade = 2, kCoverSoft = 4 };
+
+constexpr int kBlurShrink = 6;
+
+constexpr std::string_view kCoverVertexShader = R"(
+out vec2 vUv;
+
+void main() {
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0, 1);
+})";
+
+constexpr std::string_view kCoverFragmentShader = R"(
+uniform sampler2D picture;
+uniform sampler2D blurred;
+uniform vec2 reach;
+uniform float alpha;
+uniform vec3 sharpenSaturationBrightness;
+uniform vec2 bloomThresholdIntensity;
+uniform vec2 focusHeightStrength;
+in vec2 vUv;
+out vec4 result;
+
+vec4 Across(vec2 offset) {
+    return (texture(picture, vUv + offset) + texture(picture, vUv - offset)) * 0.5;
+}
+
+void main() {
+#if defined(BLUR)
+    result = (Across(reach) + Across(vec2(reach.x, -reach.y))) * 0.5;
+#elif defined(GRADE)
+    result = texture(picture, vUv);
+    vec3 c = result.rgb + (result.rgb - Across(reach).rgb) * sharpenSaturationBrightness.x;
+#ifdef SOFT
+    vec3 soft = texture(blurred, vUv).rgb;
+    c = mix(c, soft, smoothstep(0.25, 0.55, abs(vUv.y - focusHeightStrength.x)) * focusHeightStrength.y);
+    c += soft * smoothstep(bloomThresholdIntensity.x, 1.0, max(soft.r, max(soft.g, soft.b))) *
+         bloomThresholdIntensity.y * (1.2 - c);
+#endif
+    c = mix(vec3(dot(c, vec3(0.3, 0.59, 0.11))), c, sharpenSaturationBrightness.y);
+    result.rgb = c * sharpenSaturationBrightness.z;
+#else
+    result = texture(picture, vUv) * alpha;
+#endif
+})";
+
+} // namespace
+
+Compositor::Compositor() : shader_(kCoverVertexShader, kCoverFragmentShader, {"BLUR", "GRADE", "SOFT"}) {}
+
+void Compositor::Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, float alpha) {
+    target.Resume();
+    shader_.Use();
+    shader_.Set("alpha", alpha);
+    Cover(picture, blend);
+}
+
+void Compositor::Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, const PostProcess& post,
+                     const Camera& camera) {
+    const bool soft = post.bloom || post.depthOfField;
+    if (soft) {
+        Blur(picture);
+        glActiveTexture(GL_TEXTURE1);
+        blurred_.BindPicture();
+        glActiveTexture(GL_TEXTURE0);
+    }
+    static const PostProfile kDefaultProfile;
+    const PostProfile& profile = post.profile ? *post.profile : kDefaultProfile;
+    const float focus = post.focusTarget ? camera.WorldToViewportPoint(post.focusTarget->Position()).y : 0.5f;
+    target.Resume();
+    shader_.Use(kCoverGrade | soft * kCoverSoft);
+    shader_.Set("blurred", 1);
+    shader_.Set("reach", 0.7f / Vec2(picture.Size()));
+    shader_.Set("sharpenSaturationBrightness", Vec3(profile.sharpen, profile.saturation, profile.brightness));
+    shader_.Set("bloomThresholdIntensity",
+                Vec2(std::min(profile.bloomThreshold, 0.99f), post.bloom ? profile.bloomIntensity : 0));
+    shader_.Set("focusHeightStrength", Vec2(focus, post.depthOfField));
+    Cover(picture, blend);
+}
+
+void Compositor::Blur(const RenderTarget& picture) {
+    const Vec2i size = glm::max(picture.Size() / kBlurShrink, 1);
+    const auto pass = [&](const RenderTarget& from, RenderTarget& to, float reach) {
+        to.Begin(size);
+        shader_.Set("reach", reach / Vec2(size));
+        Cover(from, false);
+    };
+    shader_.Use(kCoverBlur);
+    pass(picture, blurred_, 0.25f);
+    pass(blurred_, halfBlurred_, 0.5f);
+    pass(halfBlurred_, blurred_, 1.5f);
+}
+
+void Compositor::Cover(const RenderTarget& picture, bool blend) {
+    DrawMode{.blend = blend}.Apply();
+    picture.BindPicture();
+    glBindVertexArray(noInputs_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/Shader.h"
+
+namespace engine {
+
+class Camera;
+class PostProcess;
+
+/// Lays a finished picture over the whole of a target, plainly or post-processed.
+class Compositor {
+public:
+    Compositor();
+
+    void Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, float alpha = 1);
+    void Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, const PostProcess& post,
+             const Camera& camera);
+
+private:
+    /// Leaves a small, blurred copy in `blurred_`.
+    void Blur(const RenderTarget& picture);
+    void Cover(const RenderTarget& picture, bool blend);
+
+    Shader shader_;
+    GlName noInputs_{GlName::Kind::VertexArray};
+    RenderTarget halfBlurred_;
+    RenderTarget blurred_;
+};
+
+} // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/render/gl/FramePainter.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcess.h"
+#include "engine/render/QuadRenderer.h"
+#include "engine/render/gl/View.h"
+#include "engine/scene/Roster.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+RenderTarget::Kind SceneKind() {
+    return Graphics::qualityLevel > 0 ? RenderTarget::Kind::SmoothScene : RenderTarget::Kind::Scene;
+}
+
+View SunlitView(const Camera& camera, Vec2i size) {
+    View view = View::Of(camera, size);
+    if (const Lighting* lighting = Lighting::Current())
+        view.sun = lighting->sun;
+    return view;
+}
+
+bool BelongsTo(const PlacedList& placed, const Camera& camera) {
+    return placed.space == PlacedList::Space::World
+               ? (camera.cullingMask & Layers::Bit(placed.layer)) != 0
+               : placed.space == PlacedList::Space::Camera && placed.camera == &camera;
+}
+
+const MeshRenderer* SolidMeshOf(const DrawList::Batch& batch) {
+    const auto* mesh = dynamic_cast<const MeshRenderer*>(batch.renderer);
+    return mesh && MeshPainter::MaterialOf(*mesh).blend == Blend::Opaque ? mesh : nullptr;
+}
+
+} // namespace
+
+FramePainter::FramePainter() {
+    current_ = this;
+}
+
+FramePainter::~FramePainter() {
+    current_ = nullptr;
+    GlName::AbandonAll();
+}
+
+void FramePainter::Paint() {
+    const std::vector<PlacedList> lists = Graphics::collectLists ? Graphics::collectLists() : std::vector<PlacedList>();
+    std::vector<Camera*> cameras = Roster<Camera>::Members();
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+
+    RenderTarget::Clip({});
+    frame_.Begin(Screen::size);
+    if (cameras.empty() || cameras.front()->clear != CameraClear::Background)
+        frame_.Clear(kBlack);
+    for (const Camera* camera : cameras) {
+        PaintScene(*camera);
+        for (const PlacedList& placed : lists)
+            if (BelongsTo(placed, *camera))
+                PaintList(*placed.list, View::Of(*camera, frame_.Size()));
+    }
+    for (const PlacedList& placed : lists)
+        if (placed.space == PlacedList::Space::Overlay)
+            PaintList(*placed.list, View::Overlay(frame_.Size()));
+}
+
+std::shared_ptr<Texture> FramePainter::Capture(const Camera& camera, Vec2i size) {
+    RenderTarget scene, picture;
+    const View view = SunlitView(camera, size);
+    RenderTarget::Clip({});
+    scene.Begin(size, SceneKind());
+    scene.Clear(camera.Background());
+    scenes_.Gather(view, camera.cullingMask);
+    scenes_.DrawGathered(view);
+    scene.CopyTo(picture);
+    return picture.ReadBack();
+}
+
+void FramePainter::PaintScene(const Camera& camera) {
+    const bool covers = camera.clear == CameraClear::Background;
+    const View view = SunlitView(camera, Vec2(frame_.Size()) * Clamp(Graphics::renderScale, 0.1f, 1.f));
+    if (!scenes_.Gather(view, camera.cullingMask)) {
+        if (covers)
+            frame_.Clear(camera.Background());
+        return;
+    }
+    scene_.Begin(view.size, SceneKind());
+    scene_.Clear(covers ? camera.Background() : kClear);
+    scenes_.DrawGathered(view);
+
+    const PostProcess* post = camera.Owner().FindComponent<PostProcess>();
+    const bool processed = post && post->IsRunning();
+    if (covers && !processed && view.size == frame_.Size())
+        return scene_.CopyTo(frame_);
+    scene_.CopyTo(scenePicture_);
+    if (processed)
+        compositor_.Lay(scenePicture_, frame_, !covers, *post, camera);
+    else
+        compositor_.Lay(scenePicture_, frame_, !covers);
+}
+
+void FramePainter::PaintList(const DrawList& list, const View& view) {
+    quads_.Load(list);
+    for (Batches rest = list.Batches(); !rest.empty();) {
+        const DrawList::Batch& batch = rest.front();
+        size_t taken = 1;
+        RenderTarget::Clip(batch.state.clip);
+        if (!batch.renderer)
+            quads_.Draw(batch, view, false);
+        else if (SolidMeshOf(batch))
+            taken = PaintModels(rest, view);
+        else if (view.Sees(batch.renderer->Bounds()))
+            PaintBlended(batch, view);
+        rest = rest.subspan(taken);
+    }
+    RenderTarget::Clip({});
+}
+
+// The frame has neither depth nor smooth edges, so models are drawn aside, within their bounds, and laid over it.
+size_t FramePainter::PaintModels(Batches batches, const View& view) {
+    const DrawList::Batch& first = batches.front();
+    std::vector<const MeshRenderer*> models;
+    Extent seen;
+    size_t taken = 0;
+    for (const DrawList::Batch& batch : batches) {
+        if (!SolidMeshOf(batch) || batch.state != first.state || batch.alpha != first.alpha)
+            break;
+        ++taken;
+        if (const BoundingSphere bounds = batch.renderer->Bounds(); view.Sees(bounds)) {
+            seen.Add({bounds.centre - bounds.radius, bounds.centre + bounds.radius}, view.matrix);
+            models.push_back(SolidMeshOf(batch));
+        }
+    }
+    if (models.empty())
+        return taken;
+
+    const Vec2 size = view.size;
+    const ScreenRect limit = first.state.clip.value_or(ScreenRect{{}, size});
+    RenderTarget::Clip(ScreenRect{glm::max((Vec2(seen.min) + 1.f) / 2.f * size - 2.f, limit.min),
+                                  glm::min((Vec2(seen.max) + 1.f) / 2.f * size + 2.f, limit.max)});
+    models_.Begin(view.size, SceneKind());
+    models_.Clear(kClear);
+    for (const MeshRenderer* model : models)
+        meshes_.Draw(*model, view);
+    models_.CopyTo(modelPicture_);
+    compositor_.Lay(modelPicture_, frame_, true, first.alpha);
+    return taken;
+}
+
+void FramePainter::PaintBlended(const DrawList::Batch& batch, const View& view) {
+    if (const auto* mesh = dynamic_cast<const MeshRenderer*>(batch.renderer))
+        return meshes_.Draw(*mesh, view, batch.alpha);
+    particles_.Clear();
+    dynamic_cast<const QuadRenderer&>(*batch.renderer).AddQuads(particles_, view.rotation, batch.alpha);
+    particleQuads_.DrawAll(particles_, view, false);
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/Compositor.h"
+#include "engine/render/gl/ScenePainter.h"
+
+namespace engine {
+
+/// Draws whole frames into a picture of the screen's size: each camera's scene followed by its lists, and
+/// then the overlays. It exists exactly as long as there is an OpenGL context.
+class FramePainter {
+public:
+    static FramePainter* Current() { return current_; }
+
+    FramePainter();
+    ~FramePainter();
+
+    void Paint();
+    /// Copies the painted frame into the window.
+    void Present(Vec2i origin) const { frame_.CopyToWindow(origin); }
+    std::shared_ptr<Texture> ReadBack() const { return frame_.ReadBack(); }
+    std::shared_ptr<Texture> Capture(const Camera& camera, Vec2i size);
+
+private:
+    using Batches = std::span<const DrawList::Batch>;
+
+    void PaintScene(const Camera& camera);
+    void PaintList(const DrawList& list, const View& view);
+    /// Returns how many of the batches it took.
+    size_t PaintModels(Batches batches, const View& view);
+    void PaintBlended(const DrawList::Batch& batch, const View& view);
+
+    static inline FramePainter* current_ = nullptr;
+
+    MeshPainter meshes_;
+    QuadPainter quads_;
+    /// For particles in the middle of a list, whose vertices `quads_` must keep.
+    QuadPainter particleQuads_;
+    ScenePainter scenes_{meshes_, quads_};
+    Compositor compositor_;
+    DrawList particles_;
+    RenderTarget frame_;
+    RenderTarget scene_;
+    RenderTarget scenePicture_;
+    RenderTarget models_;
+    RenderTarget modelPicture_;
+};
+
+} // namespace engine

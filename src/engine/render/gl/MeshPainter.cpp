@@ -1,0 +1,266 @@
+#include "engine/render/gl/MeshPainter.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/DrawMode.h"
+#include "engine/render/gl/GlName.h"
+#include "engine/render/gl/TextureCopy.h"
+#include "engine/render/gl/View.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+enum MeshFeature : unsigned {
+    kMeshBones = 1,
+    kMeshLit = 2,
+    kMeshPicture = 4,
+    kMeshProgress = 8,
+    kMeshGrey = 16,
+    kMeshOutline = 32,
+    kMeshSilhouette = 64
+};
+
+/// An outline is never drawn thinner than this many pixels.
+constexpr float kThinnestOutline = 1.1f;
+
+constexpr std::string_view kMeshVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec3 swell;
+layout(location = 3) in vec2 uv;
+layout(location = 4) in vec4 color;
+layout(location = 5) in float bone;
+uniform mat4 view;
+#ifdef BONES
+uniform vec4 bones[96];
+#else
+uniform vec4 bones[3];
+#endif
+uniform vec4 tint;
+uniform vec4 wash;
+uniform vec3 sun;
+uniform float outline;
+uniform vec4 tilingOffset;
+uniform float onGround;
+out vec4 vColor;
+#ifdef LIT
+out float vSunward;
+#endif
+#if defined(PICTURE) || defined(PROGRESS)
+out vec4 vUv;
+#endif
+
+void main() {
+#ifdef BONES
+    int row = int(bone) * 3;
+#else
+    const int row = 0;
+#endif
+    mat3x4 pose = mat3x4(bones[row], bones[row + 1], bones[row + 2]);
+    vec4 c = color * tint;
+#ifdef OUTLINE
+    vec3 world = vec4(position + swell * outline, 1) * pose;
+    c.rgb = c.rgb * 0.2 + vec3(0.13, 0.06, 0.08);
+#else
+    vec3 world = vec4(position, 1) * pose;
+#endif
+#ifdef LIT
+    vec3 outward = vec4(normal, 0) * pose;
+    float size = length(outward);
+    vSunward = size > 0.0 ? dot(outward, sun) / size : 1.0;
+    c.rgb *= min(0.95 + 0.07 * vSunward, 1.0);
+#endif
+#if defined(PICTURE) || defined(PROGRESS)
+    vUv = vec4(mix(uv, world.xz, onGround) * tilingOffset.xy + tilingOffset.zw, uv * 2.0 - 1.0);
+#endif
+#ifdef SILHOUETTE
+    world.y = max(world.y, 0.0);
+    c = tint;
+#endif
+    vColor = vec4(mix(c.rgb, wash.rgb, wash.a), 1) * c.a;
+    gl_Position = view * vec4(world, 1);
+})";
+
+constexpr std::string_view kMeshFragmentShader = R"(
+uniform sampler2D picture;
+uniform vec4 light;
+uniform vec4 shade;
+uniform float covers;
+uniform float progress;
+uniform vec3 fill;
+in vec4 vColor;
+#ifdef LIT
+in float vSunward;
+#endif
+#if defined(PICTURE) || defined(PROGRESS)
+in vec4 vUv;
+#endif
+out vec4 result;
+
+void main() {
+    result = vColor;
+#ifdef PICTURE
+    result *= texture(picture, vUv.xy);
+#endif
+#ifdef LIT
+    result.rgb *= mix(shade.rgb, light.rgb, clamp(vSunward * 12.0 - 0.7, 0.0, 1.0));
+#endif
+#ifdef PROGRESS
+    float reached = dot(fill, vec3(length(vUv.zw), vUv.w * 0.5 + 0.5, atan(-vUv.z, -vUv.w) / 6.2832 + 0.5));
+    result *= mix(0.35, 1.0, clamp((progress * 1.02 - reached) * 50.0, 0.0, 1.0));
+#endif
+#ifdef GREY
+    result.rgb = vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11)));
+#endif
+    result.a = covers > 1.0 ? 1.0 : result.a * covers;
+})";
+
+/// The triangles of a mesh on the device.
+struct GeometryCopy : GpuCopy {
+    explicit GeometryCopy(const Geometry& geometry) {
+        glBindVertexArray(layout);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        glBufferData(GL_ARRAY_BUFFER, std::span(geometry.vertices).size_bytes(), geometry.vertices.data(),
+                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(geometry.indices).size_bytes(), geometry.indices.data(),
+                     GL_STATIC_DRAW);
+        SetVertexInput(0, 3, offsetof(MeshVertex, position), sizeof(MeshVertex));
+        SetVertexInput(1, 3, offsetof(MeshVertex, normal), sizeof(MeshVertex));
+        SetVertexInput(2, 3, offsetof(MeshVertex, swell), sizeof(MeshVertex));
+        SetVertexInput(3, 2, offsetof(MeshVertex, uv), sizeof(MeshVertex));
+        SetVertexInput(4, 0, offsetof(MeshVertex, color), sizeof(MeshVertex));
+        SetVertexInput(5, 1, offsetof(MeshVertex, bone), sizeof(MeshVertex));
+    }
+
+    GlName layout{GlName::Kind::VertexArray};
+    GlName vertices{GlName::Kind::Buffer};
+    GlName indices{GlName::Kind::Buffer};
+};
+
+/// The colour at full brightness, with the strength of the wash as its alpha.
+Color WashOf(const Material& material) {
+    const Color color = material.GetColor("_colorParam");
+    const float brightness = std::max({color.r, color.g, color.b});
+    return brightness > 0 ? (color * (1 / brightness)).WithAlpha(Clamp01(brightness * color.a) * 0.85f) : kClear;
+}
+
+/// For the shader: what alpha is multiplied by, or more than 1 for none at all.
+float CoverOf(Blend blend) {
+    return blend == Blend::Opaque ? 2 : blend == Blend::Alpha ? 1 : 0;
+}
+
+float PixelsPerMeshUnit(const MeshRenderer& renderer, const View& view) {
+    const BoundingSphere bounds = renderer.Bounds();
+    // Something wide can have its middle at the camera, and the rest of it far away.
+    const Vec3 ahead = bounds.centre + view.rotation * kForward * (bounds.radius / 4);
+    return std::min(view.PixelsPerUnit(bounds.centre), view.PixelsPerUnit(ahead)) * renderer.LargestScale();
+}
+
+} // namespace
+
+const Material& MeshPainter::MaterialOf(const MeshRenderer& renderer) {
+    static const Material kMatte;
+    return renderer.SharedMaterial() ? *renderer.SharedMaterial() : kMatte;
+}
+
+MeshPainter::MeshPainter()
+    : shader_(kMeshVertexShader, kMeshFragmentShader,
+              {"BONES", "LIT", "PICTURE", "PROGRESS", "GREY", "OUTLINE", "SILHOUETTE"}) {}
+
+void MeshPainter::Draw(const MeshRenderer& renderer, const View& view, float alpha) {
+    const Material& material = MaterialOf(renderer);
+    const float pixelsPerUnit = PixelsPerMeshUnit(renderer, view);
+    const bool opaque = material.blend == Blend::Opaque;
+    const bool insideOut = glm::determinant(glm::mat3(renderer.Owner().WorldMatrix())) < 0;
+    const auto begin = [&](unsigned features, DrawMode::Faces faces) {
+        const Color tint = material.color * renderer.tint;
+        Begin(features | renderer.IsSkinned() * kMeshBones | material.greyScale * kMeshGrey, view.matrix);
+        shader_.Set("tint", tint.WithAlpha(opaque ? 1 : tint.a * alpha));
+        shader_.Set("covers", CoverOf(material.blend));
+        DrawMode{!opaque, material.depthTest, opaque, faces}.Apply();
+        glFrontFace(insideOut ? GL_CCW : GL_CW);
+    };
+    PoseBones(renderer);
+
+    begin(material.lit * kMeshLit | bool(material.texture) * kMeshPicture |
+              material.HasProperty("_progress") * kMeshProgress,
+          material.doubleSided ? DrawMode::Faces::Both : DrawMode::Faces::Front);
+    SetSurface(material);
+    shader_.Set("sun", Normalized(view.sun.direction));
+    shader_.Set("light", view.sun.light);
+    shader_.Set("shade", view.sun.shade);
+    const Geometry& geometry = renderer.mesh->GeometryFor(pixelsPerUnit);
+    DrawTriangles(geometry, geometry.indices.size());
+
+    // The outline is the far side of a slightly swollen copy.
+    if (material.outline > 0 && opaque && Graphics::qualityLevel > 0) {
+        begin(kMeshOutline, DrawMode::Faces::Back);
+        shader_.Set("outline", Clamp(kThinnestOutline / pixelsPerUnit, material.outline, material.outline * 3));
+        DrawTriangles(geometry, geometry.outlinedIndices);
+    }
+}
+
+void MeshPainter::DrawSilhouettes(std::span<const MeshRenderer* const> casters, const View& view) {
+    const Vec3 sun = view.sun.direction / std::max(view.sun.direction.y, 0.2f);
+    Mat4 flatten(1);
+    flatten[1] = Vec4(-sun.x, 0, -sun.z, 0) * 0.7f;
+    flatten[3].y = kShadowHeight;
+
+    DrawMode{.testDepth = true, .faces = DrawMode::Faces::Front}.Apply();
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    for (const MeshRenderer* caster : casters) {
+        PoseBones(*caster);
+        Begin(kMeshSilhouette | caster->IsSkinned() * kMeshBones, view.matrix * flatten);
+        shader_.Set("tint", view.sun.shadow * kWhite.WithAlpha(0.7f));
+        shader_.Set("covers", CoverOf(Blend::Alpha));
+        const Geometry& geometry = caster->mesh->GeometryFor(PixelsPerMeshUnit(*caster, view) / 2);
+        DrawTriangles(geometry, geometry.outlinedIndices);
+    }
+    glDisable(GL_STENCIL_TEST);
+}
+
+void MeshPainter::Begin(unsigned features, const Mat4& view) {
+    shader_.Use(features);
+    shader_.Set("view", view);
+    shader_.Set("bones", bones_);
+}
+
+void MeshPainter::SetSurface(const Material& material) {
+    shader_.Set("wash", WashOf(material));
+    shader_.Set("progress", material.GetFloat("_progress"));
+    shader_.Set("fill", glm::mat3(1)[ToInt(material.fill)]);
+    if (!material.texture)
+        return;
+    const double time = material.HasProperty("_UnscaledTime") ? material.GetFloat("_UnscaledTime") : Time::Now();
+    shader_.Set("tilingOffset", Vec4(material.tiling, glm::fract(glm::dvec2(material.scroll) * time)));
+    shader_.Set("onGround", material.mapping == Mapping::Ground ? 1.f : 0.f);
+    TextureCopy::Bind(*material.texture,
+                      material.mapping == Mapping::Ground || material.tiling != Vec2(1) || material.scroll != Vec2());
+}
+
+void MeshPainter::PoseBones(const MeshRenderer& renderer) {
+    bones_.clear();
+    const auto add = [&](const SceneObject* object) {
+        const Mat4 rows = object && object->IsActiveInHierarchy() ? glm::transpose(object->WorldMatrix()) : Mat4(0);
+        bones_.insert(bones_.end(), {rows[0], rows[1], rows[2]});
+    };
+    add(&renderer.Owner());
+    for (const ObjectHandle& bone : renderer.Bones())
+        add(bone.Get());
+}
+
+void MeshPainter::DrawTriangles(const Geometry& geometry, size_t indexCount) {
+    const auto copy = [&] { return static_cast<const GeometryCopy*>(geometry.gpuCopy.get()); };
+    if (!copy() || !copy()->layout.IsAlive())
+        geometry.gpuCopy = std::make_unique<GeometryCopy>(geometry);
+    glBindVertexArray(copy()->layout);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
+}
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/render/gl/ScenePainter.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/QuadRenderer.h"
+#include "engine/render/gl/View.h"
+#include "engine/scene/Roster.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int kSpotSide = 32;
+
+} // namespace
+
+ScenePainter::ScenePainter(MeshPainter& meshes, QuadPainter& quads)
+    : meshes_(meshes), quads_(quads), spot_(kSpotSide, kSpotSide) {
+    for (int y = 0; y < kSpotSide; ++y)
+        for (int x = 0; x < kSpotSide; ++x) {
+            const float distance = Length(Vec2(x, y) / (kSpotSide - 1.f) * 2.f - 1.f);
+            spot_.SetPixel(x, y, kWhite.WithAlpha(SmoothStep((1 - distance) * 2.2f)));
+        }
+}
+
+bool ScenePainter::Gather(const View& view, LayerMask layers) {
+    solid_.clear();
+    blended_.clear();
+    casters_.clear();
+    for (const Renderer* renderer : Roster<Renderer>::Members()) {
+        if (!(layers & Layers::Bit(renderer->Owner().layer)))
+            continue;
+        const BoundingSphere bounds = renderer->Bounds();
+        if (!view.Sees(bounds) || renderer->IsHosted())
+            continue;
+        const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
+        const float depth = view.DepthOf(bounds.centre);
+        // Near things first and the ground last, so that fewer pixels are shaded only to be covered.
+        if (mesh && MeshPainter::MaterialOf(*mesh).blend == Blend::Opaque)
+            solid_.push_back({mesh, nullptr, 0, depth + bounds.radius});
+        else
+            blended_.push_back({mesh, dynamic_cast<const QuadRenderer*>(renderer), renderer->order, -depth});
+        if (mesh && mesh->shadow > 0 && Graphics::qualityLevel > 0)
+            casters_.push_back(mesh);
+    }
+    for (std::vector<Sighting>* sightings : {&solid_, &blended_})
+        std::ranges::stable_sort(*sightings, {}, [](const Sighting& s) { return std::pair(s.order, s.depth); });
+    return !solid_.empty() || !blended_.empty();
+}
+
+void ScenePainter::DrawGathered(const View& view) {
+    pending_.Clear();
+    for (const Sighting& sighting : solid_)
+        meshes_.Draw(*sighting.mesh, view);
+    DrawShadows(view);
+    for (const Sighting& sighting : blended_) {
+        if (sighting.quads) {
+            sighting.quads->AddQuads(pending_, view.rotation, 1);
+        } else {
+            FlushQuads(view);
+            meshes_.Draw(*sighting.mesh, view);
+        }
+    }
+    FlushQuads(view);
+}
+
+void ScenePainter::DrawShadows(const View& view) {
+    if (Graphics::qualityLevel >= 3)
+        meshes_.DrawSilhouettes(casters_, view);
+    for (const MeshRenderer* caster : casters_)
+        AddShadowSpot(*caster, view);
+}
+
+void ScenePainter::AddShadowSpot(const MeshRenderer& caster, const View& view) {
+    const float radius = caster.shadow * caster.LargestScale() * 1.15f;
+    const Vec3 toSun = Normalized(view.sun.direction * Vec3(1, 0, 1));
+    const Vec3 away = toSun == kZero ? kForward : -toSun;
+    const float stretch = Graphics::qualityLevel == 2 ? 0.22f : 0;
+    const Vec3 along = away * radius * (1 + stretch), across = glm::cross(kUp, away) * radius;
+    Vec3 centre = caster.Owner().Position() + away * radius * stretch;
+    centre.y = MeshPainter::kShadowHeight;
+    const Color color = view.sun.shadow * kWhite.WithAlpha(Graphics::qualityLevel >= 3 ? 0.55f : 1.15f);
+    pending_.AddQuad({.texture = &spot_}, {{{centre - across - along, {0, 0}, color},
+                                            {centre - across + along, {0, 1}, color},
+                                            {centre + across + along, {1, 1}, color},
+                                            {centre + across - along, {1, 0}, color}}});
+}
+
+void ScenePainter::FlushQuads(const View& view) {
+    quads_.DrawAll(pending_, view, true);
+    pending_.Clear();
+}
+
+} // namespace engine

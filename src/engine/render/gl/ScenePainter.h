@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/MeshPainter.h"
+#include "engine/render/gl/QuadPainter.h"
+#include "engine/scene/Layers.h"
+
+namespace engine {
+
+class QuadRenderer;
+
+/// Draws what one camera sees: solid meshes, then the shadows on the ground, then everything blended.
+class ScenePainter {
+public:
+    ScenePainter(MeshPainter& meshes, QuadPainter& quads);
+
+    /// Finds the renderers in sight, and tells whether there are any.
+    bool Gather(const View& view, LayerMask layers);
+    void DrawGathered(const View& view);
+
+private:
+    struct Sighting {
+        const MeshRenderer* mesh;
+        const QuadRenderer* quads;
+        int order;
+        float depth;
+    };
+
+    void DrawShadows(const View& view);
+    void AddShadowSpot(const MeshRenderer& caster, const View& view);
+    void FlushQuads(const View& view);
+
+    MeshPainter& meshes_;
+    QuadPainter& quads_;
+    Texture spot_;
+    DrawList pending_;
+    std::vector<Sighting> solid_;
+    std::vector<Sighting> blended_;
+    std::vector<const MeshRenderer*> casters_;
+};
+
+} // namespace engine

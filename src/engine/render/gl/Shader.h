@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+#include <map>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// A vertex and a fragment shader with optional features. Each combination that is used is compiled on its
+/// own, so a pixel pays only for what it needs.
+class Shader {
+public:
+    /// The feature at index n is the macro that bit n of Use defines.
+    Shader(std::string_view vertex, std::string_view fragment, std::vector<std::string_view> features);
+    ~Shader();
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+
+    void Use(unsigned features = 0);
+
+    /// These set a uniform of the combination in use, if it has it. The name must be a literal.
+    void Set(std::string_view name, int value);
+    void Set(std::string_view name, float value);
+    void Set(std::string_view name, Vec2 value);
+    void Set(std::string_view name, Vec3 value);
+    void Set(std::string_view name, Vec4 value);
+    void Set(std::string_view name, Color value);
+    void Set(std::string_view name, const Mat4& value);
+    void Set(std::string_view name, std::span<const Vec4> values);
+
+private:
+    struct Program {
+        unsigned name = 0;
+        std::map<std::string_view, int> locations;
+    };
+
+    unsigned Link(unsigned features) const;
+    int Locate(std::string_view name);
+
+    std::string_view vertex_;
+    std::string_view fragment_;
+    std::vector<std::string_view> features_;
+    std::map<unsigned, Program> programs_;
+    Program* inUse_ = nullptr;
+};
+
+} // namespace engine

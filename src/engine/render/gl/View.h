@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Lighting.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Camera;
+
+/// How the world maps to the target that is being drawn.
+struct View {
+    static View Of(const Camera& camera, Vec2i size);
+    /// World units are pixels.
+    static View Overlay(Vec2i size);
+
+    Mat4 matrix;
+    Quat rotation;
+    Vec2i size;
+    Sunlight sun;
+
+    bool Sees(const BoundingSphere& sphere) const;
+    /// Grows with the distance from the camera.
+    float DepthOf(Vec3 point) const;
+    float PixelsPerUnit(Vec3 point) const;
+
+private:
+    View(const Mat4& matrix, Quat rotation, Vec2i size);
+
+    std::array<Vec4, 6> planes_;
+    float pixelsAtUnitDistance_;
+};
+
+} // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/core/Files.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcess.h"
+#include "engine/render/Sprite.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kPureRed{1, 0, 0};
+constexpr Color kPureGreen{0, 1, 0};
+constexpr Color kPureBlue{0, 0, 1};
+
+MATCHER_P(LooksLike, color, color.Hex()) {
+    *result_listener << arg.Hex();
+    return Length(Vec3(arg.r - color.r, arg.g - color.g, arg.b - color.b)) < 0.3f;
+}
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() : EngineTest(Display::Offscreen) {}
+
+    Color ColorAt(Vec3 point) const {
+        const Vec2i pixel = camera->WorldToScreenPoint(point);
+        return Graphics::Screenshot()->GetPixel(pixel.x, pixel.y);
+    }
+
+    Handle<Camera> camera = Spawn(R"({"position": [0, 6, -8], "rotation": [32, 0, 0], "components": {
+        "Camera": {"backgroundColor": "#0000ff"}, "PostProcess": {"enabled": false}}})")
+                                ->GetComponent<Camera>();
+};
+
+TEST_F(DrawingTest, PartsFollowTheirBonesAndTheCameraObeysItsMask) {
+    const ObjectHandle model = Spawn(R"({"layer": 3, "children": [{"name": "Arm"}], "components": {"MeshRenderer": {
+        "material": {}, "mesh": {"shape": "Sphere", "color": "#ff0000", "bone": "Arm"}}}})");
+    const Vec3 place(1, 1, 0);
+    model->Child(0)->SetPosition(place);
+    EXPECT_THAT(ColorAt(place), LooksLike(kPureRed));
+    EXPECT_THAT(ColorAt(kZero), LooksLike(kPureBlue));
+
+    model->GetComponent<Renderer>()->GetMaterial()->SetColor("_colorParam", kPureGreen);
+    EXPECT_THAT(ColorAt(place), LooksLike(kPureGreen));
+    model->Child(0)->SetActive(false);
+    EXPECT_THAT(ColorAt(place), LooksLike(kPureBlue));
+    model->Child(0)->SetActive(true);
+    camera->cullingMask = ~Layers::Bit(3);
+    EXPECT_THAT(ColorAt(place), LooksLike(kPureBlue));
+}
+
+TEST_F(DrawingTest, EverySettingShowsTheSameSceneWithAShadowAboveTheLowest) {
+    Spawn(R"({"components": {"MeshRenderer": {"mesh": {"shape": "Quad", "size": 30}}}})");
+    Spawn(R"({"components": {"MeshRenderer": {"shadow": 1, "material": {"outline": 0.02},
+        "mesh": {"shape": "Box", "at": [0, 2, 0], "color": "#ff0000"}}}})");
+    const Handle<PostProcess> post = camera->Owner().GetComponent<PostProcess>();
+    for (int level = 0; level <= 3; ++level) {
+        Graphics::qualityLevel = level;
+        Graphics::renderScale = level == 1 ? 0.5f : 1;
+        post->SetEnabled(level >= 2);
+        post->bloom = post->depthOfField = level == 3;
+        EXPECT_THAT(ColorAt({0, 2, 0}), LooksLike(kPureRed)) << level;
+        EXPECT_EQ(ColorAt(kZero).g<ColorAt({-2, 0, 0}).g - 0.05f, level> 0) << level;
+    }
+    EXPECT_THAT(camera->Capture({32, 57})->GetPixel(16, 56), LooksLike(kPureBlue));
+}
+
+TEST_F(DrawingTest, AModelInsideACanvasIsDrawnInItsOrder) {
+    Spawn(R"({"components": {"Canvas": {}}, "children": [
+        {"components": {"Rectangle": {"anchorMin": 0.5, "anchorMax": 0.5, "size": [400, 400]}, "Image": {"color": "#00ff00"}}},
+        {"components": {"MeshRenderer": {"mesh": {"shape": "Sphere", "size": 200, "color": "#ff0000"}}}},
+        {"components": {"Rectangle": {"anchorMin": 0.5, "anchorMax": 0.5, "size": [40, 40]}, "Image": {"color": "#ffffff"}}}]})");
+    engine.RunFrames();
+    const std::shared_ptr<Texture> picture = Graphics::Screenshot();
+    const auto above = [&](int pixels) {
+        return picture->GetPixel(Screen::Width() / 2, Screen::Height() / 2 + pixels);
+    };
+    EXPECT_THAT(above(0), LooksLike(kWhite));
+    EXPECT_THAT(above(60), LooksLike(kPureRed));
+    EXPECT_THAT(above(150), LooksLike(kPureGreen));
+    EXPECT_THAT(above(250), LooksLike(kPureBlue));
+}
+
+using TextureTest = EngineTest;
+
+TEST_F(TextureTest, APictureSurvivesItsFileAndADamagedOneIsNamed) {
+    Texture picture(3, 2);
+    picture.SetPixel(2, 0, kPureRed);
+    picture.SavePng(dataFolder.Path() / "fish.big.png");
+    WriteFile(dataFolder.Path() / "fish.big.sprite.json", R"({"border": [1, 0, 1, 0]})");
+    WriteFile(dataFolder.Path() / "bones.png", "not a picture");
+    Resources::SetRoot(dataFolder.Path());
+
+    const std::shared_ptr<Sprite> sprite = Resources::Load<Sprite>("fish.big");
+    EXPECT_EQ(sprite->Size(), Vec2(3, 2));
+    EXPECT_EQ(sprite->border, Vec4(1, 0, 1, 0));
+    EXPECT_EQ(sprite->texture->GetPixel(2, 0), kPureRed);
+    EXPECT_ANY_THROW(sprite->texture->GetPixel(3, 0));
+    EXPECT_THAT([] { Resources::Load<Sprite>("bones"); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("bones.png")));
+}
+
+} // namespace
+} // namespace engine
