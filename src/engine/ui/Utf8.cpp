@@ -3,6 +3,15 @@
 #include <bit>
 
 namespace engine {
+namespace {
+
+/// False for overlong forms, surrogates and values past the last plane.
+bool IsCharacter(char32_t code, int byteCount) {
+    constexpr char32_t kLeast[] = {0x80, 0x800, 0x10000};
+    return code >= kLeast[byteCount - 2] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+
+} // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string result;
@@ -13,7 +22,7 @@ std::u32string DecodeUtf8(std::string_view text) {
         int missing = ones - 1;
         for (; missing > 0 && at < text.size() && (text[at] & 0xC0) == 0x80; --missing)
             code = code << 6 | (text[at++] & 0x3F);
-        const bool sound = ones == 0 || (ones >= 2 && ones <= 4 && missing == 0);
+        const bool sound = ones == 0 || (ones >= 2 && ones <= 4 && missing == 0 && IsCharacter(code, ones));
         result += sound ? code : U'\uFFFD';
     }
     return result;

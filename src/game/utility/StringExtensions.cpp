@@ -1,5 +1,7 @@
 #include "game/utility/StringExtensions.h"
 
+#include "engine/ui/Utf8.h"
+
 #include <algorithm>
 
 namespace velmora::StringExtensions {
@@ -12,32 +14,6 @@ std::string ShiftLetters(std::string_view text, char fromA, char toA) {
             c = static_cast<char>(c - fromA + toA);
     }
     return shifted;
-}
-
-struct Utf8Sequence {
-    size_t length;
-    bool valid;
-};
-
-/// The character that `bytes` begins with, or as much of a broken one as could still have become a character.
-Utf8Sequence FirstSequence(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    if (lead < 0x80)
-        return {1, true};
-    if (lead < 0xC2 || lead > 0xF4)
-        return {1, false};
-    const size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    // The second byte's range rules out overlong forms, surrogates and values past the last plane.
-    int least = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    int most = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    for (size_t i = 1; i < length; ++i) {
-        const int next = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
-        if (next < least || next > most)
-            return {i, false};
-        least = 0x80;
-        most = 0xBF;
-    }
-    return {length, true};
 }
 
 } // namespace
@@ -86,23 +62,13 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 int Length(std::string_view text) {
     int units = 0;
-    while (!text.empty()) {
-        const size_t length = FirstSequence(text).length;
-        units += length == 4 ? 2 : 1;
-        text.remove_prefix(length);
-    }
+    for (const char32_t code : engine::DecodeUtf8(text))
+        units += code > 0xFFFF ? 2 : 1;
     return units;
 }
 
 std::string ToValidUtf8(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const auto [length, valid] = FirstSequence(bytes);
-        text += valid ? bytes.substr(0, length) : "\uFFFD";
-        bytes.remove_prefix(length);
-    }
-    return text;
+    return engine::EncodeUtf8(engine::DecodeUtf8(bytes));
 }
 
 } // namespace velmora::StringExtensions

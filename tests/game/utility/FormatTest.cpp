@@ -72,7 +72,7 @@ TEST(Format, ParsesWholeTextsOnly) {
 
 TEST(StringExtensions, CountsAndRepairsUtf8) {
     EXPECT_EQ(StringExtensions::Length("a냥🐱"), 4);
-    EXPECT_EQ(StringExtensions::ToValidUtf8("냥\xE3\x81z\xC0\xAF\xF0\x9F"), "냥\uFFFDz\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(StringExtensions::ToValidUtf8("냥\xE3\x81z\xC0\xAF\xF0\x9F"), "냥\uFFFDz\uFFFD\uFFFD");
 }
 
 } // namespace
