@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Files.h"
 #include "engine/core/Input.h"
 #include "engine/core/Jobs.h"
@@ -43,6 +44,8 @@ Engine::Engine(const EngineOptions& options) {
     System::dataFolder = options.dataFolder;
     if (!options.dataFolder.empty())
         StoredSettings::Open(options.dataFolder / "settings.db");
+    if (System::attended)
+        AudioDevice::Open();
 }
 
 Engine::~Engine() {
@@ -53,6 +56,7 @@ Engine::~Engine() {
     FrameLoop::Clear();
     GlyphAtlas::Clear();
     Resources::SetRoot(Resources::Root());
+    AudioDevice::Close();
     StoredSettings::Close();
 }
 
