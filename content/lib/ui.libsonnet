@@ -19,6 +19,8 @@
 //           In a row or column only size counts: 'fill' shares the room that is left, and `floating` opts out.
 // CHANGING  hidden, named(name), with(children), behind(children), component(type, fields), tint(color), alpha(a),
 //           turn(degrees), zoom(scale), touchable, clickable, masked, fitWithin(min, max), oneLine
+// MOVING    spin(seconds), pulse(scale, seconds), bob(height, seconds), popIn(delay), animate(length, tracks, loop)
+//           A track is [property, keys]; properties are position, rotation, scale, alpha, color, fill and active.
 // GROUPING  window(children), group(name, children), instance(templatePath, name),
 //           row / column(children, spacing, align, padding), grid(children, cell, spacing, columns, align, padding),
 //           scroll(name, content, horizontal), spacer, canvas(name, order, children, camera), worldCanvas(...)
@@ -135,6 +137,22 @@ local paddingOf(padding) =
     components+: { Image: (if 'Image' in super then super.Image else { color: '#00000000' }) + { raycastTarget: true } },
   },
   clickable:: ui.touchable + ui.component('Button', { pressedScale: 0.93 }),
+
+  // Moving
+
+  animate(length, tracks, loop=true):: ui.component('Animator', {
+    unscaledTime: true,
+    animations: { clips: [{ name: 'play', length: length, loop: loop, tracks: [
+      { property: track[0], keys: track[1], blend: if std.length(track[1]) > 2 then 'smooth' else 'linear' }
+      for track in tracks
+    ] }] },
+  }),
+  local thereAndBack(property, rest, peak, seconds) =
+    ui.animate(seconds, [[property, [[0, rest], [seconds / 2, peak], [seconds, rest]]]]),
+  spin(seconds=20):: ui.animate(seconds, [['rotation', [[0, [0, 0, 0]], [seconds, [0, 0, -360]]]]]),
+  pulse(scale=1.08, seconds=1.2):: thereAndBack('scale', 1, scale, seconds),
+  bob(height=14, seconds=1.4):: thereAndBack('position', [0, 0, 0], [0, height, 0], seconds),
+  popIn(delay=0):: ui.animate(delay + 0.3, [['scale', [[delay, 0], [delay + 0.18, 1.15], [delay + 0.3, 1]]]], false),
 
   // Grouping
 
