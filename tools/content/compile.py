@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Compiles the text under content/ into the resources that the game reads.
 
 Each source is compiled once for each version of itself and of what it imports. The results are kept in a
@@ -32,6 +32,7 @@ MOUNTS = {
     "units": "",
 }
 
+COMPILER = sorted(Path(__file__).parent.glob("*.py"))
 IMPORT = re.compile(r"""\bimport(?:str)?\s+['"]([^'"]+)['"]""")
 
 
@@ -55,7 +56,7 @@ def fingerprint(source, content):
     inputs = [source]
     for file in inputs:
         inputs += [imported for imported in imports_of(file, content) if imported not in inputs]
-    inputs += [Path(__file__), Path(formats.__file__)]
+    inputs += COMPILER
     name = str(source.relative_to(content)).encode()
     return hashlib.sha256(name + b"".join(map(digest_of, inputs))).hexdigest()[:32]
 
