@@ -140,9 +140,9 @@ local skin = family('button_', palette.tones, button)
                tab_on: tab(palette.tones.yellow[0], palette.tones.yellow[1], palette.tones.yellow[2]),
                tab_off: tab('#B98E68', '#A67A56', '#855B3E'),
                track: picture(72, 64, [box(0, 0, 72, 64, 32, c.cocoa), box(6, 6, 60, 52, 26, '#6E4934')], 32),
-               fill: picture(72, 52, [
-                 box(0, 0, 72, 52, 26, '#D2D2D2'),
-                 box(0, 0, 72, 42, 21, c.white),
+               fill: picture(56, 52, [
+                 box(0, 0, 56, 52, 26, '#D2D2D2'),
+                 box(0, 0, 56, 42, 21, c.white),
                ], [26, 26, 26, 26]),
                badge: picture(72, 64, [box(0, 0, 72, 64, 32, c.cocoa), box(5, 5, 62, 54, 27, c.white)], 32),
                rounded: picture(72, 72, [box(0, 0, 72, 72, 28, c.white)], 32),

@@ -200,8 +200,8 @@ local paddingOf(padding) =
   // Text
 
   fontMaterials: {
-    plain: { name: 'NanumSquareRound Material', weight: 0.012 },
-    outlined: { name: 'NanumSquareRound Outline', weight: 0.022, outline: 0.105, shadow: 0.06, outlineColor: palette.colors.cocoa },
+    plain: { name: 'NanumSquareRound Material', weight: 0.008 },
+    outlined: { name: 'NanumSquareRound Outline', weight: 0.014, outline: 0.105, shadow: 0.06, outlineColor: palette.colors.cocoa },
   },
   text(what, size='body', color='cocoa', align='Center', text=null, outline=color in brightColors)::
     local points = if std.isNumber(size) then size else ui.sizes[size];
@@ -315,7 +315,7 @@ local paddingOf(padding) =
                  + ui.component('Canvas', { overrideSorting: true, sortOrder: 850 });
     surface('field', name, [
       ui.text('caption', 'body', 'cocoa', 'Left', '') + ui.fill(32, 12, 100),
-      ui.glyph('down', 60) + ui.right(26),
+      ui.glyph('down', 60, 'gold') + ui.right(26),
       list,
     ]) + ui.touchable + ui.size(700, 116) + ui.component('DropDown', { caption: 'caption', list: 'list', item: 'item' }),
 

@@ -9,6 +9,20 @@
 #include "engine/ui/Mask.h"
 
 namespace engine {
+namespace {
+
+/// Leaves an object that is already there alone, since a move makes its whole subtree work out its pose again.
+void SetWorldPose(SceneObject& object, Vec3 position, Quat rotation, Vec3 scale) {
+    if (const ObjectHandle parent = object.Parent()) {
+        position = parent->WorldToLocal(position);
+        rotation = glm::conjugate(parent->Rotation()) * rotation;
+        scale /= parent->WorldScale();
+    }
+    if (position != object.LocalPosition() || rotation != object.LocalRotation() || scale != object.LocalScale())
+        object.SetLocalPose(position, rotation, scale);
+}
+
+} // namespace
 
 ENGINE_COMPONENT(Canvas);
 ENGINE_COMPONENT(CanvasGroup);
@@ -62,9 +76,7 @@ void Canvas::FitToScreen() {
         scale = view->ViewHeight(planeDistance) / size.y;
     }
     object.GetOrAddComponent<Rectangle>()->Pin(size);
-    object.SetLocalScale(scale / (object.Parent() ? object.Parent()->WorldScale() : kOne));
-    object.SetRotation(rotation);
-    object.SetPosition(position);
+    SetWorldPose(object, position, rotation, Vec3(scale));
 }
 
 void Canvas::OnCreate() {

@@ -29,13 +29,22 @@ DrawHole HoleOf(const HoleMask& mask) {
     return {{area.min, area.max}, radius, mask.softness * scale};
 }
 
-void PaintSliced(Painter& painter, const Sprite& sprite, const Area& area, float scale, Color color) {
+/// A sliced sprite that lacks room shrinks as a whole: its corners stay round and its middle is never squeezed.
+float BorderScale(const Sprite& sprite, Vec2 room, float scale) {
+    for (const int axis : {kHorizontal, kVertical})
+        if (sprite.border[axis] + sprite.border[axis + 2] > 0)
+            scale = std::min(scale, room[axis] / sprite.Size()[axis]);
+    return scale;
+}
+
+void PaintSliced(Painter& painter, const Sprite& sprite, const Area& whole, const Area& filled, float wanted,
+                 Color color) {
+    // A bar that is nearly empty gets thinner too, and so stays inside the round end of its track.
+    const float scale = BorderScale(sprite, filled.Size(), wanted);
+    const Vec2 thinned = whole.Size() * (scale / BorderScale(sprite, whole.Size(), wanted));
+    const Area area = MiddleOf(filled, glm::min(thinned / filled.Size(), 1.f));
     const Vec2 low(sprite.border.x, sprite.border.y);
     const Vec2 high(sprite.border.z, sprite.border.w);
-    // Corners that lack room shrink in both directions, and so stay round.
-    for (const int axis : {kHorizontal, kVertical})
-        if (const float borders = (low + high)[axis]; borders > 0)
-            scale = std::min(scale, area.Size()[axis] / borders);
     const Area uv = UvOf(sprite);
     const std::array cuts{area.min, area.min + low * scale, area.max - high * scale, area.max};
     const std::array uvs{uv.min, uv.At(low / sprite.Size()), uv.At(1.f - high / sprite.Size()), uv.max};
@@ -93,7 +102,7 @@ void Image::Paint(Painter& painter, const Area& area) {
     else if (mode == ImageMode::Tile)
         PaintTiled(painter, Filled(area), uv, shown->Size() * scale, color);
     else if (shown->border != Vec4() && fillDirection != FillDirection::Clockwise)
-        PaintSliced(painter, *shown, Filled(area), scale, color);
+        PaintSliced(painter, *shown, area, Filled(area), scale, color);
     else
         PaintPlain(painter, area, uv);
 }
