@@ -6,6 +6,7 @@
 #include "game/utility/Prelude.h"
 
 #include <array>
+#include <utility>
 #include <variant>
 
 /// Declares members that are bound to the objects of the same names: UI_CONTROLS(code_text_title, code_obj_list).

@@ -39,7 +39,7 @@ Bounds GetRectTransformBounds(const Rectangle& rectangle) {
     const std::array<Vec3, 4> corners = rectangle.WorldCorners();
     Vec3 min = corners[0];
     Vec3 max = corners[0];
-    for (const Vec3 corner : corners) {
+    for (const Vec3& corner : corners) {
         min = glm::min(min, corner);
         max = glm::max(max, corner);
     }

@@ -2,7 +2,9 @@
 
 #include "engine/core/Curve.h"
 #include "game/utility/Prelude.h"
+
 #include "game/utility/TweenType.h"
+#include <utility>
 
 namespace velmora {
 

@@ -4,6 +4,8 @@
 #include "engine/ui/ScrollView.h"
 #include "game/utility/Prelude.h"
 
+#include <utility>
+
 namespace velmora {
 
 /// One entry of a recycling list. It has an object to draw itself on only while it is in view.
