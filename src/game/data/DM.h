@@ -97,6 +97,9 @@ public:
     static void Destroy() { Instance = nullptr; }
     static TableSet LoadTableData();
 
+    /// A manager that stands apart from `Instance`.
+    explicit DM(const TableSet& tables);
+
     /// The first byte of each checksum, for the version label.
     std::string GetCheckSumFirstChar() const;
     bool CheckNeedToDownload(int excelVersion, std::span<const uint8_t> serverDataCheckSum,
@@ -179,8 +182,6 @@ public:
     const TableCheckSum strCheckSum;
 
 private:
-    explicit DM(const TableSet& tables);
-
     template <class T, class... Args> const T& Keep(Args&&... args);
     template <class Container, class... Args> const Container& Load(const TableSet& tables, const Args&... args);
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Fields.h"
+
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,10 +24,21 @@ inline constexpr std::string_view kGameResource = "TableData/data";
 inline constexpr std::string_view kStringResource = "TableData/sdata";
 inline constexpr std::string_view kExtension = ".bytes";
 
-std::string Pack(const TableTexts& tables);
+/// What turns an archive's checksum into its cipher key. The game and the packer read the same setting.
+struct Secret {
+    uint8_t maskByte = 0;
+    std::string keySuffix;
+
+    ENGINE_FIELDS(maskByte, keySuffix);
+
+    /// From the resources in that folder; throws when the setting is missing.
+    static Secret Load(const std::filesystem::path& resourceFolder);
+};
+
+std::string Pack(const TableTexts& tables, const Secret& secret);
 
 /// Adds the archive's tables and returns its checksum. Throws for a damaged archive or a name already there.
-TableCheckSum AppendTableData(TableTexts& tables, std::string_view archive);
+TableCheckSum AppendTableData(TableTexts& tables, std::string_view archive, const Secret& secret);
 
 } // namespace TableArchive
 

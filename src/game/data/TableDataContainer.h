@@ -30,6 +30,9 @@ struct DataTable_SelfId {
 /// A table row without a key.
 struct DataTable_NoId {};
 
+/// The id of the row that stands in for units without one of their own.
+inline constexpr std::string_view kDefaultRowId = "default";
+
 template <class Value> using TextMap = std::map<std::string, Value, std::less<>>;
 
 template <class Row> using RowList = std::vector<const Row*>;

@@ -55,6 +55,8 @@ public:
     Packet_User user;
 
 private:
+    void GrowHero(std::string_view unitId, void (Packet_Unit::*grow)(int), int count, const RewardList& cost);
+
     bool deleted_ = false;
 };
 

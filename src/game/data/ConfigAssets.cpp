@@ -1,0 +1,95 @@
+#include "engine/scene/Resources.h"
+#include "game/data/AnimationConfigData.h"
+#include "game/data/AudioData.h"
+#include "game/data/BattleConfigData.h"
+#include "game/data/ColorData.h"
+#include "game/data/FontConfigData.h"
+#include "game/data/GameConfigData.h"
+#include "game/data/TableIndexes.h"
+
+namespace velmora {
+
+namespace {
+
+template <class Asset> Asset LoadConfigAsset() {
+    const std::string name = Asset::FileName();
+    if (const std::optional<std::string> text = Resources::ReadBytes(name, ".json")) return FromJson<Asset>(*text, {.source = name, .strict = true});
+    Log::Warning("No instance of {} found, using default values", name);
+    return {};
+}
+
+template <class Type> void IndexCurves(std::map<Type, Curve>& index, const std::vector<TypedCurve<Type>>& curves) {
+    for (const auto& [type, curve] : curves)
+        if (!index.emplace(type, curve).second) Log::Error("already contains key: {}", EnumName(type));
+}
+
+const Curve& OrLinear(const Curve* curve) {
+    static const Curve linear = Curve::Linear(0, 0, 1, 1);
+    return curve ? *curve : linear;
+}
+
+} // namespace
+
+template <class T> T& ScriptableSingleton<T>::Instance() {
+    static T instance = LoadConfigAsset<T>();
+    return instance;
+}
+
+template struct ScriptableSingleton<AnimationConfigData>;
+template struct ScriptableSingleton<AudioData>;
+template struct ScriptableSingleton<BattleConfigData>;
+template struct ScriptableSingleton<ColorData>;
+template struct ScriptableSingleton<FontConfigData>;
+template struct ScriptableSingleton<GameConfigData>;
+
+void AnimationConfigData::Init() {
+    tweenTypeCurveDic.clear();
+    tweenTypeMulCurveDic.clear();
+    IndexCurves(tweenTypeCurveDic, animationCurves);
+    IndexCurves(tweenTypeCurveDic, animationValueCurves);
+    IndexCurves(tweenTypeMulCurveDic, animationCurvesMulCurve);
+}
+
+const Curve& AnimationConfigData::operator[](TweenType type) const { return OrLinear(FindEntry(tweenTypeCurveDic, type)); }
+
+const Curve& AnimationConfigData::GetMulCurve(TweenTypeMulCurve type) const { return OrLinear(FindEntry(tweenTypeMulCurveDic, type)); }
+
+const std::string& AudioData::Get(std::string_view key) {
+    const ClipMap& clips = Instance().keyAudioClipMap;
+    if (const std::string* clip = FindEntry(clips, key)) return *clip;
+    Log::Warning("no image key exists: {}", key);
+    return RequireEntry(clips, "Etc.dummy", FileName());
+}
+
+bool AudioData::Exists(std::string_view key) { return Instance().keyAudioClipMap.contains(key); }
+
+void AudioData::PrintList() const {
+    for (const auto& [key, clip] : keyAudioClipMap) Log::Error("{}, {}", key, clip);
+}
+
+void BattleConfigData::Init() {
+    colors = {kClear, hitColor, poisonColor, healColor};
+    curves = {Curve{}, hitCurve, poisonCurve, healCurve};
+}
+
+void ColorData::Init() {
+    customColorDic.clear();
+    customColorHexDic.clear();
+    for (const auto& [key, color] : customColors) {
+        if (!customColorDic.emplace(key, color).second) ThrowRepeatedKey(FileName(), key);
+        customColorHexDic[key] = color.Hex();
+    }
+}
+
+Color ColorData::GetCustomColor(std::string_view key) const {
+    const Color* color = FindEntry(customColorDic, key);
+    return color ? *color : kBlack;
+}
+
+void FontConfigData::Init() {
+    std::map<std::string, std::string> materials;
+    for (const std::string& path : krMaterialList) materials[std::filesystem::path(path).filename()] = path;
+    language_NameMaterialDic = {{"kr", materials}};
+}
+
+}  // namespace velmora
