@@ -1,7 +1,7 @@
 #include "game/data/ConfigTables.h"
 
 #include "game/data/DataLinks.h"
-#include "game/data/Defines.h"
+#include "game/utility/BuildInfo.h"
 #include "game/data/TableIndexes.h"
 #include "game/utility/Format.h"
 #include "game/utility/VLUtility_Time.h"

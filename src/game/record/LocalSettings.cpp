@@ -8,6 +8,7 @@
 #include "game/record/Amounts.h"
 #include "game/record/RecordLinks.h"
 #include "game/utility/Format.h"
+#include "game/utility/VLUtility_Collections.h"
 
 namespace velmora {
 
@@ -32,12 +33,6 @@ constexpr std::array<GraphicPreset, 4> kGraphicPresets{{
 constexpr std::array<float, 3> kTargetDotsPerInch{200, 250, 320};
 
 float BySpeed(BattleSpeedType speed, float x1, float x2, float x3) { return speed == BattleSpeedType::X3 ? x3 : speed == BattleSpeedType::X2 ? x2 : x1; }
-
-std::string EntriesText(const auto& map) {
-    std::vector<std::string> entries;
-    for (const auto& [key, value] : map) entries.push_back(Format("{0}={1}", key, value));
-    return "{" + Join(",", entries) + "}";
-}
 
 } // namespace
 
@@ -121,7 +116,7 @@ std::string LocalSettings::ToString() const {
     return Format("{0}, {1}, {2}, frame : {3}, {4}, {5}, ", language, voiceLanguage, graphicSettingType, tragetFrameRate, currentTargetDPI, shadowType) +
            Format("dof : {0}, bloom : {1}, sharpen : {2}, ", dof, bloom, sharpen) +
            Format("useSoundOptimization : {0}, isMiniChattingOn : {1}, ", useSoundOptimization, isMiniChattingOn) +
-           EntriesText(soundMuteDic) + EntriesText(soundVolumeDic) + EntriesText(unlockAniShowDic) + EntriesText(pushAlarmDic);
+           VLUtility::ToStringEx(soundMuteDic) + VLUtility::ToStringEx(soundVolumeDic) + VLUtility::ToStringEx(unlockAniShowDic) + VLUtility::ToStringEx(pushAlarmDic);
 }
 
 }  // namespace velmora

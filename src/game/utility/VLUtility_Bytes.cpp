@@ -50,7 +50,7 @@ Bytes Pump(z_stream& stream, ByteView input, int (*step)(z_stream*, int), int (*
         status = step(&stream, Z_FINISH);
         const bool wantsRoom = (status == Z_OK || status == Z_BUF_ERROR) && stream.avail_out == 0;
         if (status != Z_STREAM_END && !wantsRoom) {
-            throw std::runtime_error(Format("Bad gzip data: {0}.", stream.msg ? stream.msg : "it ends too early"));
+            throw std::runtime_error(fmt::format("Bad gzip data: {}.", stream.msg ? stream.msg : "it ends too early"));
         }
         output.insert(output.end(), chunk.data(), stream.next_out);
         CheckedSize(output.size());

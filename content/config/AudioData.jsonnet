@@ -1,0 +1,2 @@
+// PENDING: the lists of sound files.
+{}

@@ -1,0 +1,21 @@
+// What is left out here keeps the default of BattleConfigData.h. The curves run from time 0 to 1.
+local pulse = [[0, 0], [0.25, 1], [1, 0]];
+
+{
+  hitColor: '#ffffff',
+  hitCurve: [[0, 1], [0.4, 0.8], [1, 0]],
+  poisonColor: '#9a4fd6',
+  poisonCurve: pulse,
+  healColor: '#6cf07a',
+  healCurve: pulse,
+  targetAreaCurve: [[0, 0], [1, 1]],
+  whirlHeightCurve: [[0, 0, 0, 3], [0.5, 1, 0, 0], [1, 0, -3, 0]],
+  whirlRadiusCurve: [[0, 0.3], [0.5, 1], [1, 0.6]],
+
+  // Heroes fight on the move, and the squad outruns all but the fastest monsters.
+  isCanUseSkillWhenMove: true,
+  isMoveableWhenUseSkill: true,
+  virtualCatMoveSpeed: 4.5,
+  minSpeedOnJoystickMove: 4.5,
+  maxSpeedOnJoystickMove: 9,
+}

@@ -1,0 +1,2 @@
+// Newest first.
+[{ strId: '1', ver: 1, allowConnect: true }]
