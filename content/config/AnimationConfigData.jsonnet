@@ -1,4 +1,5 @@
-// Each curve runs from 0 to 1 as its tween does. A key is [time, value] or [time, value, inTangent, outTangent].
+// A curve runs from 0 to 1 as its tween does, except that those of buttons and level-ups are the scale itself.
+// A key is [time, value] or [time, value, inTangent, outTangent].
 local key(time, value, slope=0) = [time, value, slope, slope];
 local overshoot(peak) = [key(0, 0, 3.5), key(0.62, peak), key(1, 1)];
 local easeIn = [key(0, 0), key(1, 1, 2)];
@@ -16,8 +17,8 @@ local curves = {
   BattleIcon: overshoot(1.2),
   Hairball1: bounce,
   Hairball2: [key(0, 0, 4), key(0.4, 1.15), key(0.7, 0.94), key(1, 1)],
-  ButtonDown: easeOut,
-  ButtonUp: overshoot(1.35),
+  ButtonDown: [key(0, 1, -0.14), key(1, 0.93)],
+  ButtonUp: [key(0, 0.93, 0.3), key(0.6, 1.03), key(1, 1)],
   EventStageBtn: overshoot(1.12),
   Test2: easeIn,
   Test3: easeOut,
@@ -27,5 +28,5 @@ local curves = {
 
 {
   animationCurves: [{ type: type, curve: curves[type] } for type in std.objectFields(curves)],
-  animationCurvesMulCurve: [{ type: 'FacilityLevelUp', curve: [key(0, 1), key(0.3, 1.2), key(0.65, 0.95), key(1, 1)] }],
+  animationCurvesMulCurve: [{ type: 'FacilityLevelUp', curve: [key(0, 1), key(0.35, 1.12), key(0.7, 0.97), key(1, 1)] }],
 }

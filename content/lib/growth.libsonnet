@@ -28,5 +28,5 @@
   // Two significant digits, and at least 1: amounts that are easy to read.
   tidy(amount):
     local unit = std.pow(10, std.max(0, std.floor(std.log(amount) / std.log(10)) - 1));
-    std.max(1, std.round(amount / unit) * unit),
+    std.max(1, std.floor(amount / unit + 0.5) * unit),
 }

@@ -9,7 +9,7 @@ local soulStones = [20, 20, 40, 60, 80, 120] + std.repeat([200], 9);
 local noBonus = [{ strId: 'default_' + stat, unitStrId: 'default', category: stat } for stat in ['addHp', 'addAtk', 'addArm', 'addMr']];
 
 {
-  'tables/DefaultHpData.json': [{ level: level, defaultHp: std.round(growth.hp(level)) } for level in levels],
+  'tables/DefaultHpData.json': [{ level: level, defaultHp: std.floor(growth.hp(level) + 0.5) } for level in levels],
   'tables/UnitLvUpData.json': [{ level: 1, needExp: 0, needGold: 0 }] + [
     { level: level, needExp: growth.levelExp(level), needGold: growth.levelGold(level) }
     for level in levels[1:]

@@ -12,7 +12,7 @@ struct TMPFontInfo {
     DeviceLanguage language = DeviceLanguage::Korean;
     std::string langKey = "kr";
     std::string fontName;
-    std::string fontAsset; ///< A resource path.
+    std::string fontAsset; ///< A Fontconfig pattern.
 
     ENGINE_FIELDS(language, langKey, fontName, fontAsset);
 };

@@ -1,2 +1,0 @@
-// PENDING: the lists of sound files.
-{}
