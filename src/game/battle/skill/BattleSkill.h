@@ -121,6 +121,7 @@ public:
 private:
     bool HasEnergy() const;
     bool MayRunForCaster(const SkillNodeData& node) const;
+    void RequestDirectingEnd();
     void StartRun(Handle<Unit> target);
     /// True once a run that has no end node has had its time.
     bool Advance(float deltaTime);

@@ -78,11 +78,14 @@ private:
     template <class Test> void RemoveIf(Test test);
     template <class Test> bool AnyPlaying(Test test) const;
     template <class Test> std::vector<BattleSkillNodePtr> Select(Test test) const;
+    /// None, after logging why, when the node cannot be built.
+    static BattleSkillNodePtr Build(SkillNodeArgs args, bool reserved);
     void Start(const BattleSkillNodePtr& node);
 
     /// In the order they started. Ended nodes stay listed until the end of the next Update.
     std::vector<BattleSkillNodePtr> playingNodes_;
     std::deque<BattleSkillNodePtr> reserveNodes_;
+    std::vector<BattleSkillNode*> finished_;
 };
 
 } // namespace velmora

@@ -10,6 +10,7 @@ class BattleSkill;
 struct BattleActionCCData;
 struct BattleActionData;
 struct SkillNodeData_BattleAction;
+enum class BattleType : int;
 
 /// What every node is built from.
 struct SkillNodeArgs {
@@ -47,6 +48,9 @@ public:
     /// Queues a trigger on the node's skill, with this node as its sender.
     void Raise(std::string name, Handle<Unit> sender, std::shared_ptr<BattleObject> object = {});
     Battle& GetBattle() const;
+    BattleType GetBattleType() const;
+    /// Enemies get no slow motion or spotlight in the battles of the developer tools.
+    bool IsDirectingSkipped() const;
 
     /// The caster.
     Handle<Unit> unitBase;

@@ -7,8 +7,7 @@
 
 namespace velmora {
 
-struct PrivateSkillValueGroup;
-struct UnitSkillValue;
+struct SkillValueData;
 
 /// Applies one action from the caster to the target: damage, a heal, a buff, crowd control or a forced
 /// movement. When the action lasts, the node is also the target's record of it: the unit lists the node
@@ -26,9 +25,10 @@ public:
     void Destroy() override;
     void UpdateUnitStateInfo() override;
 
+    BattleActionType Kind() const;
     void ExecuteBattleAction();
     /// The caster's table values for this action; either may be null.
-    std::pair<const UnitSkillValue*, const PrivateSkillValueGroup*> GetSkillValue() const;
+    SkillValueData GetSkillValue() const;
     bool IsMiss() const;
     float GetDamage(const Unit& target, bool critical) const;
     float GetShieldAmount() const;
@@ -61,7 +61,8 @@ public:
 private:
     using Step = void (BattleSkillNode_BattleAction::*)();
 
-    BattleActionType Kind() const;
+    static BattleSkill* FindSkill(const Unit& unit, std::string_view name);
+
     void ResolveValues();
     float ResolveParam(bool useParam, const std::string& name, float literal) const;
     bool IsTargetImmune() const;
@@ -70,7 +71,7 @@ private:
     /// What the kind does at once, or at the end of a delay.
     void Act();
     void Strike();
-    void DealDamage(float amount, DamageType type);
+    void DealDamage(float base, DamageType type);
     void RemoveRecords();
     void GiveImmortalOnce();
     bool AddRecord();
@@ -78,7 +79,7 @@ private:
     void StartBuff();
     void EndBuff();
     void InstallDamageHooks();
-    void ChangeSkills();
+    void ChangeLocks();
     void ChangeCooldown(float amount);
     float AbsorbWithShield(float damage);
     float AbsorbWholeHit(float damage);
@@ -87,11 +88,11 @@ private:
 
     void StartCrowdControl();
     void EndCrowdControl();
-    void StartWhirl();
-    /// False when the target has no model to move.
-    bool PlanMovement();
+    void AttachToFirstSeat();
+    void StartMovement(Step step);
     Vec3 MoveDirection() const;
-    void MoveTo(float progress);
+    void MoveTo(Vec3 position);
+    void SlideTo(float progress);
     void Slide();
     void Orbit();
     void Explode();
@@ -102,6 +103,7 @@ private:
     std::shared_ptr<BattleSkill> buffEffect_;
     /// Only a node that became a record has anything to undo.
     bool recorded_ = false;
+    bool resisted_ = false;
     int hitCount_ = 0;
     float stepTime_ = 0;
     float timeCount_ = 0;

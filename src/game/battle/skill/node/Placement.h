@@ -48,7 +48,9 @@ Vec3 TowardTarget(const BattleSkillNode& node, float amount);
 /// A placed node that is aimed at `Self` or `Center` ignores the sender of its trigger.
 void Retarget(BattleSkillNode& node);
 /// Where the object goes. `anchor` is the target's marker, and `point` the place in the target's space.
-Vec3 Position(const BattleSkillNode& node, const PlacedNodeData& data, ObjectHandle anchor, Vec3 point);
+/// `scatter` is added, in the world's axes, to a place measured from the anchor.
+Vec3 Position(const BattleSkillNode& node, const PlacedNodeData& data, ObjectHandle anchor, Vec3 point,
+              Vec3 scatter = kZero);
 /// `direction` serves the types that face along a path, and `extra` is the data's own rotation.
 void Turn(SceneObject& object, const BattleSkillNode& node, SkillNodeData::RotType type, Vec3 direction, Quat extra);
 /// Shows the object's child "attackUp" in place of "default" when cards have made the skill much stronger.

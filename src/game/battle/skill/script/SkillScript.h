@@ -37,6 +37,11 @@ public:
     Handle<Unit> unit;
     /// The units that the exception filters skip.
     std::vector<Handle<Unit>> targetExceptList;
+
+protected:
+    /// False for an action whose row marks it as meant for a script.
+    static bool IsOrdinary(const BattleSkillNode_BattleAction& node);
+    void Raise(std::string trigger, Handle<Unit> sender, std::shared_ptr<BattleObject> object = {}) const;
 };
 
 } // namespace velmora
