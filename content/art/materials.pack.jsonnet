@@ -55,7 +55,7 @@ local patterns = {
 {
   'Material/Matte.json': {},
   'Material/Toy.json': { outline: 0.02 },
-  'Material/Unit.json': { outline: 0.014, colors: { _colorParam: '#000000' } },
+  'Material/Unit.json': { outline: 0.02, colors: { _colorParam: '#000000' } },
   'Material/Flat.json': { lit: false },
   'Material/Glass.json': { lit: false, blend: 'Alpha' },
   'Material/Glow.json': { lit: false, blend: 'Additive', doubleSided: true },
