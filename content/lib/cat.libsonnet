@@ -31,10 +31,10 @@ local coats(look) = {
   points: plain { head: [onHead([spot(0, -0.17, 0.95, 0.72, '#b8937a') { fade: look.fur }])], ears: [marks, marks], paws: marks, tail: marks },
   tuxedo: plain { paws: marks, head: [onHead([spot(0, -0.3, 0.86, 0.44, marks), rig.patch(0, -0.02, 0.26, -0.36, rig.wedge, marks, 0.5)])] },
   calico: plain { ears: [marks, '#4a4050'], tail: marks, tip: '#4a4050', head: [
-    onHead([spot(0.38, 0.16, 0.62, 0.62, marks), spot(-0.42, 0.33, 0.42, 0.3, '#4a4050', turn=35)]),
+    onHead([spot(0.35, 0.13, 0.56, 0.58, marks, 0.5), spot(-0.38, 0.32, 0.4, 0.26, '#4a4050', turn=35)]),
     onHead([spot(-0.25, 0.1, 0.7, 0.6, marks), spot(0.35, -0.1, 0.4, 0.4, '#4a4050')], 'back'),
   ] },
-  patch: plain { ears: [look.fur, marks], head: [onHead([spot(-0.34, 0.35, 0.56, 0.3, marks, turn=28)]), onHead([spot(0.25, 0.15, 0.7, 0.6, marks)], 'back')] },
+  patch: plain { ears: [look.fur, marks], head: [onHead([spot(-0.33, 0.33, 0.52, 0.28, marks, turn=28)]), onHead([spot(0.25, 0.12, 0.6, 0.52, marks)], 'back')] },
   spots: plain { head: [
     onHead([muzzle('#f6dfbd')] + [spot(p[0], p[1], 0.11, 0.1, marks) + both for p in [[0.1, 0.46], [0.3, 0.44], [0.62, 0.02]]]),
     onHead([spot(p[0], p[1], 0.17, 0.15, marks) + both for p in [[0.15, 0], [0.45, -0.1], [0.22, -0.3]]], 'back'),

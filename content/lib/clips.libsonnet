@@ -47,8 +47,8 @@ local legs(pitch) = { legR: [pitch, 0, 0], legL: [-pitch, 0, 0] };
 local up(height, forward=0) = { move: [0, height, forward] };
 local squint(from, to, face='Shut') = [[0, 'Open'], [from, face], [to, 'Open']];
 
-local crouch = arms([20, 0, -10]) { squash: 0.76, head: [10, 0, 0], ears: [0, 0, -22], tail: [-20, 0, 0] };
-local cheer = arms([-25, 0, 62]) { squash: 1.14, head: [-14, 0, 0], ears: [0, 0, 8], cape: [40, 0, 0], jaw: [25, 0, 0], crest: [-22, 0, 0], wrist: [0, 0, -55] };
+local crouch = arms([20, 0, -10]) { squash: 0.82, head: [6, 0, 0], ears: [0, 0, -14], tail: [-20, 0, 0] };
+local cheer = arms([-25, 0, 55]) { reachR: [0.12, 0, 0.06], reachL: [-0.12, 0, 0.06], squash: 1.1, head: [-14, 0, 0], ears: [0, 0, 8], cape: [40, 0, 0], jaw: [25, 0, 0], crest: [-22, 0, 0], wrist: [0, 0, -55] };
 local windUp = { turn: [-8, 22, 0], squash: 1.08, armR: [-95, 15, 20], wrist: [10, 0, -25], armL: [-20, 0, 10], head: [-6, -14, 0], jaw: [30, 0, 0], crest: [-18, 0, 0] };
 local struck = { turn: [14, -26, 0], squash: 0.88, move: [0, 0, 0.35], armR: [5, -25, 0], wrist: [62, 0, 22], armL: [25, 0, 15], head: [-8, 18, 0], tail: [25, 0, 0], cape: [35, 0, 0], ears: [-18, 0, 0], crest: [20, 0, 0] };
 local drawnBack = { turn: [-6, 32, 0], move: [0, 0, -0.2], squash: 0.92, armR: [15, 20, 10], wrist: [50, -30, 10], head: [0, -26, 0], armL: [-25, 0, 0] };
@@ -74,7 +74,7 @@ local leap(length, landing) = action(length, [
 ], squint(landing - 0.05, landing + 0.2));
 local invoke(length) = action(length, [
   [0.3, crouch],
-  [0.5, crouch { squash: 0.72 }],
+  [0.5, crouch { squash: 0.78 }],
   [0.7, cheer + up(0.55)],
   [length - 0.3, cheer + up(0.3) { squash: 1.02 }],
   [length - 0.15, { squash: 0.88 }],
@@ -110,7 +110,7 @@ local ofBosses = {
 
 local fallen = arms([0, 0, 45]) + legs(15) { turn: [-84, 0, 0], move: [0, 0.42, 0.5], head: [22, 0, 14], ears: [0, 0, -35], tail: [80, 0, 0], weapons: 0 };
 local unarmed = { weapons: 0 };
-local wave(roll) = unarmed { armR: [-35, 0, 55 + roll], head: [-4, 0, 10], turn: [0, 0, 4], tail: [0, roll * 1.5, 0], squash: 1.03 };
+local wave(roll) = unarmed { armR: [-20, 0, 62 + roll], reachR: [0.16, 0, 0.2], head: [-4, 0, 10], turn: [0, 0, 4], tail: [0, roll * 1.5, 0], squash: 1.03 };
 
 local ofCats = {
   die: clip([[0, {}], [0.25, cheer + up(0.6) { turn: [-40, 0, 0] }], [0.5, fallen], [0.62, fallen + up(0.55, 0.5)], [0.8, fallen]], [[0, 'Shut']]),
@@ -134,7 +134,7 @@ local attacks = {
 local twirl(turnsMade, peak) = clip([
   [0, {}],
   [0.25, crouch + facing(40)],
-  [0.7, peak + facing(-360 * (turnsMade - 1) - (if turnsMade > 1 then 0 else 360))],
+  [0.7, peak + facing(-360 * std.max(turnsMade - 1, 1))],
   [1.15, peak + facing(-360 * turnsMade)],
   [1.32, facing(-360 * turnsMade) { squash: 0.86 }],
   [1.5, facing(-360 * turnsMade)],
@@ -149,7 +149,7 @@ local ultimates = {
   fanfare: action(1.5, [[0.45, crouch + aiming]] + [[0.7 + 0.18 * i, recoil + up(0.3 - i % 2 * 0.25) { turn: [-22, 0, 10 - i % 2 * 20], squash: 1.12 }] for i in [0, 1, 2, 3]], squint(0.6, 1.3, 'Happy')),
   snipe: action(1.5, [[0.25, bowDrawn], [0.66, bowDrawn { squash: 0.78, reachR: [0, 0, -0.3] }], [0.76, bowLoosed + up(0.35, -0.6)], [1.1, bowLoosed + up(0, -0.4)]]),
   lunge: action(1.5, [[0.3, drawnBack], [0.58, drawnBack { squash: 0.75 }], [0.7, lunged + up(0.1, 1)], [0.85, windUp + up(0.2, 0.8)], [1, struck + up(0, 0.9)], [1.2, struck]]),
-  uppercut: action(1.5, [[0.3, crouch + facing(35)], [0.6, crouch + facing(45) { squash: 0.65 }], [0.78, up(1.4, 0.6) { turn: [-10, -60, 0], squash: 1.25, armR: [-70, 0, 60], reachR: [0.2, 0.4, 0.2] }], [1, cheer + up(1.5, 0.6)], [1.25, { squash: 0.75 }]], squint(0.3, 0.7)),
+  uppercut: action(1.5, [[0.3, crouch + facing(35)], [0.6, crouch + facing(45) { squash: 0.74 }], [0.78, up(1.4, 0.6) { turn: [-10, -60, 0], squash: 1.25, armR: [-70, 0, 60], reachR: [0.2, 0.4, 0.2] }], [1, cheer + up(1.5, 0.6)], [1.25, { squash: 0.75 }]], squint(0.3, 0.7)),
   bang: action(1.5, [[0.5, cheer + up(0.25)]] + [[0.7 + 0.13 * i, if i % 2 == 0 then arms([-30, -45, 0]) { squash: 0.82, wrist: [0, 0, 45], ears: [0, 0, -35] } else arms([-20, 10, 30])] for i in std.range(0, 4)], squint(0.65, 1.3)),
 };
 

@@ -94,7 +94,7 @@ Profile ProfileOf(const MeshPart& part, Vec3 pixels, bool willBend) {
         break;
     }
     case Shape::Disc:
-        for (int rings = willBend ? SidesFor(Largest(pixels) / 2) / 4 : 1, i = 0; i <= rings; ++i)
+        for (int rings = willBend ? SidesFor(Largest(pixels) / 2) / 3 : 1, i = 0; i <= rings; ++i)
             profile.push_back({{Lerp(1.f, part.hole, static_cast<float>(i) / rings) / 2, 0}, {0, 1}});
         break;
     case Shape::Cylinder:

@@ -12,7 +12,7 @@ void DrawMode::Apply() const {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(writeDepth);
     // The world is left-handed, so its outsides wind clockwise.
-    glFrontFace(GL_CW);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
     glCullFace(faces == Faces::Back ? GL_FRONT : GL_BACK);
 }
 

@@ -13,6 +13,7 @@ struct DrawMode {
     bool testDepth = false;
     bool writeDepth = false;
     Faces faces = Faces::Both;
+    bool mirrored = false;
 
     void Apply() const;
 };

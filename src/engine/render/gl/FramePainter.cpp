@@ -142,8 +142,10 @@ size_t FramePainter::PaintModels(Batches batches, const View& view) {
                                   glm::min((Vec2(seen.max) + 1.f) / 2.f * size + 2.f, limit.max)});
     models_.Begin(view.size, SceneKind());
     models_.Clear(kClear);
-    for (const MeshRenderer* model : models)
+    for (const MeshRenderer* model : models) {
         meshes_.Draw(*model, view);
+        meshes_.DrawOutline(*model, view);
+    }
     models_.CopyTo(modelPicture_);
     compositor_.Lay(modelPicture_, frame_, true, first.alpha);
     return taken;

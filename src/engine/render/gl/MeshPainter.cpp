@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/gl/DrawMode.h"
 #include "engine/render/gl/GlName.h"
 #include "engine/render/gl/TextureCopy.h"
 #include "engine/render/gl/View.h"
@@ -160,6 +159,11 @@ float PixelsPerMeshUnit(const MeshRenderer& renderer, const View& view) {
     return std::min(view.PixelsPerUnit(bounds.centre), view.PixelsPerUnit(ahead)) * renderer.LargestScale();
 }
 
+/// There are never many close-ups at once, and they are looked at hard, so they get more than their due.
+const Geometry& GeometryOf(const MeshRenderer& renderer, float pixelsPerUnit) {
+    return renderer.mesh->GeometryFor(pixelsPerUnit * Lerp(1.f, 2.5f, InverseLerp(70, 130, pixelsPerUnit)));
+}
+
 } // namespace
 
 const Material& MeshPainter::MaterialOf(const MeshRenderer& renderer) {
@@ -173,35 +177,29 @@ MeshPainter::MeshPainter()
 
 void MeshPainter::Draw(const MeshRenderer& renderer, const View& view, float alpha) {
     const Material& material = MaterialOf(renderer);
-    const float pixelsPerUnit = PixelsPerMeshUnit(renderer, view);
-    const bool opaque = material.blend == Blend::Opaque;
-    const bool insideOut = glm::determinant(glm::mat3(renderer.Owner().WorldMatrix())) < 0;
-    const auto begin = [&](unsigned features, DrawMode::Faces faces) {
-        const Color tint = material.color * renderer.tint;
-        Begin(features | renderer.IsSkinned() * kMeshBones | material.greyScale * kMeshGrey, view.matrix);
-        shader_.Set("tint", tint.WithAlpha(opaque ? 1 : tint.a * alpha));
-        shader_.Set("covers", CoverOf(material.blend));
-        DrawMode{!opaque, material.depthTest, opaque, faces}.Apply();
-        glFrontFace(insideOut ? GL_CCW : GL_CW);
-    };
-    PoseBones(renderer);
-
-    begin(material.lit * kMeshLit | bool(material.texture) * kMeshPicture |
-              material.HasProperty("_progress") * kMeshProgress,
-          material.doubleSided ? DrawMode::Faces::Both : DrawMode::Faces::Front);
+    const unsigned features = material.lit * kMeshLit | bool(material.texture) * kMeshPicture |
+                              material.HasProperty("_progress") * kMeshProgress;
+    Begin(renderer, features, view.matrix);
+    SetMaterial(renderer, alpha, material.doubleSided ? DrawMode::Faces::Both : DrawMode::Faces::Front);
     SetSurface(material);
     shader_.Set("sun", Normalized(view.sun.direction));
     shader_.Set("light", view.sun.light);
     shader_.Set("shade", view.sun.shade);
-    const Geometry& geometry = renderer.mesh->GeometryFor(pixelsPerUnit);
+    const Geometry& geometry = GeometryOf(renderer, PixelsPerMeshUnit(renderer, view));
     DrawTriangles(geometry, geometry.indices.size());
+}
 
-    // The outline is the far side of a slightly swollen copy.
-    if (material.outline > 0 && opaque && Graphics::qualityLevel > 0) {
-        begin(kMeshOutline, DrawMode::Faces::Back);
-        shader_.Set("outline", Clamp(kThinnestOutline / pixelsPerUnit, material.outline, material.outline * 3));
-        DrawTriangles(geometry, geometry.outlinedIndices);
-    }
+// The outline is the far side of a slightly swollen copy.
+void MeshPainter::DrawOutline(const MeshRenderer& renderer, const View& view) {
+    const float width = MaterialOf(renderer).outline;
+    if (width <= 0 || Graphics::qualityLevel == 0)
+        return;
+    const float pixelsPerUnit = PixelsPerMeshUnit(renderer, view);
+    Begin(renderer, kMeshOutline, view.matrix);
+    SetMaterial(renderer, 1, DrawMode::Faces::Back);
+    shader_.Set("outline", Clamp(kThinnestOutline / pixelsPerUnit, width, width * 3));
+    const Geometry& geometry = GeometryOf(renderer, pixelsPerUnit);
+    DrawTriangles(geometry, geometry.outlinedIndices);
 }
 
 void MeshPainter::DrawSilhouettes(std::span<const MeshRenderer* const> casters, const View& view) {
@@ -215,20 +213,29 @@ void MeshPainter::DrawSilhouettes(std::span<const MeshRenderer* const> casters, 
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     for (const MeshRenderer* caster : casters) {
-        PoseBones(*caster);
-        Begin(kMeshSilhouette | caster->IsSkinned() * kMeshBones, view.matrix * flatten);
+        Begin(*caster, kMeshSilhouette, view.matrix * flatten);
         shader_.Set("tint", view.sun.shadow * kWhite.WithAlpha(0.7f));
         shader_.Set("covers", CoverOf(Blend::Alpha));
-        const Geometry& geometry = caster->mesh->GeometryFor(PixelsPerMeshUnit(*caster, view) / 2);
+        const Geometry& geometry = caster->mesh->GeometryFor(PixelsPerMeshUnit(*caster, view) / 3);
         DrawTriangles(geometry, geometry.outlinedIndices);
     }
     glDisable(GL_STENCIL_TEST);
 }
 
-void MeshPainter::Begin(unsigned features, const Mat4& view) {
-    shader_.Use(features);
+void MeshPainter::Begin(const MeshRenderer& renderer, unsigned features, const Mat4& view) {
+    shader_.Use(features | renderer.IsSkinned() * kMeshBones | MaterialOf(renderer).greyScale * kMeshGrey);
     shader_.Set("view", view);
-    shader_.Set("bones", bones_);
+    PoseBones(renderer);
+}
+
+void MeshPainter::SetMaterial(const MeshRenderer& renderer, float alpha, DrawMode::Faces faces) {
+    const Material& material = MaterialOf(renderer);
+    const bool opaque = material.blend == Blend::Opaque;
+    const Color tint = material.color * renderer.tint;
+    shader_.Set("tint", tint.WithAlpha(opaque ? 1 : tint.a * alpha));
+    shader_.Set("covers", CoverOf(material.blend));
+    const bool mirrored = glm::determinant(glm::mat3(renderer.Owner().WorldMatrix())) < 0;
+    DrawMode{!opaque, material.depthTest, opaque, faces, mirrored}.Apply();
 }
 
 void MeshPainter::SetSurface(const Material& material) {
@@ -253,6 +260,7 @@ void MeshPainter::PoseBones(const MeshRenderer& renderer) {
     add(&renderer.Owner());
     for (const ObjectHandle& bone : renderer.Bones())
         add(bone.Get());
+    shader_.Set("bones", bones_);
 }
 
 void MeshPainter::DrawTriangles(const Geometry& geometry, size_t indexCount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/DrawMode.h"
 #include "engine/render/gl/Shader.h"
 
 namespace engine {
@@ -20,11 +21,14 @@ public:
     MeshPainter();
 
     void Draw(const MeshRenderer& renderer, const View& view, float alpha = 1);
+    /// Nothing unless its material has one.
+    void DrawOutline(const MeshRenderer& renderer, const View& view);
     /// Where silhouettes overlap they darken the ground only once.
     void DrawSilhouettes(std::span<const MeshRenderer* const> casters, const View& view);
 
 private:
-    void Begin(unsigned features, const Mat4& view);
+    void Begin(const MeshRenderer& renderer, unsigned features, const Mat4& view);
+    void SetMaterial(const MeshRenderer& renderer, float alpha, DrawMode::Faces faces);
     void SetSurface(const Material& material);
     void PoseBones(const MeshRenderer& renderer);
     static void DrawTriangles(const Geometry& geometry, size_t indexCount);

@@ -6,6 +6,8 @@
 #include "engine/render/gl/View.h"
 #include "engine/scene/Roster.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -53,6 +55,11 @@ void ScenePainter::DrawGathered(const View& view) {
     pending_.Clear();
     for (const Sighting& sighting : solid_)
         meshes_.Draw(*sighting.mesh, view);
+    // A software rasteriser can fill these pixels while the rest is still being prepared.
+    glFlush();
+    for (const Sighting& sighting : solid_)
+        meshes_.DrawOutline(*sighting.mesh, view);
+    glFlush();
     DrawShadows(view);
     for (const Sighting& sighting : blended_) {
         if (sighting.quads) {
