@@ -43,7 +43,8 @@ bool IsOpenableUrl(const std::string& url) {
 
 } // namespace
 
-std::string System::locale = LocaleOfEnvironment();
+// Ahead of other statics, which may ask for the language.
+[[gnu::init_priority(1000)]] std::string System::locale = LocaleOfEnvironment();
 
 std::filesystem::path System::DefaultDataFolder(std::string_view applicationName) {
     const std::filesystem::path chosen = Environment("XDG_DATA_HOME");

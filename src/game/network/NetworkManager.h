@@ -55,6 +55,7 @@ public:
     std::deque<NetRequestActionInfo> queue;
 
 private:
+    /// True when the entry at the head may be taken.
     bool AdvancePauses(float seconds);
     Routine Run(Routine request);
 

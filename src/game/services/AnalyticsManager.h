@@ -29,9 +29,12 @@ public:
     /// Set once the services have started.
     static inline Handle<AnalyticsManager> Instance;
 
+    /// The values of the table's keys, once they have been fetched.
+    std::map<std::string, std::string> fetchedRemoteConfig;
+
     static bool Initialized() { return static_cast<bool>(Instance); }
-    /// Also true when the fetch failed or took too long, so that the game starts on the defaults.
-    static bool RemoteConfigFatched();
+    /// Also true when the fetch failed, took too long or has no service, so that the game starts on the defaults.
+    static bool RemoteConfigFatched() { return !fetching_; }
     static bool IsDebug();
 
     static void LogEvent(std::string_view name, bool sendToAttribution = true);
@@ -50,18 +53,19 @@ public:
         return isRead ? value : T{};
     }
 
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
 
 private:
     static bool ReadRemoteJson(const std::string& key, const std::function<void(const JsonReader&)>& read);
-    static const std::string* FindFetched(const std::string& key);
 
     Routine Start();
     Routine FetchRemoteConfig();
 
-    static inline bool remoteConfigFatched_ = false;
-    std::map<std::string, std::string> fetchedRemoteConfig_;
+    /// The manager whose fetch the start of the game waits for.
+    static inline Handle<AnalyticsManager> fetching_;
+    std::optional<int> crashSink_;
 };
 
 } // namespace velmora

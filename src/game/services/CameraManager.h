@@ -109,6 +109,7 @@ public:
     void ClampCameraPanOutBoundVer1();
     void StartInertialPanVer1(const TouchInfo& touch);
     void RefreshBattleCameraTransform();
+    Routine RefreshCameraOffsetDelayed();
     CameraPositionInfo GetCurrentPositionInfo(bool useInitial) const;
     void UpdateCurrentVirtualCameraObject(CameraPositionInfo info, bool updateDistance, bool updatePosition,
                                           bool updateRoation);
@@ -162,6 +163,9 @@ private:
 
     SceneObject& Pose() const { return *Require(selectedVcObj_).cameraTrans; }
     ObjectHandle LookTarget() const { return Require(selectedVcObj_).vcam->lookAt; }
+    float Pitch() const { return EulerAngles(Pose().Rotation()).x; }
+    /// The only touch, if it is the first record and began off the interface.
+    static const TouchInfo* LoneWorldTouch();
     Vec3 GroundUnder(Vec2 pixel) const;
     std::optional<Vec3> ViewCentre() const;
     void UpdateControl();
@@ -174,10 +178,12 @@ private:
     void Pan(const TouchInfo* touch, std::optional<Vec3> delta);
     void ClampCameraPanOutBound();
     void StartInertialPan(const TouchInfo& touch);
-    void StartPanFlick(const TouchInfo& touch, float maxAmount);
+    /// A bounce back when there is a way back to go, else the touch's own fling.
+    void StartPanFlick(const TouchInfo& touch, Vec3 wayBack, float maxAmount);
+    Vec3 WayBackInto(PanArea area) const;
     void ZoomByWheel();
     void UpdateCameraZoom();
-    bool IsPinching() const;
+    static bool IsPinching();
     void Pinch();
     void EaseZoom();
     void StartCameraZoomDistFit();

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Canvas;
-}
+class EventSystem;
+} // namespace engine
 
 namespace velmora {
 
@@ -84,6 +85,7 @@ private:
     void Track(int index, bool isDown, Vec2 position);
     void Pick(TouchInfo& touch) const;
 
+    static inline Handle<EventSystem> eventSystem_;
     static inline bool preventAllOnlyOneFrame_ = false;
     static inline std::vector<InputLockInfo> inputLockStack_;
 };

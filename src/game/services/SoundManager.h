@@ -7,8 +7,9 @@
 #include <map>
 
 namespace engine {
+struct AudioMixerGroup;
 class AudioSource;
-}
+} // namespace engine
 
 namespace velmora {
 
@@ -36,6 +37,9 @@ public:
     using Clip = std::shared_ptr<AudioClip>;
 
     static inline Handle<SoundManager> Instance;
+
+    /// By SoundType; an empty entry leaves its sources on the default output.
+    std::array<std::shared_ptr<AudioMixerGroup>, 4> mixerGroups;
 
     /// None when nothing plays. With no source free, an important sound takes that of the oldest.
     std::shared_ptr<SoundPlayData> PlaySound(const std::string& groupId, Vec3 position = kZero, float pitch = 1,
@@ -89,15 +93,28 @@ private:
     /// By hero and clip name.
     using Voices = std::map<std::string, std::map<std::string, std::vector<Clip>>>;
 
+    /// Logs only while the configuration's `debugSound` is on.
+    template <class... Args>
+    static void Debug(LogLevel level, fmt::format_string<const Args&...> format, const Args&... args) {
+        if (IsDebug())
+            Log::Write(level, fmt::format(format, args...));
+    }
+    static bool IsDebug();
+    static std::string FolderOf(SoundType type);
+
     Channel& ChannelOf(SoundType type) { return channels_.at(ToInt(type)); }
     void CreateSources(SoundType type, int count);
     void LoadSound(SoundType type);
     void LoadClip(const SoundFileData& row);
     void UnloadClip(const SoundFileData& row);
-    void AddClip(SoundType type, const SoundFileData& row, const Clip& clip);
+    void AddClip(SoundType type, const SoundFileData& row, const Clip& clip, LogLevel ifKnown);
+    /// None for an unknown group.
+    static SoundType TypeOfGroup(const std::string& groupId);
     SoundGroupData* FindGroup(SoundType type, const std::string& groupId);
+    void StopSoundsIf(SoundType type, const std::function<bool(const SoundPlayData&)>& matches);
     void ReturnSound(std::shared_ptr<SoundPlayData> sound);
     std::string VoicePath(const std::string& unitId, std::string_view word) const;
+    std::vector<Clip>* FindVoices(const std::string& unitId, const std::string& clipName);
 
     std::array<Channel, 4> channels_;
     std::map<std::string, Clip> nameClipDic_;

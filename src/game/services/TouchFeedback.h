@@ -43,13 +43,15 @@ public:
 
 private:
     struct TouchFeedbackEffect {
+        bool IsOn() const { return leftTime > 0; }
+
         ObjectHandle obj;
         float leftTime = 0;
     };
 
     ObjectHandle ShowAlarm(PawAlarmType type, bool dim);
     void ShowPointer(ObjectHandle pointer);
-    void PlaceOver(ObjectHandle pointer, ObjectHandle worldObject) const;
+    static void PlaceOver(ObjectHandle pointer, ObjectHandle worldObject);
 
     std::array<TouchFeedbackEffect, 10> effectPool_;
     ObjectHandle code_obj_alarm_left_;

@@ -1,0 +1,50 @@
+// What lasts for the whole run: start-up, the game camera, the windows' layers and the touch feedback.
+local cameras = import 'cameras.libsonnet';
+
+local modeCameras = [
+  cameras.still('normal', { width: 24 }),
+  cameras.following('battle'),
+  cameras.orbiting('normal_follow_focus'),
+] + [
+  cameras.still(mode)
+  for mode in ['battle_pan', 'battle_lobby', 'battle_start', 'battle_end', 'battle_event_directing', 'random_box']
+];
+
+{
+  children: [
+    { name: 'GameInitializer', components: { GameInitializer: {} } },
+    { name: 'PermanentManager' },
+    { name: 'EventSystem', components: { EventSystem: {} } },
+    {
+      name: 'Cameras',
+      children: [
+        {
+          name: 'GameCamera',
+          tag: 'MainCamera',
+          position: [0, 38, -32],
+          rotation: [50, 0, 0],
+          components: {
+            Camera: { fieldOfView: 40, nearClip: 1, farClip: 400, hiddenLayers: ['UnitOnUI'], backgroundColor: '#2A1B33' },
+            CameraBrain: {},
+            PostProcess: {},
+            AudioListener: {},
+            CameraManager: {
+              vcamContainerObj: '../VirtualCameras',
+              beautifyProfile_BattleDefault: {},
+              beautifyProfile_Darken: { brightness: 0.4, saturation: 0.7 },
+              selectUnitYCurve: [[0, 0], [0.5, 1], [1, 0]],
+            },
+          },
+        },
+        {
+          name: 'BrightSkillUnitCamera',
+          active: false,
+          components: { Camera: { depth: 0.5, clear: 'Depth', layers: ['SkillBrightUnit'] } },
+        },
+        { name: 'VirtualCameras', children: modeCameras },
+      ],
+    },
+    // PENDING: import '../ui/UIManager.libsonnet',
+    { template: 'UI/TouchFeedback', name: 'TouchFeedback' },
+  ],
+}

@@ -1,0 +1,36 @@
+// The canvases over all windows: the prints that touches leave, and the tutorial's pointers.
+local ui = import 'ui.libsonnet';
+
+local canvas(name, order, children) = ui.canvas(name, order, children) + { components+: { Raycaster:: null } };
+local pointer(name, children) = ui.group(name, children) + ui.size(0) + ui.hidden;
+
+// A paw whose tip is at the middle of its parent, and which reaches in from the lower right or left.
+local paw(side) =
+  ui.group('arm', [
+    ui.group('pat', [ui.image('paw', 'UI/Touch/pointing_paw') + ui.center(0, -135, 170, 260)]) + ui.bob(-34, 0.8),
+  ]) + ui.size(0) + ui.turn(25 * side);
+local ring = ui.icon('ring', 'UI/Touch/target_ring', 250) + ui.pulse(1.14, 0.8);
+local swipe(way) = ui.group('swipe', [paw(1)]) + ui.size(0) + ui.animate(1.6, [
+  ['position', [[0, [-way[0], -way[1], 0]], [1.1, [way[0], way[1], 0]], [1.6, [-way[0], -way[1], 0]]]],
+]);
+
+{
+  components: {
+    TouchFeedback: { effectTemplate: '@UI/touch_effect', canvasObj: 'touchCanvas', canvasPawAlarmObj: 'pawAlarmCanvas' },
+  },
+  children: [
+    canvas('pawAlarmCanvas', 900, [
+      pointer('code_obj_alarm_circle', [
+        ui.box('code_obj_alarm_circle_dim', '#1A0F22A0') + ui.size(9000) + ui.component('Image', { hole: '../hole' }),
+        ui.group('hole') + ui.size(220) + ui.component('HoleMask', { cornerRadius: 122 }),
+        ring,
+        paw(1),
+      ]),
+      pointer('code_obj_alarm_left', [paw(-1)]),
+      pointer('code_obj_alarm_right', [paw(1)]),
+      pointer('code_obj_tuto_drag_unit', [ring, swipe([0, 140])]),
+      pointer('code_obj_tuto_drag_cam', [swipe([240, 0])]),
+    ]) + ui.hidden,
+    canvas('touchCanvas', 910, []),
+  ],
+}

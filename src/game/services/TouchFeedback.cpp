@@ -1,0 +1,139 @@
+#include "game/services/TouchFeedback.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "game/services/CameraManager.h"
+
+namespace velmora {
+
+ENGINE_COMPONENT(TouchFeedback);
+
+void TouchFeedback::OnCreate() {
+    Instance = this;
+}
+
+void TouchFeedback::OnFirstFrame() {
+    code_obj_alarm_left_ = canvasPawAlarmObj->Find("code_obj_alarm_left");
+    code_obj_alarm_right_ = canvasPawAlarmObj->Find("code_obj_alarm_right");
+    code_obj_alarm_circle_ = canvasPawAlarmObj->Find("code_obj_alarm_circle");
+    code_obj_alarm_circle_dim_ = code_obj_alarm_circle_->Find("code_obj_alarm_circle_dim");
+    code_obj_tuto_drag_unit_ = canvasPawAlarmObj->Find("code_obj_tuto_drag_unit");
+    code_obj_tuto_drag_cam_ = canvasPawAlarmObj->Find("code_obj_tuto_drag_cam");
+    HidePawAlarm();
+
+    for (TouchFeedbackEffect& effect : effectPool_) {
+        effect.obj = Instantiate(effectTemplate, canvasObj);
+        effect.obj->SetActive(false);
+    }
+}
+
+void TouchFeedback::OnUpdate() {
+    for (const Pointer& pointer : Input::Pointers())
+        if (pointer.phase == PointerPhase::Began)
+            AddEffect(pointer.position);
+
+    if (isAutoHideOn_ && !(trackObject_ && trackObject_->IsActiveInHierarchy()))
+        HidePawAlarm();
+
+    for (TouchFeedbackEffect& effect : effectPool_)
+        if (effect.IsOn() && (effect.leftTime -= Time::UnscaledDelta()) <= 0)
+            effect.obj->SetActive(false);
+}
+
+void TouchFeedback::AddEffect(Vec2 screenPosition) {
+    const auto effect = std::ranges::find_if_not(effectPool_, &TouchFeedbackEffect::IsOn);
+    if (!isOn || effect == effectPool_.end())
+        return;
+    effect->leftTime = 1;
+    effect->obj->SetPosition(Vec3(screenPosition, 0));
+    effect->obj->SetLocalRotation(Euler(0, 0, Random::Range(-30.f, 30.f)));
+    effect->obj->SetLocalScale(Vec3(Random::Range(0.8f, 1.1f)));
+    effect->obj->SetActive(true);
+}
+
+void TouchFeedback::ShowPawAlarmOnUIObject(PawAlarmType type, ObjectHandle target, bool dim) {
+    if (!target)
+        return;
+    // Only on an overlay is a control's place in the world also its place on the screen.
+    const Handle<Canvas> canvas = target->GetComponentInParent<Canvas>();
+    const Vec2 pixel = canvas ? canvas->WorldToScreen(target->Position()) : Vec2(target->Position());
+    ShowAlarm(type, dim)->SetPosition(Vec3(pixel, 0));
+}
+
+ObjectHandle TouchFeedback::ShowPawAlarmOnWorldObject(PawAlarmType type, ObjectHandle target, bool dim) {
+    if (!target)
+        return {};
+    const ObjectHandle alarm = ShowAlarm(type, dim);
+    PlaceOver(alarm, target);
+    return alarm;
+}
+
+void TouchFeedback::ShowPawAlarmOnCameraUIObject(PawAlarmType type, ObjectHandle target, bool dim) {
+    ShowPawAlarmOnWorldObject(type, target, dim);
+}
+
+void TouchFeedback::ShowTutoDragCam(ObjectHandle target) {
+    ShowPointer(code_obj_tuto_drag_cam_);
+    PlaceOver(code_obj_tuto_drag_cam_, target);
+}
+
+void TouchFeedback::ShowTutoDragUnit(ObjectHandle target) {
+    ShowPointer(code_obj_tuto_drag_unit_);
+    PlaceOver(code_obj_tuto_drag_unit_, target);
+}
+
+void TouchFeedback::SetAutoHideOnTrackObjDisabled(ObjectHandle object) {
+    trackObject_ = object;
+    isAutoHideOn_ = true;
+}
+
+void TouchFeedback::HidePawAlarm() {
+    isAutoHideOn_ = false;
+    for (const ObjectHandle object : {canvasPawAlarmObj, code_obj_alarm_left_, code_obj_alarm_right_,
+                                      code_obj_alarm_circle_, code_obj_tuto_drag_unit_, code_obj_tuto_drag_cam_})
+        object->SetActive(false);
+}
+
+void TouchFeedback::PushPawAlarm() {
+    canvasPawAlarmObj->SetActive(false);
+}
+
+void TouchFeedback::PopPawAlarm() {
+    canvasPawAlarmObj->SetActive(true);
+}
+
+ObjectHandle TouchFeedback::ShownPawAlarm() const {
+    for (const ObjectHandle alarm : {code_obj_alarm_circle_, code_obj_alarm_left_, code_obj_alarm_right_})
+        if (alarm && alarm->IsActiveInHierarchy())
+            return alarm;
+    return {};
+}
+
+ObjectHandle TouchFeedback::ShowAlarm(PawAlarmType type, bool dim) {
+    ObjectHandle alarm = type == PawAlarmType::Right ? code_obj_alarm_right_ : code_obj_alarm_left_;
+    if (type == PawAlarmType::Circle) {
+        alarm = code_obj_alarm_circle_;
+        code_obj_alarm_circle_dim_->SetActive(dim);
+    }
+    ShowPointer(alarm);
+    return alarm;
+}
+
+void TouchFeedback::ShowPointer(ObjectHandle pointer) {
+    isAutoHideOn_ = false;
+    canvasPawAlarmObj->SetActive(true);
+    pointer->SetActive(true);
+}
+
+void TouchFeedback::PlaceOver(ObjectHandle pointer, ObjectHandle worldObject) {
+    if (worldObject) {
+        const Vec2 pixel = CameraManager::Instance->gameCamera->WorldToScreenPoint(worldObject->Position());
+        pointer->SetPosition(Vec3(pixel, 0));
+    } else {
+        pointer->GetComponent<Rectangle>()->SetAnchoredPosition({});
+    }
+}
+
+} // namespace velmora
