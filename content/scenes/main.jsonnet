@@ -44,7 +44,7 @@ local modeCameras = [
         { name: 'VirtualCameras', children: modeCameras },
       ],
     },
-    // PENDING: import '../ui/UIManager.libsonnet',
+    import '../ui/UIManager.libsonnet',
     { template: 'UI/TouchFeedback', name: 'TouchFeedback' },
   ],
 }

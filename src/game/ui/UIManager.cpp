@@ -11,6 +11,7 @@
 #include "game/record/UserData.h"
 #include "game/services/CameraManager.h"
 #include "game/services/GameFlow.h"
+#include "game/services/SingleInstance.h"
 #include "game/ui/ui_sub_top.h"
 #include "game/utility/StringExtensions.h"
 
@@ -70,11 +71,7 @@ void LoggingErrors(const Action& operation) {
 ENGINE_COMPONENT(UIManager);
 
 void UIManager::OnCreate() {
-    if (Instance) {
-        Destroy(Handle<Component>(this));
-        Fail("Manager is duplicated!");
-    }
-    Instance = this;
+    ClaimInstance(*this);
     Scenes::KeepAcrossLoads(Object());
 }
 

@@ -1,5 +1,6 @@
 #include "game/utility/SceneUtility.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/DebugLines.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -50,6 +51,15 @@ void SetWorldToCanvasPosition(ObjectHandle worldObject, Rectangle& moved, const 
                               const Camera& camera) {
     const Vec2 viewport = camera.WorldToViewportPoint(worldObject->Position());
     moved.SetAnchoredPosition((viewport - 0.5f) * canvas.Size());
+}
+
+const AnimationClip* GetAnimationClip(const Animator& animator, std::string_view clipName) {
+    return animator.FindClip(clipName);
+}
+
+float GetAnimatorPlayTime(std::string_view clipName, Handle<Animator> animator, float defaultTime) {
+    const AnimationClip* clip = animator ? animator->FindClip(clipName) : nullptr;
+    return clip ? clip->length : defaultTime;
 }
 
 void ClearParticles(ObjectHandle effect) {

@@ -3,6 +3,8 @@
 #include "game/utility/Prelude.h"
 
 namespace engine {
+class Animator;
+struct AnimationClip;
 class Camera;
 class Rectangle;
 } // namespace engine
@@ -27,6 +29,11 @@ Bounds GetRectTransformBounds(const Rectangle& rectangle);
 /// Moves a rectangle anchored to the middle of its canvas onto what the camera sees of an object.
 void SetWorldToCanvasPosition(ObjectHandle worldObject, Rectangle& moved, const Rectangle& canvas,
                               const Camera& camera);
+
+/// Null when the animator has no such clip.
+const AnimationClip* GetAnimationClip(const Animator& animator, std::string_view clipName);
+/// The default stands in for a missing animator or clip.
+float GetAnimatorPlayTime(std::string_view clipName, Handle<Animator> animator, float defaultTime);
 
 /// Starts the particles and trails of a reused effect afresh.
 void ClearParticles(ObjectHandle effect);

@@ -1,0 +1,21 @@
+// The standard dialogs, the top bar and the shared widgets.
+{
+  'ui.btn.ok': ['OK', '확인'],
+  'ui.btn.cancel': ['Cancel', '취소'],
+  'ui.btn.yes': ['Yes', '예'],
+  'ui.btn.no': ['No', '아니요'],
+  'ui.btn.close': ['Close', '닫기'],
+  'ui.popup.exit.msg': ['Leave the game?', '게임을 종료할까요?'],
+  'ui.loading': ['Loading…', '불러오는 중…'],
+  'ui.login.signingIn': ['Waking the cats…', '고양이들을 깨우는 중…'],
+  'ui.notice.title': ['Notice', '공지사항'],
+  'ui.notice.empty': ['No news today. The cats are napping.', '새로운 소식이 없어요. 고양이들은 낮잠 중!'],
+  'ui.reward.title': ['Rewards!', '보상 획득!'],
+  'ui.reward.tapToClose': ['Tap to continue', '화면을 눌러 계속하기'],
+  'ui.unitIcon.maxStar': ['MAX', '최대'],
+  'ui.icon.time': ['{0}h', '{0}시간'],
+  'ui.privateEquipLevel': ['+{0}', '+{0}'],
+  'ui.item.second': ['{0}s', '{0}초'],
+  'ui.item.minute': ['{0}m', '{0}분'],
+  'ui.item.hour': ['{0}h', '{0}시간'],
+}

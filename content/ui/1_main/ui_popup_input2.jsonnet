@@ -1,0 +1,8 @@
+local ui = import 'ui.libsonnet';
+local widgets = import 'widgets.libsonnet';
+
+widgets.confirmDialog('ui_popup_input2', [
+  ui.text('code_text_message') + ui.size('fill', 'fit'),
+  ui.inputField('code_inputfield_param'),
+  ui.inputField('code_inputfield_param2'),
+])
