@@ -19,6 +19,9 @@ class VirtualJoystick;
 
 using UnitCallback = std::function<void(Unit&)>;
 
+/// How often a card is in a list; the empty id counts them all.
+int CountAbilities(const AbilityList& abilities, std::string_view strId);
+
 /// One running battle: its managers, the switches that units and skills read, the level, gold and cards
 /// earned in it, the squad's seats, and the frame that steps them all. Make it with std::make_shared.
 /// Screens may go on reading it after Destroy; the managers marked so below are null by then.
@@ -147,5 +150,10 @@ private:
     bool pause_ = false;
     ObjectHandle virtualCatObj_;
 };
+
+/// For a routine that has waited: the battle may have been destroyed or freed meanwhile.
+inline bool IsOver(Handle<Battle> battle) {
+    return !battle || battle->destroyed;
+}
 
 } // namespace velmora

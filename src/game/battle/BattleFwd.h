@@ -4,6 +4,7 @@
 #include "game/utility/Prelude.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The names that the battle's headers share. Battles, units, skills and nodes are shared; every link

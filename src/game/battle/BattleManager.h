@@ -2,6 +2,12 @@
 
 #include "game/battle/BattleInfo.h"
 
+#include <map>
+
+namespace engine {
+struct SceneOperation;
+}
+
 namespace velmora {
 
 class BattleMapPosition;
@@ -50,10 +56,18 @@ public:
     BattlePtr lobbyBattle;
 
 private:
-    void OnBeforeLoadBattleScene();
+    void OnBeforeLoadBattleScene(const StageData& stageData);
+    /// Loaded, and not about to be unloaded.
+    bool IsSceneReady(const std::string& sceneName) const;
+    void StartUnloading(const std::string& sceneName);
+    Routine LoadAndMakeBattle(UnitRecords units, const StageData* stageData, BattleCallback onFinish);
+    Routine MakeBattleAfterPendingLoad(UnitRecords units, const StageData* stageData, BattleCallback onFinish);
+    void DestroyReservedBattles();
     void FinishMakingBattle(const UnitRecords& units, const StageData* stageData, const BattleCallback& onFinish);
-    static void OnUnloadBattleScene(const StageData& stageData, const std::string& openUIName,
-                                    const Action& onUnloadComplete);
+    Routine OnUnloadBattleScene(const StageData* stageData, std::string openUIName, Action onUnloadComplete);
+
+    RoutineHandle pendingLoad_;
+    std::map<std::string, std::shared_ptr<const SceneOperation>> unloads_;
 };
 
 } // namespace velmora

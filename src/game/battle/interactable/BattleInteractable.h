@@ -20,8 +20,7 @@ public:
     /// Adds `count` interactables at one place, a tenth of a second apart, for as long as the battle lasts.
     static Routine SpawnInteractableRoutine(Handle<Battle> battle, const BattleInteractableData* data, Rows rows,
                                             Vec3 pos, int count, Action onFinish = {}, SpawnCallback onSpawn = {});
-    /// The rows of a kind's own group.
-    static Rows RowsOf(const BattleInteractableData& data);
+    static Rows RowsOf(std::string_view groupId);
     /// The first of the units that is nearer than `range`.
     static Unit* CheckNearBy(Vec3 objPos, std::span<const UnitPtr> toCheck, float range);
 

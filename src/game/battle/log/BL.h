@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/battle/BattleInfo.h"
+#include "game/utility/Bytes.h"
 
 #include <filesystem>
-#include <map>
 
 namespace velmora {
 
@@ -57,7 +57,7 @@ public:
 
     static std::filesystem::path filePath();
     /// Reads the bytes of a log file; throws when they end too early.
-    static BLFile Deserialize(std::string_view buff);
+    static BLFile Deserialize(ByteView buff);
     /// "01시간 02분 03.004초".
     static std::string GetTimeSpanString(double sec);
 
@@ -73,7 +73,7 @@ public:
     void OnBattleEnd();
 
     /// The compressed bytes of the file; none when they could not be made.
-    std::optional<std::string> Serialize() const;
+    std::optional<Bytes> Serialize() const;
     void SerializeBL() const;
     int RecordCount() const { return recordCount_; }
 

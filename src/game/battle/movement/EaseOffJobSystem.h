@@ -11,6 +11,8 @@ namespace velmora {
 /// out in parallel, over plain copies of the units in buffers that are kept from step to step.
 class EaseOffJobSystem {
 public:
+    static constexpr float kCellSize = 2;
+
     struct Body {
         Vec3 position;
         float radius = 0;

@@ -37,6 +37,7 @@ public:
     int navMeshLayer = 0;
 
 private:
+    Unit* ChooseDestination();
     float Speed() const;
     float Reach() const;
 

@@ -27,7 +27,6 @@ private:
     Battle& battle_;
     /// Registered units only: a kill takes its unit out through StopMoving.
     std::vector<Unit*> movingUnits_;
-    std::vector<Handle<Unit>> stopUnits_;
     std::vector<Unit*> easeOffUnits_;
     float leftTimeToRefresh_ = 0;
 };

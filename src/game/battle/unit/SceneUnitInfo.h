@@ -7,6 +7,7 @@
 namespace engine {
 class Animator;
 struct Material;
+class MeshRenderer;
 } // namespace engine
 
 namespace velmora {
@@ -73,7 +74,7 @@ private:
     Markers FindMarkers(ObjectHandle parent) const;
     std::string WeaponName() const;
     void FindWeaponObjects(std::string_view weaponName, ObjectHandle object);
-    bool UsesHiddenRenderers() const;
+    std::vector<Handle<MeshRenderer>> SkinnedRenderers() const;
 
     Handle<BossPhaseSelector> bossPhaseSelector_;
 };

@@ -9,6 +9,11 @@
 #include "game/battle/unit/UnitStatus.h"
 
 #include <map>
+#include <span>
+
+namespace engine {
+class Collider;
+}
 
 namespace velmora {
 
@@ -48,6 +53,10 @@ public:
         const SceneObject* body = Body();
         return body ? body->Position() : lastDeadPos_;
     }
+    /// The scene wrapper, when it has an overlay.
+    SceneUnitInfo* Overlay() const { return sceneInfo && sceneInfo->ui ? sceneInfo.get() : nullptr; }
+    /// Whether a sphere of the unit's size, falling onto its place, would touch one of the colliders.
+    bool StandsOn(std::span<const Handle<Collider>> colliders) const;
     float attackRangeForMove() const { return unitStatus->attackRange; }
 
     // The frame.
@@ -91,6 +100,13 @@ public:
     void OnUnitKilledBySkill(const BattleSkill* skill, Unit& killedUnit);
     float GetShieldAmount() const;
     void OnShieldChanged();
+    /// Passes one kind of damage hook of each valid buff to `run`. Hooks may deal damage and end buffs, so
+    /// the list and each hook are copied first.
+    template <class Hook, class Node> void RunHooks(Hook Node::*member, auto run) const {
+        for (const std::shared_ptr<Node>& action : ActionList(GetVaildBuff()))
+            if (const Hook hook = (*action).*member)
+                run(hook);
+    }
 
     // Choosing and using skills.
     /// The index of the first skill so named, or -1.
@@ -237,8 +253,6 @@ private:
     void UpdateBodyContact();
     void Strike(Unit& hero);
     void DropLoot(const BattleSkill* skill, const Unit& killedUnit);
-    /// The wrapper, when it has an overlay.
-    SceneUnitInfo* Overlay() const { return sceneInfo && sceneInfo->ui ? sceneInfo.get() : nullptr; }
 
     void SortSkills();
     SkillPtr FindSkill(std::string_view skillName) const;
@@ -259,7 +273,6 @@ private:
 
     /// The skills that a unit may choose, highest index first. No other has a cooldown that matters.
     std::vector<BattleSkill*> choosableSkills_;
-    const BattleSkill* normalAttack_ = nullptr;
     std::vector<CachedTarget> skillTargetCache_;
 
     mutable ActionList unlockedBuffs_;
@@ -273,5 +286,8 @@ private:
     std::optional<float> overrideHitLayerWeight_;
     std::vector<std::shared_ptr<BattleSkillNode>> battleSkillNodeList_;
 };
+
+/// Who a hit comes from: the skill's unit, or else the caster of the node. May be null.
+Unit* AttackerOf(const BattleSkill* skill, const BattleSkillNode* node);
 
 } // namespace velmora

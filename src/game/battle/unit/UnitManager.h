@@ -57,6 +57,8 @@ public:
     /// The ordinary heroes that are registered or dead, but not the dying.
     std::vector<UnitPtr> GetAllyUnitIncludeDead() const;
     std::vector<UnitPtr> GetAllUnitForStatistics() const { return GetUnitList(Ally | Enemy | Dead | Dying); }
+    /// The registered units of one team.
+    std::vector<UnitPtr>& TeamList(TeamType team);
     /// Untargetable units do not count.
     bool ExistAliveTeam(TeamType team) const;
     bool ExistBoss() const;
@@ -136,7 +138,6 @@ private:
     void KillUnit(const UnitPtr& unit, bool playsDeath);
     void ResurrectionUnit(const UnitPtr& unit, float hpPercent);
     void AddUnit(const UnitPtr& unit);
-    std::vector<UnitPtr>& TeamList(TeamType team);
     void NotifyUnitDead(Unit& unit);
     void RefreshUnits();
     void BuryFinishedDeaths();

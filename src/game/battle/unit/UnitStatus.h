@@ -94,6 +94,8 @@ private:
     void RecalculatePassives(const std::string& strId, StarType star);
     void RecalculateEquipments();
     void RecalculateBuff();
+    /// Runs the buffs' hooks: `shown` is what the number says, and the result is what is left after shields.
+    float FilterDamage(BattleSkill* skill, float& shown, DamageType damageType);
     void InflictOnHitEffects(BattleSkill* skill, Unit& attacker);
     void LoseHp(float amount);
     /// Runs the "OnPassive" nodes of the owner's ultimate on this unit.

@@ -1,0 +1,112 @@
+#include "game/battle/Battle.h"
+
+#include "game/battle/interactable/BattleInteractAgent.h"
+#include "game/battle/movement/VirtualCatMoveAgent.h"
+#include "game/battle/unit/Unit.h"
+#include "game/battle/unit/UnitManager.h"
+#include "game/data/DM.h"
+#include "game/data/UnitTables.h"
+#include "game/services/CameraManager.h"
+#include "game/services/ResourceManager.h"
+#include "game/utility/BuildInfo.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kJoinEffect = "Effect/operationMap/characterSpawn_FX";
+constexpr float kJoinEffectTime = 5;
+constexpr float kReseatBlendTime = 0.5f;
+
+} // namespace
+
+Battle::Seats Battle::GetRecommendedPosition(const UnitRecords& selectedUnits) {
+    UnitRecords seated = selectedUnits;
+    std::erase_if(seated, [](const auto& record) {
+        return DM::Instance->unitData.GetData(record->strId)->classType == ClassType::none;
+    });
+    Seats seats;
+    SetUnitByOrder(seats, seated,
+                   seated.size() % 2 == 0 ? RangedAndHealerRecommendSeatOrderEven
+                                          : RangedAndHealerRecommendSeatOrderOdd);
+    return seats;
+}
+
+void Battle::SetUnitByOrder(Seats& ans, const UnitRecords& unitList, const SeatOrder& order) {
+    auto next = unitList.begin();
+    for (const int seat : order) {
+        if (seat < 0 || next == unitList.end())
+            return;
+        if (ans.at(seat))
+            continue;
+        ans[seat] = *next++;
+        if (kIsDevelopmentBuild)
+            Log::Warning("set {} seat at {}", ans[seat]->strId, seat);
+    }
+}
+
+void Battle::RenewAllyUnitPosition() {
+    CameraManager::Instance->SetDefaultBlend(BlendStyle::EaseInOut, kReseatBlendTime);
+
+    const std::vector<UnitPtr>& allies = unitManager->allyUnitList;
+    UnitRecords records;
+    for (const UnitPtr& ally : allies)
+        records.push_back(ally->packetData);
+    const Seats seats = GetRecommendedPosition(records);
+
+    // Two allies may share a record, so each is struck off once it has its seat.
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (!seats[seat])
+            continue;
+        const auto record = std::ranges::find(records, seats[seat]);
+        allies[record - records.begin()]->battleUnitInfo.positionIndex = seat;
+        record->reset();
+    }
+
+    leader.reset();
+    for (const UnitPtr& ally : allies) {
+        ally->SetControlTeamPosition(MakeSeatPlaceholder(*ally));
+        if (!leader && ally->battleUnitInfo.positionIndex == 0)
+            leader = ally->controlBattleTeamPosUnit;
+    }
+    moveAgent->OnLeaderChange(leader.get());
+}
+
+UnitPtr Battle::MakeSeatPlaceholder(const Unit& hero) {
+    const int seat = hero.battleUnitInfo.positionIndex;
+    if (seat < 0 || seat >= std::ssize(moveAgent->virtualCatList))
+        return nullptr;
+    return std::make_shared<Unit>(hero.battleUnitInfo, *this, Unit::kNoInstanceId, TeamType::npc, nullptr, false,
+                                  hero.packetData, moveAgent->virtualCatList[seat], false);
+}
+
+void Battle::AddAllyUnit(std::shared_ptr<Packet_Unit> packetUnit, UnitCallback onFinish) {
+    if (destroyed || unitManager->allyUnitList.size() >= kSeatCount)
+        return;
+    BattleUnitInfo info;
+    info.Init(std::move(packetUnit), -1, kZero, 0);
+    unitManager->ReserveToCreateUnit(std::move(info), TeamType::player, {}, false, {}, [this, onFinish](Unit& hero) {
+        OnAllyJoined(hero);
+        if (onFinish)
+            onFinish(hero);
+    });
+}
+
+void Battle::OnAllyJoined(Unit& hero) {
+    RenewAllyUnitPosition();
+    RefreshCameraTargets();
+    const ObjectHandle body = hero.sceneInfo->obj;
+    if (hero.controlBattleTeamPosUnit)
+        body->SetPosition(hero.controlBattleTeamPosUnit->Postion());
+    interactAgent->LinkUnitWithInteractable();
+    engine::Destroy(ResourceManager::Instance->CreateEffectObject(type_, kJoinEffect, body), kJoinEffectTime);
+}
+
+void Battle::RefreshCameraTargets() {
+    std::vector<CameraUnit> targets;
+    for (const UnitPtr& unit : unitManager->GetUnitList(UnitManager::Leader))
+        targets.push_back(
+            {unit->sceneInfo->obj, unit->teamType, unit->unitData->sizeRadius, unit->unitTypeData->affectCamera});
+    CameraManager::Instance->OnBattleUnitListChanged(this, targets);
+}
+
+} // namespace velmora

@@ -1,0 +1,201 @@
+#include "game/battle/unit/UnitManager.h"
+
+#include "game/battle/StageWaveInstance.h"
+#include "game/battle/log/BL.h"
+#include "game/battle/movement/SpatialHashGrid.h"
+#include "game/battle/unit/Unit.h"
+#include "game/data/UnitTables.h"
+
+namespace velmora {
+namespace {
+
+void AppendOfTeam(std::vector<UnitPtr>& to, const std::vector<UnitPtr>& from, TeamType team) {
+    std::ranges::copy_if(from, std::back_inserter(to), [team](const UnitPtr& unit) { return unit->teamType == team; });
+}
+
+void StartPassiveDirectings(const std::vector<Unit*>& team) {
+    for (Unit* unit : team)
+        unit->StartPassiveDirecting();
+}
+
+void UpdateBothDirectings(Unit& unit) {
+    unit.UpdateDirecting();
+    unit.UpdatePassiveDirecting();
+}
+
+} // namespace
+
+UnitManager::UnitManager(Battle& battle) : battle_(battle) {}
+
+UnitManager::~UnitManager() {
+    for (const std::vector<UnitPtr>* list : {&allUnitList, &dyingUnits, &deadList})
+        for (const UnitPtr& unit : *list)
+            unit->ReleaseLinks();
+}
+
+void UnitManager::Init() {
+    ReserveToCreateUnits(TeamType::player, battle_.battleInfo.allyUnits);
+    UpdateReservedOrder();
+    // Only now does each hero know all the team mates whose passives count for it.
+    RecalculateAllStatus();
+    ResetAllHp();
+    StartAllyPassiveDirecting();
+    SetEnemyWaveData(battle_.battleInfo.stageWaveDataList);
+    RecalculateAllStatus();
+    ResetAllHp();
+}
+
+void UnitManager::Destroy() {
+    for (std::vector<UnitPtr>* list : {&allUnitList, &dyingUnits, &deadList}) {
+        for (const UnitPtr& unit : std::exchange(*list, {})) {
+            Guarded([&] { unit->DestroyObject(); });
+            unit->ReleaseLinks();
+        }
+    }
+    allUnitDic.clear();
+    allyUnitList.clear();
+    enemyUnitList.clear();
+    npcUnitList.clear();
+    RefreshUnits();
+    reservedOrderList_.clear();
+    skillEditorUnit = nullptr;
+}
+
+std::vector<UnitPtr> UnitManager::GetUnitList(int filter) const {
+    if (filter == AllyOne && !allyUnitList.empty())
+        return {
+            std::ranges::min(allyUnitList, {}, [](const UnitPtr& ally) { return ally->battleUnitInfo.positionIndex; })};
+
+    const std::tuple<UnitFilter, const std::vector<UnitPtr>&, TeamType> sources[] = {
+        {Ally, allyUnitList, TeamType::player},   {Enemy, enemyUnitList, TeamType::enemy},
+        {Npc, npcUnitList, TeamType::npc},        {AllyDead, deadList, TeamType::player},
+        {EnemyDead, deadList, TeamType::enemy},   {AllyDying, dyingUnits, TeamType::player},
+        {EnemyDying, dyingUnits, TeamType::enemy}};
+    std::vector<UnitPtr> units;
+    for (const auto& [flag, list, team] : sources)
+        if (filter & flag)
+            AppendOfTeam(units, list, team);
+    if ((filter & Leader) && battle_.leader)
+        units.push_back(battle_.leader);
+    return units;
+}
+
+std::vector<UnitPtr> UnitManager::GetAllyUnitIncludeDead() const {
+    std::vector<UnitPtr> heroes = GetUnitList(Ally | AllyDead);
+    std::erase_if(heroes, [](const UnitPtr& unit) { return unit->unitData->unitBattleType != UnitBattleType::normal; });
+    return heroes;
+}
+
+bool UnitManager::ExistAliveTeam(TeamType team) const {
+    return std::ranges::any_of(
+        allUnitArray, [team](const Unit* unit) { return unit->teamType == team && unit->unitData->isTargetable; });
+}
+
+bool UnitManager::ExistBoss() const {
+    return std::ranges::any_of(allUnitArray, &Unit::isBoss);
+}
+
+bool UnitManager::ExistUsingSkillUnit() const {
+    return std::ranges::any_of(allUnitArray, [](const Unit* unit) { return unit->usingSkill || unit->usingDirecting; });
+}
+
+void UnitManager::SetDeltaTime(float baseDeltaTime, float baseUnscaledDeltaTime) {
+    deltaTime_ = baseDeltaTime;
+    for (Unit* unit : allUnitArray)
+        unit->SetDeltaTime(baseDeltaTime, baseUnscaledDeltaTime);
+    for (const UnitPtr& unit : dyingUnits)
+        unit->SetDeltaTime(baseDeltaTime, baseUnscaledDeltaTime);
+}
+
+void UnitManager::Update() {
+    for (Unit* unit : allUnitArray) {
+        unit->Update();
+        unit->UpdatePassiveDirecting();
+    }
+    for (const UnitPtr& unit : dyingUnits)
+        UpdateBothDirectings(*unit);
+    spatialHashGrid.reset();
+}
+
+void UnitManager::UpdateBattleDirectingOnly() {
+    for (Unit* unit : allUnitArray)
+        UpdateBothDirectings(*unit);
+    for (const UnitPtr& unit : dyingUnits)
+        UpdateBothDirectings(*unit);
+}
+
+void UnitManager::UpdateUseSkillTargetAndUse() {
+    for (Unit* unit : allUnitArray)
+        unit->UpdateUseSkillTargetAndUse();
+}
+
+void UnitManager::UpdateTriggers() {
+    for (Unit* unit : allUnitArray)
+        unit->UpdateTriggers();
+}
+
+void UnitManager::UpdateEndSkill() {
+    for (Unit* unit : allUnitArray)
+        unit->UpdateReservedEndSkill();
+    for (const UnitPtr& unit : dyingUnits)
+        unit->UpdateReservedEndSkill();
+}
+
+void UnitManager::UpdateInteraction() {
+    // Only heroes are ever sent to an interactable.
+    for (Unit* unit : allyUnitArray)
+        unit->UpdateInteraction();
+}
+
+void UnitManager::UpdateAni() {
+    for (Unit* unit : allUnitArray)
+        unit->UpdateAnimation();
+}
+
+void UnitManager::InitUnitStateInfo() {
+    for (Unit* unit : allUnitArray)
+        unit->unitStateInfo.Reset();
+}
+
+void UnitManager::RecalculateAllStatus() {
+    for (Unit* unit : allUnitArray)
+        unit->unitStatus->RecalculateAll();
+}
+
+void UnitManager::ResetAllHp() {
+    for (Unit* unit : allUnitArray)
+        unit->unitStatus->ResetHpToMax();
+}
+
+void UnitManager::StartAllyPassiveDirecting() {
+    StartPassiveDirectings(allyUnitArray);
+}
+
+void UnitManager::StartEnemyPassiveDirecting() {
+    StartPassiveDirectings(enemyUnitArray);
+}
+
+void UnitManager::EaseOffUnitCollision(std::span<Unit* const> easeOffUnits, bool renewPath) {
+    constexpr float kJump = 100;
+    constexpr float kSmallestLoggedMove = 0.02f;
+
+    easeOff_.Run(allUnitArray, easeOffUnits);
+    for (size_t i = 0; renewPath && i < allUnitArray.size(); ++i) {
+        if (!easeOff_.bodies[i].isMoving)
+            continue;
+        Unit& unit = *allUnitArray[i];
+        const float moved = SqrLength(unit.Postion() - easeOff_.bodies[i].position);
+        if (moved > kJump * kJump)
+            unit.pathFindInfo.RefreshMoveTarget();
+        else if (moved > kSmallestLoggedMove * kSmallestLoggedMove)
+            battle_.bl->OnPositionChange(unit);
+    }
+}
+
+void UnitManager::MakeSpatialHashGrid() {
+    spatialHashGrid = std::make_unique<SpatialHashGrid>(EaseOffJobSystem::kCellSize);
+    for (Unit* unit : allUnitArray)
+        spatialHashGrid->Add(*unit);
+}
+
+} // namespace velmora

@@ -1,0 +1,152 @@
+#include "game/battle/unit/UnitManager.h"
+
+#include "game/battle/BattleScreens.h"
+#include "game/battle/interactable/BattleInteractable.h"
+#include "game/battle/unit/Unit.h"
+#include "game/services/ResourceManager.h"
+#include "game/services/SoundManager.h"
+
+namespace velmora {
+
+void UnitManager::ReserveToCreateUnit(BattleUnitInfo unitInfo, TeamType team, Handle<Unit> parent, bool dieWithParent,
+                                      ObjectHandle obj, UnitCallback onCreated) {
+    reservedOrderList_.push_back({.reserveType = ReservedOrder::ReserveType::CreateUnit,
+                                  .battleUnitInfo = std::move(unitInfo),
+                                  .teamType = team,
+                                  .parentUnitBase = parent,
+                                  .dieWithParent = dieWithParent,
+                                  .obj = obj,
+                                  .onCreated = std::move(onCreated)});
+}
+
+void UnitManager::ReserveToCreateUnits(TeamType team, const std::vector<BattleUnitInfo>& unitInfos) {
+    for (const BattleUnitInfo& info : unitInfos)
+        ReserveToCreateUnit(info, team);
+}
+
+void UnitManager::ReserveToKillUnit(Unit& unit) {
+    if (unit.CanDie())
+        reservedOrderList_.push_back({ReservedOrder::ReserveType::KillUnit, unit.shared_from_this()});
+}
+
+void UnitManager::ReserveToKillUnitForSkillEditor(Unit& unit) {
+    reservedOrderList_.push_back({ReservedOrder::ReserveType::KillUnitForSkillEditor, unit.shared_from_this()});
+}
+
+void UnitManager::ReserveToResurrectionUnit(Unit& unit, float hpPercent) {
+    reservedOrderList_.push_back({ReservedOrder::ReserveType::ResurrectionUnit, unit.shared_from_this(), hpPercent});
+}
+
+void UnitManager::UpdateReservedOrder() {
+    if (!reservedOrderList_.empty()) {
+        // The orders also keep their units alive for as long as the old arrays point at them.
+        const std::vector<ReservedOrder> orders = std::exchange(reservedOrderList_, {});
+        for (const ReservedOrder& order : orders)
+            Guarded([&] { Apply(order); });
+        RefreshUnits();
+    }
+    BuryFinishedDeaths();
+}
+
+void UnitManager::Apply(const ReservedOrder& order) {
+    switch (order.reserveType) {
+    case ReservedOrder::ReserveType::CreateUnit: return CreateUnit(order);
+    case ReservedOrder::ReserveType::KillUnit: return KillUnit(order.unit, true);
+    case ReservedOrder::ReserveType::KillUnitForSkillEditor: return KillUnit(order.unit, false);
+    case ReservedOrder::ReserveType::ResurrectionUnit: return ResurrectionUnit(order.unit, order.resurrectionHpPercent);
+    }
+}
+
+void UnitManager::CreateUnit(const ReservedOrder& order) {
+    const BattleUnitInfo& info = order.battleUnitInfo;
+    const std::string& strId = Require(info.unitPacket).strId;
+    const int instanceId = instanceIdSeedForUnit_++;
+
+    const ObjectHandle body =
+        order.obj ? order.obj : ResourceManager::Instance->CreateUnitObject(battle_.Type(), strId);
+    body->name = ResourceManager::GetUnitName(instanceId, strId);
+    body->SetPosition(info.pos);
+    body->SetRotation(Euler(0, info.rotY, 0));
+
+    const auto unit = std::make_shared<Unit>(info, battle_, instanceId, order.teamType, order.parentUnitBase,
+                                             order.dieWithParent, info.unitPacket, body, true);
+    SoundManager::Instance->LoadUnitVoice(strId, SoundManager::VoiceClipCategory::skill);
+    AddUnit(unit);
+    if (order.onCreated)
+        order.onCreated(*unit);
+}
+
+void UnitManager::KillUnit(const UnitPtr& unit, bool playsDeath) {
+    // The end of a wave may order the kill of a monster that has just died by itself.
+    if (allUnitDic.erase(unit->instanceId) == 0)
+        return;
+    std::erase(allUnitList, unit);
+    std::erase(TeamList(unit->teamType), unit);
+    if (playsDeath) {
+        dyingUnits.push_back(unit);
+        unit->Kill();
+    } else {
+        unit->KillBySkillEditor();
+    }
+    NotifyUnitDead(*unit);
+}
+
+void UnitManager::NotifyUnitDead(Unit& unit) {
+    if (unit.interactTarget)
+        unit.interactTarget->DetachInteractUnit(unit);
+    battle_.OnUnitDead(unit);
+    for (const UnitPtr& other : allUnitList)
+        other->OnNotifyUnitDead(unit);
+}
+
+void UnitManager::ResurrectionUnit(const UnitPtr& unit, float hpPercent) {
+    if (unit->IsAlive() || allUnitDic.contains(unit->instanceId))
+        return;
+    std::erase(dyingUnits, unit);
+    std::erase(deadList, unit);
+    AddUnit(unit);
+    unit->Resurrection(hpPercent);
+    battle_.OnResurrection(*unit);
+}
+
+void UnitManager::AddUnit(const UnitPtr& unit) {
+    allUnitDic[unit->instanceId] = unit.get();
+    allUnitList.push_back(unit);
+    TeamList(unit->teamType).push_back(unit);
+    if (unit->IsPlayerTeam())
+        BattleScreens::RefreshUnitIcons(battle_);
+}
+
+std::vector<UnitPtr>& UnitManager::TeamList(TeamType team) {
+    return team == TeamType::player ? allyUnitList : team == TeamType::enemy ? enemyUnitList : npcUnitList;
+}
+
+void UnitManager::RefreshUnits() {
+    const auto refresh = [](std::vector<Unit*>& array, const std::vector<UnitPtr>& list) {
+        array.resize(list.size());
+        std::ranges::transform(list, array.begin(), &UnitPtr::get);
+    };
+    refresh(allUnitArray, allUnitList);
+    refresh(allyUnitArray, allyUnitList);
+    refresh(enemyUnitArray, enemyUnitList);
+    refresh(npcUnitArray, npcUnitList);
+}
+
+void UnitManager::BuryFinishedDeaths() {
+    for (size_t i = 0; i < dyingUnits.size();) {
+        if (!dyingUnits[i]->IsEndDieDirecting()) {
+            ++i;
+            continue;
+        }
+        const UnitPtr unit = dyingUnits[i];
+        dyingUnits.erase(dyingUnits.begin() + i);
+        unit->SetDead();
+        // The lobby's battle has no end, so it forgets its monsters.
+        if (battle_.Type() == BattleType::lobby && !unit->IsPlayerTeam())
+            unit->ReleaseLinks();
+        else
+            deadList.push_back(unit);
+    }
+}
+
+} // namespace velmora
