@@ -3,6 +3,7 @@
 #include "drive/ScreenReader.h"
 #include "engine/core/Input.h"
 #include "engine/core/Json.h"
+#include "engine/ui/ClickBlocker.h"
 #include "game/record/UserData.h"
 #include "game/ui/UIManager.h"
 #include "game/utility/Format.h"
@@ -23,7 +24,7 @@ void PrintLines(const std::vector<std::string>& lines) {
 
 void PrintControls(Driver&, ScriptLine&) {
     for (const ScreenReader::Control& control : ScreenReader::Controls())
-        if (control.obstacle.empty())
+        if (control.obstacle.empty() && !control.object->GetComponent<ClickBlocker>())
             fmt::print("{}\n", ScreenReader::NameOf(control.object));
 }
 

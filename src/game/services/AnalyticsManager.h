@@ -13,7 +13,7 @@ struct EventParam {
     using Value = std::variant<std::string, int64_t, double>;
 
     EventParam(std::string_view name = {}, Value value = {}) : name(name), value(std::move(value)) {}
-    EventParam(std::string_view name, int value) : EventParam(name, Value(std::to_string(value))) {}
+    EventParam(std::string_view name, std::same_as<int> auto value) : EventParam(name, Value(std::to_string(value))) {}
 
     std::string ValueText() const;
     std::string ToString() const;
