@@ -1,0 +1,72 @@
+#include "check/ContentCheck.h"
+
+#include "game/data/BattleConfigData.h"
+
+namespace velmora {
+
+namespace {
+
+void CheckCard(const AbilityData& card, const Subject& row) {
+    const DM& tables = *DM::Instance;
+    row.Expect(card.appearanceCount > 0, "it is never offered");
+    row.ExpectText(card.title);
+    if (row.ExpectText(card.desc)) card.GetAbilityDesc(); // Logs the tokens that it cannot fill.
+    row.ExpectIcon(card.iconKey);
+    if (!card.openCondition.empty()) row.ExpectRow(tables.abilityData, card.openCondition);
+    if (card.abilityType == AbilityType::unit) row.ExpectRow(tables.unitData, card.targetValue);
+}
+
+void CheckCardMember(const AbilityMemberData& member, const Subject& row) {
+    const DM& tables = *DM::Instance;
+    row.Expect(member.strId.find('.') == std::string::npos, "descriptions cannot name an id with a dot");
+    row.ExpectRow(tables.abilityData, member.groupId);
+    if (member.abilityActionType == AbilityActionType::useBattleAction) {
+        row.ExpectRow(tables.battleActionData, EnumName(member.battleActionType));
+        row.Expect(member.battleActionType != BattleActionType::life_steal, "life_steal heals a victim's whole health");
+    } else if (member.abilityActionType == AbilityActionType::pickUnitAbility || member.abilityActionType == AbilityActionType::giveUnitAbility) {
+        row.ExpectRow(tables.battlePickUpData, member.value1);
+    }
+}
+
+void CheckCards(ContentCheck& check) {
+    const DM& tables = check.tables;
+    check.ForEachRow(tables.abilityData, CheckCard);
+    check.ForEachRow(tables.abilityMemberData, CheckCardMember);
+    const int picksToMaxLevel = BattleConfigData::Instance().maxAbilityLevel - 1;
+    check.ForEachRow(tables.unitData, [&](const UnitData& unit, const Subject& row) {
+        int picks = 0;
+        for (const AbilityData* card : tables.abilityData.GetUnitAbilityDataList(unit.strId)) picks += card->appearanceCount;
+        row.Expect(!IsPlayableHero(unit) || picks >= picksToMaxLevel, "its cards add up to {}, not {}", picks, picksToMaxLevel);
+    });
+}
+
+void CheckOffer(const BattlePickUpData& offer, const Subject& row) {
+    const DM& tables = *DM::Instance;
+    const bool isShared = offer.battlePickUpType == BattlePickUpType::ability_common;
+    if (!isShared && offer.battlePickUpType != BattlePickUpType::ability_unit) return;
+    const RowList<RewardRareData> weights = row.ExpectGroup(tables.rewardRareData.rewardGroupDict, offer.rareGroup);
+    for (const BattlePickUpRareType rarity : EnumValues<BattlePickUpRareType>()) {
+        const bool isUsed = std::ranges::any_of(tables.abilityData.dataList, [&](const AbilityData& card) { return card.rareType == rarity && (card.abilityType == AbilityType::common) == isShared; });
+        row.Expect(!isUsed || std::ranges::count(weights, rarity, &RewardRareData::rareType) > 0, "the group \"{}\" has no weight for {}", offer.rareGroup, EnumName(rarity));
+    }
+}
+
+void CheckOffers(ContentCheck& check) {
+    const DM& tables = check.tables;
+    check.ForEachRow(tables.battlePickUpData, CheckOffer);
+    check.ForEachRow(tables.battlePickUpByLevelData, [&](const BattlePickUpByLevelData& step, const Subject& row) {
+        row.ExpectRow(tables.battlePickUpData, step.battlePickUpId);
+        row.Expect(!tables.battlePickUpByLevelData.GetBattlePickUpId(step.groupId, 1).empty(), "the group \"{}\" offers nothing at level 1", step.groupId);
+    });
+    check.ForEachRow(tables.tutorialAbilityData, [&](const TutorialAbilityData& offer, const Subject& row) {
+        row.ExpectRow(tables.stageData, offer.stageId);
+        for (const std::string& id : {offer.abilityStrId_0, offer.abilityStrId_1, offer.abilityStrId_2})
+            if (!id.empty()) row.ExpectRow(tables.abilityData, id);
+    });
+}
+
+const ContentTopic kCardTopic("cards", {CheckCards, CheckOffers});
+
+} // namespace
+
+}  // namespace velmora

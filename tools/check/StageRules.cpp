@@ -1,0 +1,107 @@
+#include "check/ContentCheck.h"
+
+#include "game/utility/StringExtensions.h"
+
+namespace velmora {
+
+namespace {
+
+bool WaitsForKills(const StageWaveData* line) {
+    return line->wavelineContinueType == WaveLineContinueType::Kill_All || line->wavelineContinueType == WaveLineContinueType::Kill_Boss;
+}
+
+bool SpawnsBoss(const WaveData* wave) {
+    const auto& sets = DM::Instance->monsterSetData.enemySetDict;
+    return sets.contains(wave->monsterSet) && std::ranges::any_of(sets.at(wave->monsterSet), [](const MonsterSetData* entry) {
+        return !entry->isInteraction && DM::Instance->unitData.GetData(entry->targetStrId)->isBoss;
+    });
+}
+
+void CheckStageScene(const StageData& stage, const Subject& row) {
+    const ObjectHandle scene = row.ExpectTemplate("Scenes/" + stage.sceneName);
+    if (!scene) return;
+    for (const char* name : {"CameraGroup", "BattleMapPosition_control"}) row.Expect(bool{scene->FindDeep(name)}, "its scene has no \"{}\"", name);
+    if (stage.battleType != BattleType::outField) return;
+    const ObjectHandle holder = scene->FindDeep("interactionObject");
+    if (row.Expect(bool{holder}, "its scene has no \"interactionObject\""))
+        for (const ObjectHandle object : holder->Children()) row.ExpectRow(DM::Instance->battleInteractableData, StringExtensions::Split(object->name, ' ').front());
+}
+
+void CheckStageWaves(const StageData& stage, const Subject& row) {
+    const DM& tables = *DM::Instance;
+    if (stage.battleType == BattleType::outField) {
+        row.Expect(std::ranges::any_of(row.ExpectGroup(tables.outFieldWaveData.waveDict, stage.strId), SpawnsBoss), "without a boss it is won at once");
+    } else if (stage.battleType == BattleType::arena) {
+        const RowList<StageWaveData> lines = row.ExpectGroup(tables.stageWaveData.waveDict, stage.strId);
+        row.Expect(lines.empty() || WaitsForKills(lines.back()), "its last line must wait for kills");
+    } else if (stage.battleType == BattleType::lobby) {
+        row.Expect(std::ranges::all_of(row.ExpectGroup(tables.stageWaveData.waveDict, stage.strId), WaitsForKills), "every line must wait for kills, or monsters pile up for ever");
+    }
+}
+
+void CheckStage(const StageData& stage, const Subject& row) {
+    const DM& tables = *DM::Instance;
+    CheckStageScene(stage, row);
+    CheckStageWaves(stage, row);
+    if (!stage.bgmDefault.empty()) row.ExpectSoundGroup(stage.bgmDefault);
+    if (!stage.tutorialStrId.empty()) row.ExpectRow(tables.tutorialData, stage.tutorialStrId);
+    if (!stage.chapterMapBossStrID.empty()) row.ExpectRow(tables.unitData, stage.chapterMapBossStrID);
+    for (const std::string& picture : {stage.rewardIcon, stage.lineIcon})
+        if (!picture.empty()) row.ExpectPicture(picture);
+    if (!stage.lineIcon.empty()) row.ExpectText(stage.lineStr);
+    if (stage.stageType != StageType::tower && stage.stageType != StageType::outField) return;
+
+    row.ExpectText("ui.stageName." + stage.stageName);
+    row.Expect(stage.timeLimit > 0 && stage.timeLimit < 999, "its timeLimit must be above 0 and below 999");
+    row.ExpectGroup(tables.rewardData.rewardDict, stage.strId);
+    row.Expect(tables.battlePickUpByLevelData.pickUpIdByBattleTypeAndLevel.contains(stage.battlePickUpGroupId), "there is no card group \"{}\"", stage.battlePickUpGroupId);
+    for (const StageData* lobby : tables.stageData.GetStages(StageType::lobby)) row.Expect(lobby->sceneName != stage.sceneName, "it shares the lobby's scene");
+}
+
+void CheckStages(ContentCheck& check) {
+    const DM& tables = check.tables;
+    check.ForEachRow(tables.stageData, CheckStage);
+    for (const StageType type : {StageType::tower, StageType::lobby, StageType::outField})
+        check.About(tables.stageData).Expect(!tables.stageData.GetStages(type).empty(), "there is no {} stage", EnumName(type));
+    check.About(tables.levelUpExpData).Expect(!tables.levelUpExpData.dataList.empty(), "it has no rows");
+
+    const Subject squad = check.About("the squad");
+    if (const ObjectHandle seats = squad.ExpectTemplate("BG/controlBattle/ControlBattleSquardPosition"))
+        squad.Expect(Length(seats->Child(0)->LocalPosition()) < 0.001f, "seat 0 must be at the origin");
+}
+
+void CheckWaves(ContentCheck& check) {
+    const DM& tables = check.tables;
+    const auto checkWave = [&](const WaveData& wave, const Subject& row) {
+        row.ExpectRow(tables.stageData, wave.stageId);
+        if (wave.spawnCount > 0) row.ExpectGroup(tables.monsterSetData.enemySetDict, wave.monsterSet);
+        row.Expect(wave.coinDropChance == 0 || wave.coinDropChance >= 1, "coinDropChance is in percent");
+    };
+    check.ForEachRow(tables.stageWaveData, checkWave);
+    check.ForEachRow(tables.outFieldWaveData, checkWave);
+    check.ForEachRow(tables.monsterSetData, [&](const MonsterSetData& entry, const Subject& row) {
+        if (entry.isInteraction) row.ExpectRow(tables.battleInteractableData, entry.targetStrId);
+        else if (const UnitData* unit = row.ExpectRow(tables.unitData, entry.targetStrId)) row.Expect(unit->unitType == UnitType::enemy, "\"{}\" is a hero", unit->strId);
+    });
+}
+
+void CheckInteractables(ContentCheck& check) {
+    const DM& tables = check.tables;
+    const Subject table = check.About(tables.battleInteractableData);
+    for (const char* id : {"exp", "coin"})
+        if (const BattleInteractableData* drop = table.ExpectRow(tables.battleInteractableData, id)) table.Expect(drop->lifeTime > 0, "\"{}\" needs a lifeTime", id);
+    check.ForEachRow(tables.battleInteractableData, [&](const BattleInteractableData& object, const Subject& row) {
+        row.ExpectTemplate("BG/controlBattle/Interactable/" + object.prefabPath);
+        if (!object.interactGroupId.empty()) row.ExpectGroup(tables.battleInteractGroupData.battleInteractGroupDict, object.interactGroupId);
+    });
+    check.ForEachRow(tables.battleInteractGroupData, [&](const BattleInteractGroupData& action, const Subject& row) {
+        if (action.interactType == OnInteractType::spawn_Interactable) row.ExpectRow(tables.battleInteractableData, action.value1);
+        if (action.interactType == OnInteractType::play_sound) row.ExpectSoundGroup(action.value1);
+    });
+}
+
+const ContentTopic kStageTopic("stages", {CheckStages, CheckWaves, CheckInteractables});
+
+} // namespace
+
+}  // namespace velmora
