@@ -51,8 +51,11 @@ void CheckConfigurationTables(ContentCheck& check) {
     const TableVersion& latest = *tables.tableVersion.latest;
     check.About(tables.tableVersion, latest).Expect(latest.allowConnect, "the newest version must allow connecting");
     check.ForEachRow(tables.tableVersion, [&](const TableVersion& version, const Subject& row) { row.Expect(version.ver <= latest.ver, "the newest version must come first"); });
-    check.ForEachRow(tables.configData, [](const ConfigData& config, const Subject& row) {
-        row.Expect(config.openDay != ConfigData().openDay, "\"{}\" must state its openDay", config.configKey);
+    // Their defaults, on and not before 2050, are never what an author means.
+    const JsonDocument written(DM::LoadTableData().texts.at("ConfigData"));
+    check.ForEachRow(tables.configData, [&](const ConfigData& config, const Subject& row) {
+        for (const char* column : {"isOpen", "openDay"})
+            row.Expect(JsonReader(written.Root(), {}).At(&config - tables.configData.dataList.data()).Find(column).has_value(), "\"{}\" must state its {}", config.configKey, column);
     });
     for (const char* key : {"badWordFilter", "englishTest", "japanTest", "showDamageOnDying", "termOnLogin", "useTimeZone"})
         check.About(tables.configData).ExpectGroup(tables.configData.keyDic, key);

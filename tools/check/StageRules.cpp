@@ -1,5 +1,8 @@
 #include "check/ContentCheck.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/camera/TargetGroup.h"
+#include "engine/camera/VirtualCamera.h"
 #include "game/utility/StringExtensions.h"
 
 namespace velmora {
@@ -17,10 +20,19 @@ bool SpawnsBoss(const WaveData* wave) {
     });
 }
 
+void CheckStageCameras(const SceneObject& group, const Subject& row) {
+    for (const ObjectHandle child : group.Children()) {
+        if (!child->GetComponent<VirtualCamera>()) continue;
+        row.Expect(!child->GetComponent<TargetGroup>() && !child->GetComponent<Animator>(), "its camera \"{}\" must have no target group or animator", child->name);
+        row.Expect(std::abs((child->Rotation() * kForward).x) < 0.001f, "its camera \"{}\" has a yaw, which the joystick does not follow", child->name);
+    }
+}
+
 void CheckStageScene(const StageData& stage, const Subject& row) {
     const ObjectHandle scene = row.ExpectTemplate("Scenes/" + stage.sceneName);
     if (!scene) return;
     for (const char* name : {"CameraGroup", "BattleMapPosition_control"}) row.Expect(bool{scene->FindDeep(name)}, "its scene has no \"{}\"", name);
+    if (const ObjectHandle cameras = scene->FindDeep("CameraGroup")) CheckStageCameras(*cameras, row);
     if (stage.battleType != BattleType::outField) return;
     const ObjectHandle holder = scene->FindDeep("interactionObject");
     if (row.Expect(bool{holder}, "its scene has no \"interactionObject\""))
@@ -79,6 +91,9 @@ void CheckWaves(ContentCheck& check) {
     };
     check.ForEachRow(tables.stageWaveData, checkWave);
     check.ForEachRow(tables.outFieldWaveData, checkWave);
+    check.ForEachRow(tables.unitData, [&](const UnitData& unit, const Subject& row) {
+        row.Expect(!unit.isBoss || std::ranges::count(tables.monsterSetData.dataList, unit.strId, &MonsterSetData::targetStrId) > 0, "this boss is in no monster set");
+    });
     check.ForEachRow(tables.monsterSetData, [&](const MonsterSetData& entry, const Subject& row) {
         if (entry.isInteraction) row.ExpectRow(tables.battleInteractableData, entry.targetStrId);
         else if (const UnitData* unit = row.ExpectRow(tables.unitData, entry.targetStrId)) row.Expect(unit->unitType == UnitType::enemy, "\"{}\" is a hero", unit->strId);

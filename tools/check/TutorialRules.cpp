@@ -1,5 +1,7 @@
 #include "check/ContentCheck.h"
 
+#include "game/data/TableIndexes.h"
+
 namespace velmora {
 
 namespace {
@@ -25,7 +27,28 @@ void CheckTutorials(ContentCheck& check) {
     });
 }
 
-const ContentTopic kTutorialTopic("tutorials", {CheckTutorials});
+bool SpawnsContactObject(const StageWaveData* line) {
+    const DM& tables = *DM::Instance;
+    return std::ranges::any_of(EntryOrEmpty(tables.monsterSetData.enemySetDict, line->monsterSet), [&](const MonsterSetData* entry) {
+        const BattleInteractableData* object = tables.battleInteractableData.Find(entry->targetStrId);
+        return entry->isInteraction && object && object->interactionType == InteractionType::contect;
+    });
+}
+
+/// The battle tutorials wait for these, and would wait for ever.
+void CheckTutorialFloors(ContentCheck& check) {
+    const DM& tables = check.tables;
+    bool offersAwakening = false;
+    for (const auto& [level, offer] : EntryOrEmpty(tables.tutorialAbilityData.tutorialAbilityDic, "stage_0001"))
+        for (const AbilityData* card : tables.tutorialAbilityData.GetAbilityDataList(offer->stageId, level))
+            offersAwakening |= card->isAwake && card->targetValue == "048_lucrecia";
+    check.About(tables.tutorialAbilityData).Expect(offersAwakening, "floor 1 must offer Lucrecia's awakening");
+
+    const auto opensWithObject = [](const StageWaveData* line) { return line->waveIndex == 1 && SpawnsContactObject(line); };
+    check.About(tables.stageWaveData).Expect(std::ranges::any_of(EntryOrEmpty(tables.stageWaveData.waveDict, "stage_0003"), opensWithObject), "wave 1 of floor 3 must spawn a contect object");
+}
+
+const ContentTopic kTutorialTopic("tutorials", {CheckTutorials, CheckTutorialFloors});
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "game/data/DM.h"
 #include "game/data/EquipmentTables.h"
 #include "game/data/GrowthTables.h"
+#include "game/data/ReservedRows.h"
 #include "game/data/RewardTables.h"
 #include "game/data/SkillTables.h"
 #include "game/data/SkillValueTables.h"
