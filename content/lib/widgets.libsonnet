@@ -42,7 +42,7 @@ local iconParts(k, widgets) =
     ]),
     select: ui.image('code_img_select', 'outline', 'gold') + sliced(1.3 * k) + ui.fill(-10 * k),
     toggle: cover('code_btn_select_toggle', [ui.glyph('check', 110 * k, 'green') + ui.center()]) + ui.clickable,
-    minus: ui.iconButton('code_btn_select_minus', 'minus', 'red', 76 * k) + ui.topRight(-14 * k, -14 * k),
+    minus: ui.iconButton('code_btn_select_minus', 'minus', 'red', 76 * k) + ui.top(8 * k, -22 * k),
     redDot: ui.redDot(),
     stoneGauge: ui.group('stones', [
       widgets.progressGauge('code_img_stone_count_bg', 'blue') + ui.fill(22 * k, 0, 0, 0),
