@@ -35,7 +35,7 @@ local squadMarks = {
   ],
 };
 
-local gold = '#ffc531', darkGold = '#e8941c', wood = '#b9743a', darkWood = '#7d4a26', clay = '#e0793f';
+local gold = '#ffc531', wood = '#b9743a', darkWood = '#7d4a26', clay = '#e0793f';
 local coin(at, size) = s.group([s.cylinder([0, 0, 0], [1, 0.2, 1], gold) { facets: 8, fade: '#ffe27a' }], at, [90, 0, 0], size);
 
 local drop(parts) = {
@@ -83,7 +83,7 @@ local trunk(height) = s.cylinder([0, height / 2, 0], [0.95, height, 0.95], darkW
 local things = {
   exp: drop([s.gem([0, 0, 0], [0.55, 0.8, 0.55], '#2fb8ff') { fade: '#c4f4ff', glow: true }]),
   coin: drop([coin([0, 0, 0], 0.8)]),
-  catnip: drop([s.group([s.leaf([0, 0.1, 0.25], [0.6, 0.9, 0.2], '#4fe06b') { rot: [35, 0, 0], glow: true }]) { around: 3 }]),
+  catnip: drop([s.leaf([0, 0.1, 0], [0.7, 1.1, 0.25], '#2fc45a') { fade: '#b8ff8a', glow: true }]),
   gift: thing(3, 1.4, giftBox + [s.group(giftLid, [0, 1.5, 0])], giftBox + [s.group(giftLid, [1.7, 0.7, 0.3], [0, 0, -55])], confetti, [glitter(['#ffffff', '#ffe27a'])]),
   chest: thing(3.1, 1.5, chestBox + [s.group(chestLid, [0, 1.1, 0])], chestBox + [s.group(chestLid, [0, 1.7, 0.9], [75, 0, 0])], confetti, [glitter(['#ffe27a'])]),
   roulette: thing(4.8, 1.4, wheelStand + [s.cone([0, 3.5, 0.55], [0.5, 0.6, 0.4], '#e2403f') { rot: [180, 0, 0] }], wheelStand, confetti, [
@@ -93,13 +93,14 @@ local things = {
   pot: thing(2.4, 1, [
     s.lathe([0, 0, 0], [[0.45, 0], [0.85, 0.5], [0.9, 0.9], [0.55, 1.4], [0.68, 1.65], [0.5, 1.65], [0, 1.5]], clay),
     s.torus([0, 0.8, 0], 1.9, 0.2, '#fff0cf'),
-    coin([0.1, 1.7, 0], 0.6),
+    s.disc([0, 1.66, 0], 1, darkWood),
+    coin([0.1, 1.75, 0], 0.6),
   ], [s.cylinder([0, 0.2, 0], [1.1, 0.4, 1.1], clay) { top: 1.4, facets: 6 }], splinters([clay, '#fff0cf'])),
   coinTree: thing(5, 1.6, [
     trunk(2.2),
-    s.sphere([0, 3.3, 0], [3, 2.4, 3], darkGold) { fade: '#ffe27a' },
-    s.sphere([1.1, 2.5, -0.2], 1.7, darkGold) { fade: gold, mirror: true },
-    s.group([coin([0.3, 3.2, -1.55], 0.8)]) { around: 5 },
+    s.sphere([0, 3.3, 0], [3, 2.4, 3], '#1f9e7a') { fade: '#7fe0a0' },
+    s.sphere([1.1, 2.5, -0.2], 1.7, '#1f9e7a') { fade: '#4fc48a', mirror: true },
+    s.group([s.group([coin([0, 0, 0], 0.85)], [0, 3.8, -1.4], [35, 0, 0])]) { around: 5 },
   ], [trunk(0.7)], splinters([gold, wood]), [glitter(['#ffe27a'])]),
 };
 
