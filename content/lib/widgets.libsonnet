@@ -1,7 +1,7 @@
 // The game's own widgets, on top of ui.libsonnet. Each holds the parts that its class in src/game/ui binds by name.
 //
 // ICONS     icon(name, parts, size) is an icon_base with a backing, a picture and the parts named:
-//             outline (a rim in the grade's colour; else a plain one)  front (the record's frame picture)
+//             outline (a rim in the grade's colour)  front (the record's frame picture)
 //             count  stars  level  class  camp  tier  equipClass  select  redDot  lock  received  block
 //             toggle  minus  stoneGauge and name (these two hang below the square)
 //           rewardIcon / heroIcon / equipIcon(name, size, more) come with the usual parts.
@@ -25,6 +25,7 @@ local iconParts(k, widgets) =
   local disc(name, children) = ui.image(name, 'badge', 'cream') + sliced(0.8 * k) + ui.with(children) + ui.size(56 * k);
   local cover(name, children) = ui.plate(children, '#2A1B3399', name) + sliced(1.15 * k) + ui.fill(3 * k);
   {
+    outline: ui.image('code_img_outline', 'frame'),
     front: ui.image('code_img_front_bg'),
     block: cover('code_obj_block', [ui.text('code_text_block', 'tiny', 'white') + ui.fill(12 * k)]),
     received: cover('code_btn_receive', [ui.glyph('check', 110 * k, 'green') + ui.center()]),
@@ -35,8 +36,8 @@ local iconParts(k, widgets) =
            + ui.component('Text', { lineSpacing: 0.8 }) + ui.topRight(14 * k, 10 * k, 100 * k, std.max(70, 80 * k)),
     camp: ui.icon('code_img_attribute', '', 56 * k) + ui.topLeft(-6 * k, 48 * k),
     class: disc('code_obj_class_bg', [picture('code_img_class') + ui.fill(7 * k)]) + ui.topLeft(-6 * k, -6 * k),
-    tier: ui.image('code_img_equip_tier_bg') + ui.topLeft(-6 * k, -6 * k, std.max(72, 78 * k), std.max(44, 48 * k))
-          + ui.with([lettering('code_text_equip_tier', 30) + ui.fill(4, 0, 4, 2)]),
+    tier: ui.image('code_img_equip_tier_bg') + ui.topLeft(-8 * k, -8 * k, std.max(66, 70 * k), std.max(60, 64 * k))
+          + ui.with([lettering('code_text_equip_tier', 28) + ui.fill(6, 2, 6, 12)]),
     equipClass: ui.group('code_obj_weapon_parent', [
       disc('code_obj_equip_class_bg', [picture('code_img_equip_class') + ui.fill(7 * k)]) + ui.bottomLeft(-6 * k, -6 * k),
     ]),
@@ -52,6 +53,7 @@ local iconParts(k, widgets) =
   };
 // The order in which parts are drawn, from the back.
 local partOrder = [
+  'outline',
   'front',
   'block',
   'received',
@@ -78,13 +80,12 @@ local partOrder = [
 
   icon(name, parts=[], size=180)::
     local k = size / 180, drawn = iconParts(k, widgets);
-    local unknown = [part for part in parts if part != 'outline' && !(part in drawn)];
+    local unknown = [part for part in parts if !(part in drawn)];
     assert unknown == [] : 'an icon has no parts %s' % [unknown];
-    local rim = if std.member(parts, 'outline') then ui.image('code_img_outline', 'frame') else ui.image('rim', 'frame', 'cream');
     ui.group(name, [ui.group('code_btn_icon', [
-      ui.image('code_img_back', 'grade_common'),
+      ui.image('code_img_back', 'Art/Icons/ui/item_bg_common'),
       picture('code_img_icon') + ui.fill(14 * k),
-    ] + (if std.member(parts, 'front') then [] else [rim]) + [
+    ] + [
       drawn[part]
       for part in partOrder
       if std.member(parts, part)
