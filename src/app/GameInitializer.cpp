@@ -1,7 +1,9 @@
 #include "app/GameInitializer.h"
 
 #include "app/Application.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/platform/System.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "game/battle/BattleManager.h"
@@ -25,6 +27,14 @@
 #include "game/ui/UIManager.h"
 
 namespace velmora {
+namespace {
+
+/// A save can fail in the middle of anything, so the toast waits for the next frame.
+void TellOfFailedSave(const std::string&) {
+    FrameLoop::Post([] { UIManager::Instance->OpenToastPopup(Locale::Get("ui.toast.saveFailed"), 3); });
+}
+
+} // namespace
 
 ENGINE_COMPONENT(GameInitializer);
 
@@ -75,7 +85,10 @@ std::vector<Action> GameInitializer::Steps() {
         },
         // PENDING: create the TutorialManager, owned like resourceManager_.
         [] {},
-        [] { UIManager::Instance->Init(); },
+        [] {
+            StoredSettings::flushFailed.Add(TellOfFailedSave);
+            UIManager::Instance->Init();
+        },
         [] { VelmoraManager::settings.RefreshGraphicSettings(); },
     };
 }

@@ -1,5 +1,6 @@
 #include "app/GameInitializer.h"
 #include "app/MainSceneLoader.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/platform/System.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -70,6 +71,12 @@ TEST_F(StartUpTest, TablesThatForbidConnectingBringAPromptThatKeepsComingBack) {
         game->Tap("ui_confirm_network_failed/code_btn_ok");
         EXPECT_EQ(storeVisits, round);
     }
+}
+
+TEST_F(StartUpTest, ThePlayerIsToldWhenASaveFails) {
+    game->WaitUntil([] { return GameInitializer::Instance && GameInitializer::Instance->initialized; });
+    StoredSettings::flushFailed.Invoke("the disk is full");
+    EXPECT_TRUE(game->WaitUntil([] { return ScreenReader::Shows("Could not save"); }, 1));
 }
 
 TEST_F(StartUpTest, MaintenanceStopsAtTheNoticeInThePlayersLanguage) {

@@ -86,6 +86,7 @@ public:
 
     // Pan, zoom and orbit, all in real time.
     void SetCameraPanLimitData(const CameraPanLimitData& limit, bool changeInspector);
+    void SetCameraPanLimitTest() { SetCameraPanLimitData(cameraPanLimit, false); }
     /// How far the camera must move to keep the ground under a finger that goes from one pixel to the other.
     Vec3 GetPanDelta(Vec2 from, Vec2 to) const;
     void TranslateCamera(Vec3 delta);
@@ -108,6 +109,8 @@ public:
     void UpdateCameraZoom2();
     void ClampCameraPanOutBoundVer1();
     void StartInertialPanVer1(const TouchInfo& touch);
+    /// Outlines the outer pan area for a tool that shows debug lines.
+    void DrawCameraPanLimit(float seconds) const;
     void RefreshBattleCameraTransform();
     Routine RefreshCameraOffsetDelayed();
     CameraPositionInfo GetCurrentPositionInfo(bool useInitial) const;

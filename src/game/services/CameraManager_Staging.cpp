@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/core/DebugLines.h"
 #include "engine/core/Screen.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Templates.h"
@@ -133,6 +134,14 @@ void CameraManager::ClampCameraPanOutBoundVer1() {
 
 void CameraManager::StartInertialPanVer1(const TouchInfo& touch) {
     StartPanFlick(touch, WayBackInto(inBound_), 3);
+}
+
+void CameraManager::DrawCameraPanLimit(float seconds) const {
+    const auto& [xMin, xMax, zMin, zMax] = outBound_;
+    const float y = cameraPanLimit.yBound;
+    const std::array<Vec3, 4> corners{{{xMin, y, zMin}, {xMax, y, zMin}, {xMax, y, zMax}, {xMin, y, zMax}}};
+    for (size_t i = 0; i < corners.size(); ++i)
+        DebugLines::drawn.Invoke(corners[i], corners[(i + 1) % corners.size()], kWhite, seconds);
 }
 
 void CameraManager::RefreshBattleCameraTransform() {
