@@ -1,9 +1,9 @@
-// What is left out here keeps the default of BattleConfigData.h. The curves run from time 0 to 1.
+// What is left out here keeps the default of BattleConfigData.h. Tints run by seconds, the other curves from 0 to 1.
 local pulse = [[0, 0], [0.25, 1], [1, 0]];
 
 {
   hitColor: '#ffffff',
-  hitCurve: [[0, 1], [0.4, 0.8], [1, 0]],
+  hitCurve: [[0, 0.8], [0.05, 0.7], [0.15, 0]],
   poisonColor: '#9a4fd6',
   poisonCurve: pulse,
   healColor: '#6cf07a',
@@ -11,6 +11,9 @@ local pulse = [[0, 0], [0.25, 1], [1, 0]];
   targetAreaCurve: [[0, 0], [1, 1]],
   whirlHeightCurve: [[0, 0, 0, 3], [0.5, 1, 0, 0], [1, 0, -3, 0]],
   whirlRadiusCurve: [[0, 0.3], [0.5, 1], [1, 0.6]],
+
+  // In an arena the monsters come for the squad from wherever they appear.
+  controlBattleEnemyAwareMaxDistance: 100,
 
   // Heroes fight on the move, and the squad outruns all but the fastest monsters.
   isCanUseSkillWhenMove: true,

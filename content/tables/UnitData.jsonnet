@@ -38,7 +38,6 @@ local hero(h) = unit(h.id, growth.classes[h.class], h.radius) {
   isMagicAtk: std.member(magicUsers, h.id),
   attackRange: classReach[h.class],
   criticalChance: if std.endsWith(h.class, 'Attacker') then 12 else 5,
-  // An ultimate takes 1000: about one every twelve seconds in a crowd.
   initialEnergy: 400,
   energyPerSec: 65,
   energyPerKill: 10,

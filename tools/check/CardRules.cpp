@@ -1,5 +1,7 @@
 #include "check/ContentCheck.h"
 
+#include "game/battle/skill/SkillSaveData.h"
+#include "game/battle/skill/VLFileManager.h"
 #include "game/data/BattleConfigData.h"
 
 namespace velmora {
@@ -10,10 +12,37 @@ void CheckCard(const AbilityData& card, const Subject& row) {
     const DM& tables = *DM::Instance;
     row.Expect(card.appearanceCount > 0, "it is never offered");
     row.ExpectText(card.title);
-    if (row.ExpectText(card.desc)) card.GetAbilityDesc(); // Logs the tokens that it cannot fill.
+    if (row.ExpectText(card.desc))
+        card.GetAbilityDesc(); // Logs the tokens that it cannot fill.
     row.ExpectIcon(card.iconKey);
-    if (!card.openCondition.empty()) row.ExpectRow(tables.abilityData, card.openCondition);
-    if (card.abilityType == AbilityType::unit) row.ExpectRow(tables.unitData, card.targetValue);
+    if (!card.openCondition.empty())
+        row.ExpectRow(tables.abilityData, card.openCondition);
+    if (card.abilityType == AbilityType::unit)
+        row.ExpectRow(tables.unitData, card.targetValue);
+}
+
+/// Kinds that sound like good cards, but that no rule of the battle reads.
+bool DoesNothing(BattleActionType kind) {
+    using enum BattleActionType;
+    constexpr std::array kKinds{immortal,       dot_immune,       n_def_shield,         atk_down,
+                                max_hp_up,      max_hp_down,      critical_rate_up,     critical_damage_up,
+                                heal_amount_up, heal_amount_down, prevent_heal,         prevent_buff,
+                                debuff_resist,  resurrection,     reset_skill_cooltime, remove_buff_all,
+                                burn,           lockBuff,         lockBuff_attack};
+    return std::ranges::count(kKinds, kind) > 0;
+}
+
+/// A hero's card that changes a skill parameter must name one that the skill has.
+void CheckChangedParam(const AbilityMemberData& member, const Subject& row) {
+    using enum BattleActionType;
+    const AbilityData* card = DM::Instance->abilityData.Find(member.groupId);
+    const BattleActionType kind = member.battleActionType;
+    if (!card || card->abilityType != AbilityType::unit ||
+        (kind != set_skill_param && kind != add_skill_param && kind != mul_skill_param))
+        return;
+    const auto skill = VLFileManager::LoadSkillSaveData(card->targetValue, member.value1);
+    row.Expect(skill && skill->FindParam(member.value2), "{} of {} has no parameter \"{}\"", member.value1,
+               card->targetValue, member.value2);
 }
 
 void CheckCardMember(const AbilityMemberData& member, const Subject& row) {
@@ -23,7 +52,10 @@ void CheckCardMember(const AbilityMemberData& member, const Subject& row) {
     if (member.abilityActionType == AbilityActionType::useBattleAction) {
         row.ExpectRow(tables.battleActionData, EnumName(member.battleActionType));
         row.Expect(member.battleActionType != BattleActionType::life_steal, "life_steal heals a victim's whole health");
-    } else if (member.abilityActionType == AbilityActionType::pickUnitAbility || member.abilityActionType == AbilityActionType::giveUnitAbility) {
+        row.Expect(!DoesNothing(member.battleActionType), "{} has no effect", EnumName(member.battleActionType));
+        CheckChangedParam(member, row);
+    } else if (member.abilityActionType == AbilityActionType::pickUnitAbility ||
+               member.abilityActionType == AbilityActionType::giveUnitAbility) {
         row.ExpectRow(tables.battlePickUpData, member.value1);
     }
 }
@@ -35,19 +67,25 @@ void CheckCards(ContentCheck& check) {
     const int picksToMaxLevel = BattleConfigData::Instance().maxAbilityLevel - 1;
     check.ForEachRow(tables.unitData, [&](const UnitData& unit, const Subject& row) {
         int picks = 0;
-        for (const AbilityData* card : tables.abilityData.GetUnitAbilityDataList(unit.strId)) picks += card->appearanceCount;
-        row.Expect(!IsPlayableHero(unit) || picks >= picksToMaxLevel, "its cards add up to {}, not {}", picks, picksToMaxLevel);
+        for (const AbilityData* card : tables.abilityData.GetUnitAbilityDataList(unit.strId))
+            picks += card->appearanceCount;
+        row.Expect(!IsPlayableHero(unit) || picks >= picksToMaxLevel, "its cards add up to {}, not {}", picks,
+                   picksToMaxLevel);
     });
 }
 
 void CheckOffer(const BattlePickUpData& offer, const Subject& row) {
     const DM& tables = *DM::Instance;
     const bool isShared = offer.battlePickUpType == BattlePickUpType::ability_common;
-    if (!isShared && offer.battlePickUpType != BattlePickUpType::ability_unit) return;
+    if (!isShared && offer.battlePickUpType != BattlePickUpType::ability_unit)
+        return;
     const RowList<RewardRareData> weights = row.ExpectGroup(tables.rewardRareData.rewardGroupDict, offer.rareGroup);
     for (const BattlePickUpRareType rarity : EnumValues<BattlePickUpRareType>()) {
-        const bool isUsed = std::ranges::any_of(tables.abilityData.dataList, [&](const AbilityData& card) { return card.rareType == rarity && (card.abilityType == AbilityType::common) == isShared; });
-        row.Expect(!isUsed || std::ranges::count(weights, rarity, &RewardRareData::rareType) > 0, "the group \"{}\" has no weight for {}", offer.rareGroup, EnumName(rarity));
+        const bool isUsed = std::ranges::any_of(tables.abilityData.dataList, [&](const AbilityData& card) {
+            return card.rareType == rarity && (card.abilityType == AbilityType::common) == isShared;
+        });
+        row.Expect(!isUsed || std::ranges::count(weights, rarity, &RewardRareData::rareType) > 0,
+                   "the group \"{}\" has no weight for {}", offer.rareGroup, EnumName(rarity));
     }
 }
 
@@ -56,12 +94,14 @@ void CheckOffers(ContentCheck& check) {
     check.ForEachRow(tables.battlePickUpData, CheckOffer);
     check.ForEachRow(tables.battlePickUpByLevelData, [&](const BattlePickUpByLevelData& step, const Subject& row) {
         row.ExpectRow(tables.battlePickUpData, step.battlePickUpId);
-        row.Expect(!tables.battlePickUpByLevelData.GetBattlePickUpId(step.groupId, 1).empty(), "the group \"{}\" offers nothing at level 1", step.groupId);
+        row.Expect(!tables.battlePickUpByLevelData.GetBattlePickUpId(step.groupId, 1).empty(),
+                   "the group \"{}\" offers nothing at level 1", step.groupId);
     });
     check.ForEachRow(tables.tutorialAbilityData, [&](const TutorialAbilityData& offer, const Subject& row) {
         row.ExpectRow(tables.stageData, offer.stageId);
         for (const std::string& id : {offer.abilityStrId_0, offer.abilityStrId_1, offer.abilityStrId_2})
-            if (!id.empty()) row.ExpectRow(tables.abilityData, id);
+            if (!id.empty())
+                row.ExpectRow(tables.abilityData, id);
     });
 }
 
@@ -69,4 +109,4 @@ const ContentTopic kCardTopic("cards", {CheckCards, CheckOffers});
 
 } // namespace
 
-}  // namespace velmora
+} // namespace velmora

@@ -1,0 +1,1 @@
+(import 'dinoScratcher.libsonnet')('dinoScratcher', '#58b85c', 1)

@@ -1,0 +1,1 @@
+(import 'magicPenguin.libsonnet')('magicPenguin', '#5fc9ff', 0)

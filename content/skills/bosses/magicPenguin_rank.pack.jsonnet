@@ -1,0 +1,1 @@
+(import 'magicPenguin.libsonnet')('magicPenguin_rank', '#f07ad0', 1)

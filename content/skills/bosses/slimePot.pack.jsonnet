@@ -1,0 +1,1 @@
+(import 'slimePot.libsonnet')('slimePot', '#f0522d', 0)

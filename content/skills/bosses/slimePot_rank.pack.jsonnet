@@ -1,0 +1,1 @@
+(import 'slimePot.libsonnet')('slimePot_rank', '#9be03a', 1)
