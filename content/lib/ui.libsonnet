@@ -27,7 +27,8 @@
 // TEXT      text(what, size, color, align, text, outline). `what` is a 'code_…' name for the game to fill, or else
 //           a text key; with `text` given, it is just a name. Bright colours get an outline. Text shrinks to fit.
 //           Wherever a widget takes a `label`, give such a `what`, or a list of widgets of your own.
-// PICTURES  image(name, sprite, color), icon(name, sprite, size, color), glyph(kind, size, color), box(name, color)
+// PICTURES  image(name, sprite, color), icon(name, sprite, size, color), glyph(kind, size, color), box(name, color),
+//           symbol(kind, size), sliced(scale)
 //           A sprite is a resource path or the name of a picture in art/skin.pack.jsonnet. Glyphs: close back left
 //           right up down arrow plus minus check lock gear info alert help pause play fast menu refresh.
 // SURFACES  panel / card / well(children, name), plate(children, color, name), dialog(title, w, h, children, close),
@@ -130,6 +131,8 @@ local paddingOf(padding) =
   alpha(alpha):: ui.component('CanvasGroup', { alpha: alpha }),
   turn(degrees):: { rotation: [0, 0, degrees] },
   zoom(scale):: { scale: scale },
+  // The size of a picture's corners, against the size they were drawn at.
+  sliced(scale):: ui.component('Image', { spriteScale: scale }),
   masked:: ui.component('Mask'),
   oneLine:: ui.component('Text', { wrap: false }),
   // Catches pointers over its whole rectangle, with or without a picture.
@@ -233,6 +236,7 @@ local paddingOf(padding) =
     ui.image(name, sprite, color) + ui.size(size) + ui.component('Image', { mode: 'Fit' }),
   glyph(kind, size=72, color=null):: ui.icon(kind, 'glyph_' + kind, size, color),
   box(name, color):: ui.image(name, '', color),
+  symbol(kind, size=96):: ui.icon(kind, 'Art/Icons/Etc/' + kind, size),
 
   // Surfaces
 

@@ -9,8 +9,10 @@ class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     bool blocksRaycasts = true;
+    /// Stays as it is while the groups above it fade.
+    bool ignoresOuterAlpha = false;
 
-    ENGINE_FIELDS(alpha, blocksRaycasts);
+    ENGINE_FIELDS(alpha, blocksRaycasts, ignoresOuterAlpha);
 };
 
 } // namespace engine

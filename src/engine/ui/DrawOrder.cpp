@@ -69,7 +69,7 @@ void DrawOrder::AddWithChildren(Rectangle& rectangle, const Rectangle::Parts& pa
     if (const Raycaster* raycaster = parts.canvas ? object.FindComponent<Raycaster>() : nullptr)
         inherited.raycasterOn = raycaster->IsRunning();
     if (parts.group) {
-        inherited.alpha *= Clamp01(parts.group->alpha);
+        inherited.alpha = Clamp01(parts.group->alpha) * (parts.group->ignoresOuterAlpha ? 1 : inherited.alpha);
         inherited.blocksRaycasts &= parts.group->blocksRaycasts;
     }
     if (rectangle.drawScale != 1) {

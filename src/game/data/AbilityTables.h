@@ -4,6 +4,9 @@
 
 namespace velmora {
 
+class Battle;
+class Unit;
+
 /// A card offered at a level-up in battle: one hero's own, or one shared by the squad.
 struct AbilityData : DataTable {
     AbilityType abilityType = AbilityType::unit;
@@ -48,6 +51,9 @@ public:
     const RowList<AbilityData>& GetCommonAbilityData() const { return commonAbility; }
     /// The effects of all the hero's own cards.
     RowList<AbilityMemberData> GetAllAbilityMemberData(std::string_view heroId) const;
+    /// The cards that a hero, or the squad, may still take. Defined with the card draws.
+    RowList<AbilityData> GetUpgradeableUnitAbility(const Unit& unit) const;
+    RowList<AbilityData> GetUpgradeableCommonAbility(const Battle& battle) const;
 
     TextMap<RowList<AbilityData>> unitAbilityDict;
     RowList<AbilityData> commonAbility;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Rectangle.h"
 
 namespace velmora::VLUtility {
@@ -18,6 +19,12 @@ void FindChildrenByNameRecursively(ObjectHandle root, std::string_view name, std
         found.push_back(root);
     for (const ObjectHandle& child : root->Children())
         FindChildrenByNameRecursively(child, name, found);
+}
+
+ObjectHandle CopyBeside(ObjectHandle original) {
+    const ObjectHandle copy = Instantiate(original, original->Parent());
+    copy->SetActive(true);
+    return copy;
 }
 
 std::string GetPath(ObjectHandle object) {

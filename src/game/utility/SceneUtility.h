@@ -19,6 +19,8 @@ struct Bounds {
 /// The object itself, or its first descendant of that name, depth first.
 ObjectHandle FindChildByNameRecursively(ObjectHandle root, std::string_view name);
 void FindChildrenByNameRecursively(ObjectHandle root, std::string_view name, std::vector<ObjectHandle>& found);
+/// An active copy under the same parent, as a list makes of its hidden template row.
+ObjectHandle CopyBeside(ObjectHandle original);
 /// "/root/child/object".
 std::string GetPath(ObjectHandle object);
 void SetLayerRecursive(ObjectHandle object, int layer);

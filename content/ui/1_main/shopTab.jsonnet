@@ -1,0 +1,2 @@
+// PENDING: the page.
+(import 'ui.libsonnet').window([])

@@ -1,0 +1,201 @@
+#include "game/screens/battle/ui_battle_on_ch.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "game/battle/Battle.h"
+#include "game/battle/skill/BattleSkill.h"
+#include "game/battle/skill/node/BattleSkillNode_BattleAction.h"
+#include "game/battle/unit/SceneUnitInfo.h"
+#include "game/battle/unit/Unit.h"
+#include "game/battle/unit/UnitStatus.h"
+#include "game/data/AbilityTables.h"
+#include "game/data/ConfigTables.h"
+#include "game/data/DM.h"
+#include "game/data/SkillTables.h"
+#include "game/data/UnitTables.h"
+#include "game/screens/battle/ui_battle_main.h"
+#include "game/services/CameraManager.h"
+#include "game/services/ResourceManager.h"
+#include "game/services/VelmoraManager.h"
+#include "game/services/effects/TweenCanvasGroupAlpha.h"
+#include "game/utility/SceneUtility.h"
+
+namespace velmora {
+namespace {
+
+using UIEffectType = ui_battle_on_ch::UIEffectType;
+
+constexpr float kOverlayFadeTime = 0.5f;
+constexpr float kStackedTextHeight = 70;
+
+/// By type. The stigmas have none.
+constexpr std::string_view kEffectTexts[] = {
+    "UI/2_battle/base_damage",          "UI/2_battle/base_damage_week", "UI/2_battle/base_damage_strong",
+    "UI/2_battle/base_damage_critical", "UI/2_battle/base_heal",        "UI/2_battle/base_buf",
+    "UI/2_battle/base_debuf",           "UI/2_battle/base_debuf",       "UI/2_battle/base_debuf",
+    "UI/2_battle/base_debuf",           "UI/2_battle/base_add_energe",  "UI/2_battle/base_burn_energe", "", ""};
+
+bool IsDamageText(UIEffectType type) {
+    return type <= UIEffectType::CriticalDamage;
+}
+
+/// Words stand above one another, where numbers just fly off.
+bool IsStackedText(UIEffectType type) {
+    return type > UIEffectType::Heal;
+}
+
+} // namespace
+
+ENGINE_COMPONENT(ui_battle_on_ch);
+
+void ui_battle_on_ch::Init() {
+    if (CameraManager::Instance)
+        Owner().GetComponent<Canvas>()->camera = CameraManager::Instance->gameCamera;
+    // One that comes from the pool is bound already.
+    if (!tweenCanvasGroupAlpha_)
+        BindControls(Object(), {});
+    code_img_buf_icon_template->Owner().SetActive(false);
+    tweenCanvasGroupAlpha_ = Owner().GetComponent<TweenCanvasGroupAlpha>();
+    tweenCanvasGroupAlpha_->time = kOverlayFadeTime;
+    drain_ = DrainingBar(code_img_hp_bar_delta);
+    Owner().SetActive(false);
+}
+
+void ui_battle_on_ch::SetUnit(const SceneUnitInfo& scene) {
+    battleActionDic_.clear();
+    ReturnAllEffects();
+    Owner().SetActive(false);
+
+    unit_ = scene.unitBase;
+    battleType_ = unit_->battle->Type();
+    const bool isEnemy = unit_->teamType == TeamType::enemy;
+    hpBar_ = isEnemy ? code_img_hp_bar_enemy : code_img_hp_bar;
+    code_img_hp_bar->Owner().SetActive(!isEnemy);
+    code_img_hp_bar_enemy->Owner().SetActive(isEnemy);
+
+    Owner().SetParent(scene.obj, false);
+    const ObjectHandle top = scene.Marker(UnitMarkerType::UITop);
+    Owner().SetPosition(top ? top->Position() : scene.obj->Position());
+    code_obj_hpbar_size_group->SetLocalScale(Vec3(unit_->unitData->hpBarScale));
+
+    code_img_energy_bar->fillAmount = unit_->unitStatus->skillEnergyPercent();
+    drain_.JumpTo(UpdateHpBar());
+}
+
+void ui_battle_on_ch::Release() {
+    battleActionDic_.clear();
+    ClearAbilityIcons();
+    ReturnAllEffects();
+    unit_ = nullptr;
+    // The pool keeps an object's size in the world, which would carry this unit's scale over to the next.
+    const Vec3 scale = Owner().LocalScale();
+    ResourceManager::Instance->RetrunObj(battleType_, kTemplatePath, Object());
+    Owner().SetLocalScale(scale);
+}
+
+void ui_battle_on_ch::OnUpdate() {
+    const float deltaTime = VelmoraManager::Instance->deltaTime;
+    for (BattleUIOnChData& effect : effectOnChList_)
+        if ((effect.playedTime += deltaTime) >= effect.length)
+            ReturnEffect(effect);
+    std::erase_if(effectOnChList_, [](const BattleUIOnChData& effect) { return effect.playedTime >= effect.length; });
+
+    leftTime_ -= deltaTime;
+    if (unit_)
+        drain_.Update(UpdateHpBar(), deltaTime);
+    if (leftTime_ <= 0 && effectOnChList_.empty() && !tweenCanvasGroupAlpha_->IsEnabled())
+        tweenCanvasGroupAlpha_->Restart(true);
+}
+
+float ui_battle_on_ch::UpdateHpBar() const {
+    unit_->unitStatus->CalcHpAndShieldPercentForUI(hpBar_->fillAmount, code_img_hp_shield->fillAmount);
+    if (const SkillPtr& ultimate = unit_->ultimateSkill)
+        code_img_energy_bar->fillAmount = 1 - InverseLerp(0, ultimate->CooldownTimeLength(), ultimate->leftCooldownTime);
+    return hpBar_->fillAmount;
+}
+
+void ui_battle_on_ch::ShowHPBar() {
+    const Handle<ui_battle_main> hud = unit_->battle->uiBattleMain;
+    if (hud && hud->Boss() == unit_.Get()) {
+        hud->OnBossHpChange();
+        return;
+    }
+    leftTime_ = ShowHPBarTime;
+    drain_.OnHpChange(UpdateHpBar());
+    FadeIn();
+}
+
+void ui_battle_on_ch::FadeIn() const {
+    if (!Owner().IsActive()) {
+        tweenCanvasGroupAlpha_->Restart(false);
+        Owner().SetActive(true);
+    } else if (tweenCanvasGroupAlpha_->reverse) {
+        tweenCanvasGroupAlpha_->ChangeReverse();
+    }
+}
+
+void ui_battle_on_ch::AddEffect(UIEffectType type, const std::string& text, float scale, const BattleActionData* action) {
+    if (!unit_->IsAlive() && !(IsDamageText(type) && DM::Instance->configData.showDamageOnDying()))
+        return;
+    const ObjectHandle made = ResourceManager::Instance->CreateObjectOnUnitByPath(
+        battleType_, code_obj_font_size_group->Parent(), kEffectTexts[ToInt(type)]);
+    if (!made)
+        return;
+
+    const float length = made->Child(0)->GetComponent<Animator>()->animations->clips.at(0).length;
+    effectOnChList_.push_back({type, made, length});
+    const auto place =
+        IsStackedText(type) ? std::ranges::count_if(effectOnChList_, IsStackedText, &BattleUIOnChData::uiEffectType) : 0;
+    made->SetActive(true);
+    made->SetLocalPose(kUp * (kStackedTextHeight * place), kNoRotation, Vec3(scale > 0 ? scale : 1));
+    if (const Handle<Text> label = made->GetComponentInChildren<Text>(true))
+        label->text = text;
+    Decorate(effectOnChList_.back(), action);
+
+    ShowHPBar();
+    // The boss has its bar on the HUD, but its numbers here.
+    FadeIn();
+}
+
+void ui_battle_on_ch::Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const {
+    const Handle<Image> picture = effect.obj->Child(0)->GetComponentInChildren<Image>(true);
+    if (!picture)
+        return;
+    const UIEffectType type = effect.uiEffectType;
+    picture->Owner().SetActive(type != UIEffectType::KillByAlly && type != UIEffectType::KillByEnemy &&
+                               type != UIEffectType::Miss);
+    if (action && (type == UIEffectType::Buff || type == UIEffectType::Debuff))
+        picture->sprite = ResourceManager::GetSpriteFromIconFolder("buf/" + action->iconKey);
+}
+
+void ui_battle_on_ch::ReturnEffect(const BattleUIOnChData& effect) const {
+    ResourceManager::Instance->RetrunObj(battleType_, kEffectTexts[ToInt(effect.uiEffectType)], effect.obj);
+}
+
+void ui_battle_on_ch::ReturnAllEffects() {
+    for (const BattleUIOnChData& effect : effectOnChList_)
+        ReturnEffect(effect);
+    effectOnChList_.clear();
+}
+
+void ui_battle_on_ch::AddBattleActionIcon(const BattleSkillNode_BattleAction& record) {
+    if (std::shared_ptr<UIBufImage>& icon = battleActionDic_[&record])
+        icon->SetStack(record.stackCount);
+    else
+        icon = MakeIcon("buf/" + record.battleAction->iconKey);
+}
+
+void ui_battle_on_ch::AddAbilityIcon(const AbilityData& ability) {
+    if (std::shared_ptr<UIBufImage>& icon = abilityDic_[&ability])
+        icon->SetStack(unit_->GetAbilityCount(ability.strId));
+    else
+        icon = MakeIcon(ability.iconKey);
+}
+
+std::shared_ptr<UIBufImage> ui_battle_on_ch::MakeIcon(std::string_view iconPath) const {
+    return std::make_shared<UIBufImage>(VLUtility::CopyBeside(code_img_buf_icon_template->Object()),
+                                        ResourceManager::GetSpriteFromIconFolder(iconPath));
+}
+
+} // namespace velmora
