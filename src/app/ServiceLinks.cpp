@@ -4,6 +4,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/skill/BattleSkillNodeManager.h"
 #include "game/battle/skill/VLFileManager.h"
+#include "game/screens/lobby/UIMainBattleBreak.h"
 #include "game/ui/UIManager.h"
 
 namespace velmora {
@@ -45,7 +46,9 @@ Handle<Camera> ServiceLinks::WindowModelCamera() {
 }
 
 void ServiceLinks::RefreshTimerWindows() {
-    // PENDING: refresh the newest ui_patrol_popup, then the battle tab of the newest ui_main.
+    // PENDING: refresh the newest ui_patrol_popup.
+    if (const Handle<ui_main> lobby = UIManager::Latest<ui_main>())
+        lobby->battle->Refresh();
 }
 
 void ServiceLinks::UpdateTutorial(float) {

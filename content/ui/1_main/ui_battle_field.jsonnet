@@ -24,9 +24,9 @@ local dungeon = ui.card([
 
 ui.window([
   ui.page('purple'),
-  ui.scroll('dungeons', ui.column([dungeon], 24, padding=[40, 10, 40, 30])) + ui.fill(0, 350, 0, 190),
-  ui.ribbon('ui.battleField.title') + ui.top(0, 126),
-  ui.image('refill', 'track') + ui.top(0, 268, 720, 64) + ui.with([
+  ui.scroll('dungeons', ui.column([dungeon], 24, padding=[40, 10, 40, 30])) + ui.fill(0, 280, 0, 190),
+  ui.ribbon('ui.battleField.title') + ui.top(0, 50),
+  ui.image('refill', 'track') + ui.top(0, 196, 720, 64) + ui.with([
     ui.icon('ticket', 'Art/Icons/invenItem/ticket_sweep_field', 84) + ui.left(-10),
     ui.text('ui.battleField.refill', 'tiny', 'white', 'Left') + ui.oneLine + ui.fill(86, 4, 290, 6),
     ui.text('code_text_remainTime', 'small', 'gold', 'Right') + ui.oneLine + ui.fill(400, 4, 28, 6),
