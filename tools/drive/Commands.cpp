@@ -1,5 +1,6 @@
 #include "drive/Commands.h"
 
+#include "drive/PlainPlayer.h"
 #include "drive/ScreenReader.h"
 #include "engine/core/Input.h"
 #include "engine/core/Json.h"
@@ -123,6 +124,7 @@ const std::map<std::string, Command> kCommands{
     {"drag", DragPointer},
     {"type", [](Driver& game, ScriptLine& line) { game.Type(line.Rest("the text")); }},
     {"key", PressKey},
+    {"play", [](Driver& game, ScriptLine& line) { PlainPlayer(game).Play(line.Seconds(900)); }},
     {"open", OpenWindow},
     {"set-record", SetRecord},
     {"windows", [](Driver&, ScriptLine&) { PrintLines(ScreenReader::Windows()); }},

@@ -49,6 +49,9 @@ public:
     bool Update(float deltaTime) override;
     void Destroy() override;
 
+    /// What lies on the ground; none when it could not be placed.
+    ObjectHandle Marker() const { return marker_; }
+
 private:
     Vec3 DrawPosition(ObjectHandle anchor) const;
     void ShowProgress();

@@ -1,0 +1,88 @@
+#include "drive/PlainPlayer.h"
+
+#include "drive/Steering.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/platform/System.h"
+#include "game/battle/Battle.h"
+#include "game/battle/movement/VirtualJoystick.h"
+#include "game/data/AbilityTables.h"
+#include "game/screens/battle/UISelectCardTemplate.h"
+#include "game/screens/battle/ui_battle_main.h"
+#include "game/screens/battle/ui_match_result.h"
+#include "game/screens/battle/ui_revival_popup.h"
+#include "game/ui/UIManager.h"
+#include "game/utility/Format.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kReactionSeconds = 0.2f;
+constexpr float kReadingSeconds = 1;
+/// Where the thumb lands, and how far it drags, as shares of the screen and of its width.
+const Vec2 kThumbRest{0.5f, 0.3f};
+constexpr float kThumbReach = 0.12f;
+
+} // namespace
+
+bool PlainPlayer::Play(float seconds) {
+    const double end = Time::UnscaledNow() + seconds;
+    while (!UIManager::Latest<ui_match_result>() && Time::UnscaledNow() < end && !System::QuitRequested())
+        Act();
+    LetGo();
+    return static_cast<bool>(UIManager::Latest<ui_match_result>());
+}
+
+void PlainPlayer::Act() {
+    const Handle<ui_base> window = UIManager::Instance ? UIManager::Instance->GetLatestUI() : nullptr;
+    const Handle<ui_battle_main> hud = window.As<ui_battle_main>();
+    if (hud && hud->battle && !hud->battle->destroyed && hud->battle->leader) {
+        Steer(*hud->battle);
+        return;
+    }
+
+    LetGo();
+    game_.Wait(kReadingSeconds);
+    // Another window may have come meanwhile.
+    if (!window || window != UIManager::Instance->GetLatestUI())
+        return;
+    if (const Handle<ui_select_card> cards = window.As<ui_select_card>())
+        TakeCard(*cards);
+    else if (window.As<ui_revival_popup>())
+        game_.Tap("ui_revival_popup/code_btn_ok");
+}
+
+void PlainPlayer::TakeCard(const ui_select_card& window) {
+    if (!window.code_obj_select_card->IsActive()) {
+        game_.Tap("code_btn_showui");
+    } else if (window.selectCardInfo.value().isGive) {
+        game_.Tap("code_btn_get");
+    } else {
+        const auto& cards = window.SelectCardTemplateList();
+        const auto best = std::ranges::max_element(cards, {}, [](const auto& card) {
+            return card->abilityData ? card->abilityData->rareType : BattlePickUpRareType::none;
+        });
+        game_.Tap(Format("code_obj_skill_card_template#{0}/code_btn_character_card", best - cards.begin() + 1));
+    }
+}
+
+void PlainPlayer::Steer(const Battle& battle) {
+    const Vec3 direction = Steering(battle).BestDirection();
+    // A pause takes the stick out of the player's hand.
+    if (direction == kZero || !battle.joystick->validInput)
+        LetGo();
+    if (direction != kZero) {
+        const Vec2 rest = Vec2(Screen::size) * kThumbRest;
+        if (!std::exchange(isHolding_, true))
+            game_.Press(rest);
+        game_.Move(rest + Vec2(direction.x, direction.z) * (kThumbReach * static_cast<float>(Screen::Width())));
+    }
+    game_.Wait(kReactionSeconds);
+}
+
+void PlainPlayer::LetGo() {
+    if (std::exchange(isHolding_, false))
+        game_.Release();
+}
+
+} // namespace velmora

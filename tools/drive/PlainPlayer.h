@@ -1,0 +1,30 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+namespace velmora {
+
+class Battle;
+class ui_select_card;
+
+/// Plays a battle through pointer input as a plain player would: steers with the joystick after a moment's thought,
+/// takes the rarest card on offer, and revives whoever falls. It never rerolls or changes the speed.
+class PlainPlayer {
+public:
+    explicit PlainPlayer(Driver& game) : game_(game) {}
+
+    /// True when a result shows; false when the time ran out first.
+    bool Play(float seconds);
+
+private:
+    /// One action, and the time that it takes.
+    void Act();
+    void TakeCard(const ui_select_card& window);
+    void Steer(const Battle& battle);
+    void LetGo();
+
+    Driver& game_;
+    bool isHolding_ = false;
+};
+
+} // namespace velmora
