@@ -30,4 +30,6 @@ local heroTexts(hero) = {
   ['ui.soulStone.soulStone_' + hero.id + '.desc']: stoneUse,
 };
 
-std.foldl(function(texts, hero) texts + heroTexts(hero), roster.heroes, { ['unit.' + unit.id]: unit.name for unit in roster.units })
+local names(prefix, units) = { [prefix + unit.id]: unit.name for unit in units };
+
+std.foldl(function(texts, hero) texts + heroTexts(hero), roster.heroes, names('unit.', roster.units) + names('enemy.', roster.monsters + roster.bosses))
