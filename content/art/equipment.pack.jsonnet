@@ -50,7 +50,7 @@ local shapes = {
     weapon(m): at(0, 0, [rod('M0-48V-18', c.wood, 8), ball(0, 39, 8, m.trim), m.made('M0-22C22-22 24-2 26 14L36 30H-36L-26 14C-24-2-22-22 0-22Z'), m.fitting(box(0, 31, 76, 10, 5)), m.jewel(0, 5)], 0.92, 22),
     armor(m): [both(m.made('M24-34Q44-26 47 14L33 16L24-10Z')), m.made('M-26-36H26L28 12L24 46L0 18L-24 46L-28 12Z'), inked('M-13-36H13L0 4Z', c.white), both(m.fitting('M13-37L23-20L0 6Z')), at(0, -31, p.bowTie(c.red), 0.22), m.jewel(0, 10)],
     helmet(m): pen.turned(-8, [m.made(oval(0, 27, 46, 13)), m.made('M-25 24L-31-34Q0-46 31-34L25 24Q0 34-25 24Z'), m.fitting('M-27 8Q0 18 27 8L25 24Q0 34-25 24Z'), m.jewel(0, 18)]),
-    shoes(m): at(-2, -6, [m.fitting('M-38 14H-20L-23 36H-35Z'), m.made('M-38-20Q-14 4 8 2Q36 4 47 30Q20 40 0 32Q-12 18-38 16Q-46 0-38-20Z'), rod('M-16-2L-4-20', m.trim, 3), at(16, 4, p.bowTie(m.trim), 0.36, 20), m.jewel(16, 4)]),
+    shoes(m): at(-2, -6, [m.fitting('M-38 14H-20L-23 36H-35Z'), m.made('M-38-20Q-14 4 8 2Q36 4 47 30Q20 40 0 32Q-12 18-38 16Q-46 0-38-20Z'), at(16, 4, p.bowTie(m.trim), 0.36, 20), m.jewel(16, 4)]),
   },
   healer: {
     weapon(m): at(0, 0, [rod('M0-6V56', m.trim, 7), both(at(20, -14, p.wing(), 0.34)), at(0, -28, m.made('M0 28C-16 18-30 6-30-9C-30-28-7-31 0-15C7-31 30-28 30-9C30 6 16 18 0 28Z')), m.jewel(0, -27)], 0.88, 35),
@@ -77,8 +77,10 @@ local draw(piece) =
     [pen.sparkle(q[0], q[1], q[2]) for q in [[-33, -32, 13], [36, 30, 10], [36, -36, 8], [-38, 30, 7]][0:std.max(piece.tier - 6, 0)]],
   ]);
 
+local slots = shapes.tanker { weapon: shapes.meleeAttacker.weapon };
 // An empty slot shows a pale ghost of what belongs in it.
 local ghost(shape) = pen.square(pen.faded(0.5, shape(material(c.tan, { trim: c.sand, grain: [] }))));
 
 pen.icons('equipment/', { [piece.id]: piece for piece in equipment.pieces }, draw)
-+ pen.icons('slot/', shapes.tanker { weapon: shapes.meleeAttacker.weapon }, ghost)
++ pen.icons('equipment/empty_', slots, ghost)
++ pen.icons('slot/', slots, function(shape) pen.icon(shape(material(c.steel, { trim: c.gold, grain: [] }))))

@@ -20,6 +20,7 @@ local soulStone(hero) =
   ]);
 
 pen.icons('Unit_short/', cast, face)
++ pen.icons('unit/', cast, face)
 + pen.icons('Unit_long/', cast, figure(480))
 + pen.icons('4_dialog/', { [id + '/body_idle']: cast[id] for id in std.objectFields(cast) }, figure(900))
 + pen.icons('soulStone/soulStone_', cast, soulStone)
