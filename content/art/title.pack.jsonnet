@@ -19,13 +19,13 @@ local sky = [
   pen.falling(pen.box(270, 380, 540, 760), ['#2C7FE8', '#4FB8FA', '#A5E9FF', '#FFF1C4']),
   pen.rays(270, 440, 900, 16, c.white, 0.13),
   pen.glow(270, 460, 260, '#FFF8C8'),
-  spread(scenery.cloud, [[40, 120, 1.5], [500, 70, 1.2], [520, 420, 1.3], [20, 450, 1.2], [400, 520, 0.8], [130, 540, 0.7]]),
+  spread(scenery.cloud, [[30, 84, 1.3], [500, 70, 1.2], [520, 420, 1.3], [20, 450, 1.2], [400, 520, 0.8], [130, 540, 0.7]]),
   [pen.sparkle(q[0], q[1], q[2]) for q in [[160, 430, 10], [392, 400, 12], [360, 470, 7], [190, 500, 6], [300, 50, 8]]],
 ];
 
 local land = [
   flat('M0 640Q70 570 160 630T340 620T540 600V800H0Z', '#8FD8C0'),
-  foe('dinoScratcher', 76, 596, 1.9, 10),
+  at(56, 596, pen.flipped(foes.dinoScratcher), 1.9, 4),
   foe('magicPenguin', 472, 584, 1.6, -12),
   solid('M-20 650Q80 620 200 690H340Q460 620 560 650V900H-20Z', '#6CC85A'),
   at(270, 716, pen.bold(scenery.tower), 0.82),
