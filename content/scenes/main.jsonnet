@@ -32,6 +32,8 @@ local modeCameras = [
               vcamContainerObj: '../VirtualCameras',
               beautifyProfile_BattleDefault: {},
               beautifyProfile_Darken: { brightness: 0.4, saturation: 0.7 },
+              // A drag in the lobby cannot lose sight of its field.
+              cameraPanLimit: { xMin: -9, xMax: 9, zMin: -9, zMax: 9, boundBackDistance: 3 },
               selectUnitYCurve: [[0, 0], [0.5, 1], [1, 0]],
             },
           },

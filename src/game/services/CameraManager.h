@@ -46,7 +46,7 @@ public:
     float zoomLerpTimeLength = 0.5f;
     Curve selectUnitYCurve;
 
-    ENGINE_FIELDS(vcamContainerObj, beautifyProfile_BattleDefault, beautifyProfile_Darken, zoomCurve,
+    ENGINE_FIELDS(vcamContainerObj, beautifyProfile_BattleDefault, beautifyProfile_Darken, cameraPanLimit, zoomCurve,
                   zoomLerpTimeLength, selectUnitYCurve);
 
     // Modes.

@@ -76,6 +76,7 @@ TEST_F(CameraManagerTest, TheBattleCameraFollowsTheSquadAndIgnoresEnemies) {
 }
 
 TEST_F(CameraManagerTest, PanningKeepsTheGroundUnderTheFingerWithinItsLimits) {
+    camera->SetCameraPanLimitData({}, true);
     Enter(CameraModeType::BattlePan);
     const auto groundAt = [&](Vec2 pixel) { return Ground::PointOn(camera->gameCamera->ScreenPointToRay(pixel)); };
     const Vec3 touched = groundAt({400, 300});
