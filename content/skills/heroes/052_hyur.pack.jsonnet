@@ -27,7 +27,7 @@ h.page(
     + k.on('hit', [k.damage()])
     + k.on('OnNextHealTarget4', [k.end]) + k.on('OnEndSkill', [k.end]),
     length=4,
-  ) + k.power(1.5) { use: k.hurtFriend, picks: [k.step('ally')], values+: { heal: { value1: heal } } },
+  ) + k.power(1.5) { use: k.hurtFriend, picks: [k.step('ally'), k.step('inRange', 20)], values+: { heal: { value1: heal } } },
   ['Little Comet', '꼬마 혜성'],
   [
     'A comet seeks out the three most hurt heroes in turn. Each is healed by %s of attack and ignores the next %s hits within 6 s.',

@@ -28,7 +28,7 @@ h.page(
     ])
     + k.on('cut', [k.damage(0.7)]),
     length=2,
-  ) + k.power(damage) { use: k.hurtFriend, picks: [k.step('ally')], params+: { size: 2.8 }, values+: { heal: { value1: heal }, atk_up: { value1: boost, duration: 6 } } },
+  ) + k.power(damage) { use: k.hurtFriend, picks: [k.step('ally'), k.step('inRange', 20)], params+: { size: 2.8 }, values+: { heal: { value1: heal }, atk_up: { value1: boost, duration: 6 } } },
   ['Blossom Round', '꽃잎 돌림'],
   [
     'A blossom visits up to five heroes, healing each by %s of attack and cutting the foes near them for %s. Mystics gain %s attack for 6 s.',
