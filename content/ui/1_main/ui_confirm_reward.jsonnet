@@ -14,7 +14,7 @@ local view = ui.group('code_obj_rect_view', [
   ui.image('panel', 'panel') + ui.fill(-26, -92, -26, -48),
   ui.well([list]),
   ui.ribbon('ui.reward.title') + ui.top(0, -160),
-  ui.text('ui.reward.tapToClose', 'body', 'white') + ui.bottom(0, -170, 900, 70) + ui.pulse(),
+  ui.plate([ui.text('ui.reward.tapToClose', 'body', 'white') + ui.fill(24, 8)], 'night') + ui.bottom(0, -160, 540, 84) + ui.pulse(),
 ]) + ui.center(0, 0, 940, 480) + widgets.opening;
 
 ui.window([

@@ -68,6 +68,7 @@ void WalkControls(ObjectHandle root, const std::function<void(SceneObject&)>& vi
 class ControlSet : public std::enable_shared_from_this<ControlSet> {
 public:
     ControlSet() = default;
+    virtual ~ControlSet() = default;
     ControlSet(const ControlSet&) = delete;
     ControlSet& operator=(const ControlSet&) = delete;
 

@@ -11,7 +11,7 @@ void CheckWindow(const UIWindowInfo& info, std::vector<std::string>& problems) {
     const ObjectHandle root = Templates::Load(path);
     if (!root)
         Fail("{}: the window's template is missing", path);
-    const Handle<ui_base> window = root->GetComponent<ui_base>();
+    const ControlSet* window = root->FindComponent<ControlSet>();
     if (!window || TypeName(typeid(*window)) != info.uiName)
         Fail("{}: the root lacks the component {}", path, info.uiName);
     for (const std::string_view control : window->MissingControls(root))

@@ -2,12 +2,12 @@
 
 #include "game/record/LocalSettings.h"
 #include "game/services/VelmoraManager.h"
-#include "support/game/TablesTest.h"
+#include "support/game/GameTest.h"
 
 namespace velmora {
 namespace {
 
-using NumbersTest = TablesTest;
+using NumbersTest = GameTest;
 
 struct NumberCase {
     double number;
@@ -16,7 +16,6 @@ struct NumberCase {
 };
 
 void ExpectNumbers(DeviceLanguage language, std::initializer_list<NumberCase> cases) {
-    Numbers::Init();
     VelmoraManager::settings.language = language;
     for (const auto& [number, usual, fixedLength] : cases) {
         EXPECT_EQ(Numbers::Format(number), usual);
