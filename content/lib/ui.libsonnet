@@ -252,8 +252,8 @@ local paddingOf(padding) =
   dialog(title, width, height, children, close='code_btn_close', tone='orange')::
     ui.panel(
       children
-      + (if title == null then [] else [ui.ribbon(title, tone) + ui.top(0, -52, std.min(680, width - 200))])
-      + (if close == null then [] else [ui.closeButton(close) + ui.topRight(-22, -30)])
+      + (if title == null then [] else [ui.ribbon(title, tone) + ui.top(0, -52, std.min(680, width - 200)) + ui.floating])
+      + (if close == null then [] else [ui.closeButton(close) + ui.topRight(-22, -30) + ui.floating])
     ) + ui.center(0, 0, width, height),
   dim:: ui.box('dim', palette.colors.night + 'B8'),
   page(tone='blue'):: ui.box('page', palette.tones[tone][1]) + ui.touchable + ui.with([

@@ -1,16 +1,26 @@
 #pragma once
 
+#include "game/record/EquipBattlePowerSummary.h"
 #include "game/record/GeneratedReward.h"
 #include "game/record/Packet_Equipments.h"
 
 namespace velmora {
 
 struct Packet_User;
+class UserData;
 
 /// The player's equipment store. It stacks equal unworn pieces into one record and splits one off when it is put on or
 /// levelled. Lists come in slot order, an unknown sid gives null, and saving is left to the caller.
 class EquipmentManager {
 public:
+    static constexpr std::string_view classTypeHeader = "tmrhs";
+    static constexpr std::string_view equipmentTypeHeader = "whas";
+    /// By hero id. They are made on demand and never saved.
+    static inline std::map<std::string, EquipBattlePowerSummary> equipBattlePowerSummary;
+
+    /// Rebuilds the summary of every owned hero, and that of the unworn pieces.
+    static void RefreshEquipmentBattlePower(const UserData& userData);
+
     /// The collection once more, as Base64 of its binary form. When it is not empty it wins on loading.
     std::string equipmentManagerData;
     Packet_Equipments equipments;

@@ -23,6 +23,7 @@ struct Packet_Unit {
 
     /// Null, and logged, for an id without a row.
     const UnitData* Data() const;
+    bool IsOwned() const { return starType != StarType::none; }
     bool IsMaxStar() const;
     bool IsMaxHeroStar() const;
     /// These apply no limits.

@@ -89,6 +89,9 @@ struct Packet_User {
     PacketUnitPtr FindUnit(std::string_view unitStrId) const;
     /// The heroes in the team's seats, in seat order, without the seats that hold none.
     std::vector<PacketUnitPtr> GetTeamUnits() const;
+    bool IsInTeam(std::string_view unitStrId) const {
+        return std::ranges::count(userTeam, unitStrId, &Packet_TeamSlot::unitStrId) > 0;
+    }
     /// With `isAll`, lists one hero for every row of the unit table.
     void MakeArrangeDataList(bool isAll);
 
