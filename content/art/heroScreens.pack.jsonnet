@@ -1,4 +1,4 @@
-// The scenery of the hero screens: the hall that a hero is shown in, the team's podiums and the grade labels.
+// The scenery of the hero screens: the hall that a hero is shown in, and the team's podiums.
 local palette = import 'palette.libsonnet';
 local cocoa = palette.colors.cocoa;
 
@@ -65,10 +65,4 @@ local podium = svg(350, 170, [
   oval(175, 60, 132, 33, '#F1DDB4'),
 ]);
 
-local gradeLabel(shades) = svg(220, 68, [
-  shape('M30 4H190L216 34L190 64H30L4 34Z', '#2A1B33', stroke(cocoa, 8)),
-  line('M32 8H188L210 34L188 60H32L10 34Z', shades[1], 6),
-]);
-
 { 'UI/Heroes/hall.svg': hall, 'UI/Heroes/podium.svg': podium }
-+ { ['Art/Icons/ui/hero_grade_%s_bg.svg' % grade]: gradeLabel(palette.grades[grade]) for grade in std.objectFields(palette.grades) }

@@ -2,14 +2,14 @@
 //
 // HEROES  team(title) and collection are the two halves of a HeroRoster; stage(children) is the room left for the model
 // STATS   stat(kind, values, iconName): kind is hp, atk, arm, mr, critical or power
-// OTHER   picture(path), symbol(name), symbolAbove / symbolBefore(symbol, key), emptyNote(symbol, key)
+// OTHER   picture(path), symbolAbove / symbolBefore(symbol, key), emptyNote(symbol, key)
 local ui = import 'ui.libsonnet';
 local widgets = import 'widgets.libsonnet';
 
 local heroCard(name, width) =
-  local height = width * 4 / 3;
+  local height = width * 7 / 5;
   ui.group(name, [ui.group('code_btn_icon', [
-    ui.image('code_img_select', 'outline', 'gold') + ui.component('Image', { spriteScale: 1.5 }) + ui.fill(-14),
+    ui.image('code_img_select', 'outline', 'gold') + ui.sliced(1.2) + ui.fill(-14),
     ui.image('code_img_back', 'grade_common'),
     ui.image('code_img_icon') + ui.component('Image', { mode: 'Fit' }) + ui.fill(10, 12, 10, 44),
     ui.plate([ui.text('code_text_name', if width > 250 then 'body' else 'small', 'white') + ui.oneLine + ui.fill(12, 2, 12, 6)], '#2A1B33B0')
@@ -27,7 +27,6 @@ local heroCard(name, width) =
   local heroUi = self,
 
   picture(path):: 'Art/Icons/' + path,
-  symbol(name):: heroUi.picture('Etc/' + name),
 
   // Heroes
 
@@ -41,11 +40,11 @@ local heroCard(name, width) =
       for seat in std.reverse(seats)
     ] + [
       ui.group('code_obj_hero_pos', [ui.group('seat') + ui.bottom(seat[0], seat[1] + 330, 0, 0) for seat in seats]),
-      heroCard('code_icon_unit_selected', 282) + ui.hidden,
+      heroCard('code_icon_unit_selected', 270) + ui.hidden,
       ui.ribbon(title) + ui.top(0, 0, 560),
     ]) + ui.size('fill', 690),
   collection:: ui.panel([
-    ui.scroll('roster', ui.grid([heroCard('code_icon_unit', 222) + ui.hidden], [222, 296], [22, 76], 4, 'Top', [0, 30, 0, 90]))
+    ui.scroll('roster', ui.grid([heroCard('code_icon_unit', 220) + ui.hidden], [220, 308], [22, 76], 4, 'Top', [0, 30, 0, 90]))
     + ui.fill(16, 72, 16, 34),
   ], 'collection'),
   // Between the detail window's header and its pages.
@@ -65,14 +64,14 @@ local heroCard(name, width) =
 
   // Labels for a button: a symbol above a word, and a symbol before one.
   symbolAbove(symbol, key):: [
-    ui.icon('icon', heroUi.symbol(symbol), 84) + ui.top(0, 0),
+    ui.symbol(symbol, 84) + ui.top(0, 0),
     ui.text(key, 'tiny', 'white') + ui.oneLine + ui.bottom(-8, 2, 'fill', 44),
   ],
   symbolBefore(symbol, key, size='large'):: [
-    ui.row([ui.icon('icon', heroUi.symbol(symbol), 76), ui.text(key, size, 'white') + ui.oneLine + ui.size('fit')], 12) + ui.center(),
+    ui.row([ui.symbol(symbol, 76), ui.text(key, size, 'white') + ui.oneLine + ui.size('fit')], 12) + ui.center(),
   ],
   emptyNote(symbol, key):: ui.group('code_obj_empty', [
-    ui.icon('icon', heroUi.symbol(symbol), 200) + ui.alpha(0.6) + ui.center(0, 80),
+    ui.symbol(symbol, 200) + ui.alpha(0.6) + ui.center(0, 80),
     ui.text(key, 'body', 'brown') + ui.center(60, -100, 'fill', 130),
   ]),
 }

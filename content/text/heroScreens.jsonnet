@@ -24,7 +24,7 @@
   'ui.unitDetail.star.up': ['Star Up', '승급'],
   'ui.unitDetail.star.max': ['Max Stars', '최고 등급'],
   'ui.unitDetail.star.short': ['Not enough', '영혼석 부족'],
-  'ui.unitDetail.none.get': ['Recruit', '영입'],
+  'ui.unitDetail.none.get': ['Get', '획득'],
   'ui.btn.levelup': ['Level Up', '레벨 업'],
   'ui.unlock.clear': ['Clear {0} to unlock', '{0} 클리어 시 해금'],
   'ui.unitLevelUp.cappedByOtherUnits': [

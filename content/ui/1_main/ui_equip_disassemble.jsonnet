@@ -13,7 +13,7 @@ local resetResults = ui.row([
 
 local tierButton(tier) = ui.button('code_btn_filter_t%d' % tier, [
   ui.text('tier', 'body', text='T%d' % tier) + ui.oneLine + ui.fill(58, 0, 0, 0),
-  ui.image('box', 'field') + ui.component('Image', { spriteScale: 0.6 }) + ui.left(-4, 0, 52, 52),
+  ui.image('box', 'field') + ui.sliced(0.6) + ui.left(-4, 0, 52, 52),
   ui.glyph('check', 68, 'green') + ui.named('code_img_filter_t%d_check_on' % tier) + ui.left(-8, 6),
 ], 'plain');
 local filter = ui.group('code_obj_filter_category', [

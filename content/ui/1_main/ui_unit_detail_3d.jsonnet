@@ -1,8 +1,8 @@
 // The stage of the hero detail window, on a canvas behind it. The turntable turns with the hero.
 local heroUi = import 'heroUi.libsonnet';
-local ui = import 'ui.libsonnet';
 local p = import 'particles.libsonnet';
 local s = import 'shapes.libsonnet';
+local ui = import 'ui.libsonnet';
 
 local unit = 235;
 local floor = -300;
@@ -19,7 +19,7 @@ local growth = ui.group('code_obj_character_levelup_ch_fx_3d', [p.onCanvas('spar
   p.pillar('#ffe9a080', 2.6, 4, 0.7),
   p.fountain('star', ['#ffd23f', '#fff6c2'], 18, 7, 0.34, 1),
   p.aura('arrow', ['#9bf06a', '#ffffff'], 22, 1.3, 0.36, 3.6, 0.7) { looping: false, duration: 0.45 },
-], unit)]) + ui.center(0, floor, 0, 0) + ui.component('DelaySetDeactive', { delay: 1.3 });
+], unit)]) + ui.center(0, floor, 0, 0) + ui.component('DelaySetDeactive', { waitTime: 1.3 });
 
 ui.canvas('ui_unit_detail_3d', 90, [
   ui.box('wall', '#2B1B4D'),

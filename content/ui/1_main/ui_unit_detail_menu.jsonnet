@@ -36,11 +36,17 @@ local medallion(name, pictures, side) =
   ui.hotspot(name, [ui.image('disc', 'round_plain')] + [picture + ui.center(0, 6) for picture in pictures]) + side(44, -44, 112, 118);
 local banner(children, width) = ui.ribbon(children) + ui.top(0, -48, width);
 
+local emptySlot(name) = ui.group(name, [
+  ui.plate([
+    ui.image('rim', 'frame', 'tan'),
+    ui.icon('code_img_icon', '', 130) + ui.center(),
+    ui.glyph('plus', 60, 'green') + ui.bottomRight(-6, -6),
+    ui.redDot(),
+  ], '#2A1B33D0', 'code_btn_icon') + ui.clickable,
+]) + ui.size(168) + ui.component('icon_base');
 local equipmentSlots = std.flattenArrays([
   local name = 'code_icon_equip_' + slot[0], place = slot[1](26, slot[2]);
-  [widgets.equipIcon(name, 168, ['camp', 'redDot']) + place, widgets.icon(name + '_empty', ['redDot'], 168) + place + {
-    children: [ui.group('code_btn_icon', [ui.image('code_img_icon'), ui.redDot()]) + ui.clickable],
-  }]
+  [widgets.equipIcon(name, 168, ['camp', 'redDot']) + place, emptySlot(name + '_empty') + place]
   for slot in [['1_weapon', ui.left, 270], ['2_armor', ui.left, 76], ['3_helmet', ui.right, 270], ['4_shoes', ui.right, 76]]
 ]);
 

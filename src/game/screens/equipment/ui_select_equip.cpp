@@ -8,6 +8,7 @@
 #include "game/screens/hero/ui_unit_detail_menu.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/UIManager.h"
+#include "game/utility/SceneUtility.h"
 
 namespace velmora {
 
@@ -54,17 +55,16 @@ void ui_select_equip::ChangeEquipFilter(const std::vector<EquipType>& filters) {
 }
 
 void ui_select_equip::Show() {
-    const ObjectHandle original = code_obj_select_equip_slot_template;
     for (const PacketEquipPtr& piece : Candidates()) {
-        const auto row = std::make_shared<UISelectEquipInfo>(Instantiate(original, original->Parent()), this);
-        row->obj->SetActive(true);
+        const auto row =
+            std::make_shared<UISelectEquipInfo>(VLUtility::CopyBeside(code_obj_select_equip_slot_template), this);
         row->SetUnitPacket(unitPacket);
         row->SetEquipPacket(piece);
         row->SetCompareBattlePower(currentEquipBattlePower);
         row->Refresh();
         equipItems.push_back(row);
     }
-    original->SetActive(false);
+    code_obj_select_equip_slot_template->SetActive(false);
     code_obj_empty->SetActive(equipItems.empty());
     code_obj_select_equip_slot_current_break->SetActive(equipPacket != nullptr);
 }

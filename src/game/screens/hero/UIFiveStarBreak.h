@@ -7,7 +7,7 @@ namespace velmora {
 /// One star of a row: unlit, lit, or about to be gained.
 class UIStarBreak : public UIPanel<> {
 public:
-    UI_CONTROLS(code_obj_star_on, code_obj_star_new, code_obj_star_FX, code_obj_star_new_FX);
+    UI_CONTROLS(code_obj_star_on, code_obj_star_new);
 
     using UIPanel::UIPanel;
 

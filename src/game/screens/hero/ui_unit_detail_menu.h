@@ -23,8 +23,7 @@ public:
                 code_text_hero_soul_stone_count_star_up, code_img_hero_soul_stone_star_up,
                 code_obj_star_up_soul_stone_no);
     UI_CONTROLS(code_obj_hero_break, code_obj_skill_break, code_obj_star_break, code_obj_hero_none_break,
-                code_obj_hero_on, code_obj_skill_on, code_obj_star_on, code_obj_hero_off, code_obj_skill_off,
-                code_obj_star_off, code_obj_red_dot_hero, code_obj_red_dot_skill, code_obj_red_dot_star);
+                code_obj_hero_on, code_obj_skill_on, code_obj_star_on);
     UI_BUTTONS(code_btn_left_unit, code_btn_right_unit, code_btn_back, code_btn_tab_hero, code_btn_tab_skill,
                code_btn_tab_star);
 
