@@ -14,9 +14,9 @@ local ground(halfWidth, halfDepth, corner) = {
 };
 
 {
-  arena: ground(16, 22, 5.66),
-  dungeon: ground(14, 50, 5.66),
-  lobby: ground(9, 12, 2.83),
+  arena: ground(14, 21, 5.66),
+  dungeon: ground(12, 50, 5.66),
+  lobby: ground(8, 6.5, 2.83),
 
   // [x, z] by seat, with +z the way the squad walks, in steps of `seatDistance`.
   seatDistance: 2.5,

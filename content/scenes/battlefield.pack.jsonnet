@@ -15,7 +15,7 @@ local layouts = {
   throne: [[0, 13]],
   ahead: [[0, 7]],
   nooks: field.ring(10, 8, 11),
-  lobby: field.ring(14, field.lobby.halfWidth - 1, field.lobby.halfDepth - 1.5),
+  lobby: field.ring(14, field.lobby.halfWidth - 1, field.lobby.halfDepth - 1),
 };
 
 local moving(length, tracks) = { Animator: { animations: { clips: [{ name: 'idle', length: length, loop: true, tracks: tracks }] } } };

@@ -19,7 +19,7 @@ local sides(ground) = [
 ];
 // Places about `spacing` apart along a line that runs `distance` outside the ground.
 local around(ground, distance, spacing) = [
-  { at: [point[axis] + side.out[axis] * distance for axis in [0, 1]], yaw: side.yaw, stretch: length / count / spacing }
+  { at: [point[axis] + side.out[axis] * distance for axis in [0, 1]], yaw: side.yaw, length: std.floor(100 * length / count) / 100 }
   for side in sides(ground)
   // An eight-sided outline grows by this much at each corner.
   for overhang in [0.414 * distance / side.length]
@@ -43,31 +43,50 @@ local pawPrint(z, size, color) = s.group([
   s.ring([0, 0, 0], 1.3, 0.93, color),
 ], [0, -0.03, z], size=size);
 
-local floor(theme, ground, emblems) =
+// A line along the edge. No layer of the ground lies under another where that can be helped: filling pixels is what costs.
+local band(ground, distance, width, height, color) = [
+  s.quad(field.at(place.at, height), [place.length + 0.414 * width, 1, width], color) { rot: [0, place.yaw, 0] }
+  for place in around(ground, distance, 1000)
+];
+local surround(ground, color) =
+  local x = ground.halfWidth - 3, z = ground.halfDepth - 3, reach = 55;
+  [s.quad([x + reach / 2, -0.09, 0], [reach, 1, 2 * (z + reach)], color) { mirror: true }]
+  + [s.quad([0, -0.09, way * (z + reach / 2)], [2 * x, 1, reach], color) for way in [-1, 1]];
+local steppingStones(points, color) = [
+  s.disc(field.at(points[i], -0.03), [between(i, 1.7, 2.3), 1, between(i + 50, 1.3, 1.7)], color) { facets: 7, rot: [0, between(i + 90, -40, 40), 0] }
+  for i in indexes(points)
+];
+
+local floor(theme, ground, emblems, trail) =
   local look = themes[theme];
   [
-    patterned('surround', [s.quad([0, -0.09, 0], [2 * ground.halfWidth + 90, 1, 2 * ground.halfDepth + 110], look.surround.color)], look.surround),
-    s.model('border', [slab(ground, 2.2, -0.07, look.floor.border)], s.materials.matte),
-    patterned('floor', [slab(ground, 0.6, -0.05, look.floor.color)] + [pawPrint(z, 7, look.floor.accent) for z in emblems], look.floor),
+    patterned('surround', surround(ground, look.surround.color), look.surround),
+    patterned('floor', [slab(ground, 0.6, -0.06, look.floor.color)] + [pawPrint(z, 7, look.floor.accent) for z in emblems], look.floor),
+    s.model(
+      'inlay',
+      band(ground, 1.2, 2, -0.04, look.floor.border) + band(ground, -0.5, 0.3, -0.04, look.floor.border) + steppingStones(trail, look.floor.stones),
+      s.materials.matte,
+    ),
   ];
 
 local fence(theme, ground) = [
-  { template: scenery(theme, 'fence'), position: field.at(place.at), rotation: [0, place.yaw, 0], scale: [std.floor(place.stretch * 100) / 100, 1, 1] }
+  { template: scenery(theme, 'fence'), position: field.at(place.at), rotation: [0, place.yaw, 0], scale: [place.length / 4, 1, 1] }
   for place in around(ground, 1.3, 4)
 ];
 
 // One in each square of a grid, somewhere off its middle.
-local decals(theme, ground, spacing=6.5) =
+local decals(theme, ground, spacing=4.8) =
   local columns = std.floor(2 * (ground.halfWidth - 1) / spacing), rows = std.floor(2 * (ground.halfDepth - 1) / spacing);
   [
     {
       local seed = row * columns + column,
       template: scenery(theme, 'decal%d' % ((row + column * 3) % std.length(themes[theme].decals))),
       position: field.at([
-        (column - (columns - 1) / 2) * spacing + between(seed, -2.2, 2.2),
-        (row - (rows - 1) / 2) * spacing + between(seed + 300, -2.2, 2.2),
+        (column - (columns - 1) / 2) * spacing + between(seed, -1.6, 1.6),
+        (row - (rows - 1) / 2) * spacing + between(seed + 300, -1.6, 1.6),
       ], -0.015),
       rotation: [0, between(seed + 600, 0, 360), 0],
+      scale: between(seed + 900, 0.9, 1.4),
     }
     for row in std.range(0, rows - 1)
     for column in std.range(0, columns - 1)
@@ -99,11 +118,11 @@ local allies(z) = {
 };
 local camp(points) = { name: 'wave', children: [{ name: 'points', children: [point { rotation: [0, 180, 0] } for point in field.markers(points)] }] };
 
-local scene(theme, ground, camera, start=0, emblems=[0], camps=[], extras=[], keepsClear=function(at) false) = {
+local scene(theme, ground, camera, start=0, emblems=[0], trail=[], camps=[], extras=[], keepsClear=function(at) false) = {
   children: [
     camera,
     { name: 'Light', components: { Lighting: themes[theme].light } },
-    { name: 'Ground', components: { NavMesh: { regions: [{ outline: ground.outline }] } }, children: floor(theme, ground, emblems) },
+    { name: 'Ground', components: { NavMesh: { regions: [{ outline: ground.outline }] } }, children: floor(theme, ground, emblems, trail) },
     { name: 'Scenery', children: fence(theme, ground) + decals(theme, ground) + props(theme, ground, keepsClear) },
     {
       name: 'BattleMapPosition_control',
@@ -113,7 +132,7 @@ local scene(theme, ground, camera, start=0, emblems=[0], camps=[], extras=[], ke
   ] + extras,
 };
 
-local viewWidth = 22;
+local viewWidth = 19;
 
 // The way runs north, past four camps that zigzag, to the boss. Monsters notice heroes from 20 units away.
 local dungeon(number) =
@@ -125,7 +144,8 @@ local dungeon(number) =
     cameras.group(viewWidth, at=[0, 0, start]),
     start,
     emblems=[start, lair],
-    camps=[field.huddle(48, [6 * side * (if i % 2 == 0 then 1 else -1), -17 + 13 * i], 0.8) for i in [0, 1, 2, 3]] + [[[0, lair]]],
+    trail=[[side * 4.5 * std.sin((z + 23.5) / 4.14), z] for z in [start + 6 + 2.2 * i for i in std.range(0, 34)]],
+    camps=[field.huddle(48, [5 * side * (if i % 2 == 0 then 1 else -1), -17 + 13 * i], 0.8) for i in [0, 1, 2, 3]] + [[[0, lair]]],
     extras=[{
       name: 'interactionObject',
       children: [
@@ -136,7 +156,7 @@ local dungeon(number) =
         object('pot', 10, -6),
         object('coinTree', 8, -1),
         object('roulette', -7, 9),
-        object('pot', -11, 12),
+        object('pot', -10, 13),
         object('coinTree', 9, 19),
         object('chest', 4, 24),
         object('pot', 0, 17),
@@ -145,13 +165,16 @@ local dungeon(number) =
   );
 
 local lobby =
-  local towerZ = field.lobby.halfDepth + 6.5;
+  local towerZ = field.lobby.halfDepth + 4;
   scene(
     'garden',
     field.lobby,
-    cameras.group(lobby={ at: [0, 0, 2], width: 23, pitch: 42 }),
-    extras=[s.model('CatnipTower', themes.tower, shadow=4.6) { position: [0, 0, towerZ], scale: 0.8 }],
-    keepsClear=function(at) std.abs(at[0]) < 5 && at[1] > 0,
+    cameras.group(lobby={ at: [0, 0, 4.5], width: 17, pitch: 40 }),
+    extras=[s.model('CatnipTower', themes.tower, shadow=4.6) { position: [0, 0, towerZ], scale: 0.52 }] + [
+      { template: scenery('garden', prop[0]), position: field.at(prop[1:]) }
+      for prop in [['flowerPot', -3.8, 9.4], ['flowerPot', 3.8, 9.4], ['bush', -7, 10], ['toadstools', 6.6, 10], ['tree', -6.5, 14.5], ['tree', 7, 14]]
+    ],
+    keepsClear=function(at) at[1] > 6 && at[1] < 16 || at[1] < -6,
   );
 
 local sceneryOf(theme) =
@@ -161,5 +184,5 @@ local sceneryOf(theme) =
   + { [path(name)]: s.model(name, look.props[name][1], shadow=look.props[name][0]) for name in std.objectFields(look.props) };
 
 std.foldl(function(all, theme) all + sceneryOf(theme), themeIds, { 'Scenes/lobby.json': lobby })
-+ { ['Scenes/battle_%s.json' % theme]: scene(theme, field.arena, cameras.group(viewWidth)) for theme in themeIds }
++ { ['Scenes/battle_%s.json' % theme]: scene(theme, field.arena, cameras.group(viewWidth), trail=field.ring(30, 8.5, 13)) for theme in themeIds }
 + { ['Scenes/dungeon_%d.json' % (i + 1)]: dungeon(i + 1) for i in indexes(roster.dungeons) }

@@ -32,7 +32,7 @@ local iceCube(at, yaw, size) = s.roundBox(at, size, 0.25, '#7ccdf2') { rot: [0, 
 
 {
   garden: {
-    floor: { color: '#96d866', pattern: 'stripes', tile: 8, accent: '#aee27f', border: '#efd9a0' },
+    floor: { color: '#a8de74', pattern: 'stripes', tile: 8, accent: '#c8ee9c', stones: '#d6dfa0', border: '#efd9a0' },
     surround: { color: '#5cb354', pattern: 'grass', tile: 5 },
     light: { sky: '#5cb354' },
     fence: [
@@ -71,7 +71,7 @@ local iceCube(at, yaw, size) = s.roundBox(at, size, 0.25, '#7ccdf2') { rot: [0, 
   },
 
   kitchen: {
-    floor: { color: '#ffe2b0', pattern: 'checker', tile: 6, accent: '#fff3dc', border: '#e8604c' },
+    floor: { color: '#ffe2b0', pattern: 'checker', tile: 6, accent: '#ffc09a', stones: '#fff3dc', border: '#e8604c' },
     surround: { color: '#cf8f55', pattern: 'planks', tile: 9 },
     light: { sky: '#cf8f55', sun: { shade: '#e3c4c4' } },
     fence: [s.group([
@@ -80,9 +80,9 @@ local iceCube(at, yaw, size) = s.roundBox(at, size, 0.25, '#7ccdf2') { rot: [0, 
     ], [1, 0.5, 0]) { mirror: true }],
     decals: [
       [spot(0, 0, 0.4, '#d9a05f'), spot(0.6, 0.3, 0.25, '#d9a05f'), spot(-0.2, 0.7, 0.3, '#c98a4a')],
-      [s.ring([0, 0, 0], 2.6, 0.86, '#e6bd88') { arc: 300 }],
+      [s.ring([0, 0, 0], 1.7, 0.86, '#edc996') { arc: 300 }],
       [s.quad([0.5 * i - 0.7, 0, 0.45 * (i % 2)], [0.16, 1, 0.55], ['#ff8fb0', '#6fd0f2', '#9be06a', '#ffffff'][i]) { rot: [0, 50 * i, 0] } for i in [0, 1, 2, 3]],
-      [spot(0, 0, 1.5, '#fffaf0'), spot(0.8, 0.5, 0.8, '#fffaf0'), spot(-1.1, -0.5, 0.35, '#fffaf0')],
+      [flat(s.heartOutline, [0, 0], 0.9, '#ffc09a')],
     ],
     props: {
       tea: [2.2, cup('#6fc7e8', '#a8612e')],
@@ -110,7 +110,7 @@ local iceCube(at, yaw, size) = s.roundBox(at, size, 0.25, '#7ccdf2') { rot: [0, 
   },
 
   frost: {
-    floor: { color: '#bfe4f7', pattern: 'stones', tile: 9, accent: '#dcf3ff', border: '#7fb8e6' },
+    floor: { color: '#bfe4f7', pattern: 'stones', tile: 9, accent: '#eefaff', stones: '#9ccbee', border: '#7fb8e6' },
     surround: { color: '#eaf2fc', pattern: 'dots', tile: 7 },
     light: { sky: '#eaf2fc', sun: { shade: '#bfcdf0', shadow: '#1f3a804d' } },
     fence: [iceCube([-1, 0.55, 0], 6, [1.85, 1.3, 1.1]) { round: 0 }, iceCube([1, 0.4, 0], -8, [1.85, 0.95, 1.1]) { round: 0 }],
@@ -143,14 +143,14 @@ local iceCube(at, yaw, size) = s.roundBox(at, size, 0.25, '#7ccdf2') { rot: [0, 
   },
 
   attic: {
-    floor: { color: '#5a6bc4', pattern: 'dots', tile: 5, accent: '#6d7ed6', border: '#f0c05a' },
+    floor: { color: '#4f6bb5', pattern: 'dots', tile: 5, accent: '#86a0e0', stones: '#6581c9', border: '#f0c05a' },
     surround: { color: '#7a5560', pattern: 'planks', tile: 9 },
     light: { sky: '#7a5560', sun: { light: '#fff4e6', shade: '#b8aee0', shadow: '#140a3366' } },
     fence: [book([-1, 0.3, 0], 4, '#d6455a', [1.9, 0.6, 1.2]), book([1, 0.3, 0], -5, '#2fa8a0', [1.9, 0.6, 1.2]), book([0, 0.85, 0], 8, '#f0b03a', [1.9, 0.5, 1.1])],
     decals: [
       [flat(s.starOutline(), [0, 0], 1.3, '#ffe28a')],
       [flat(s.starOutline(4, 0.35), [0, 0], 1, '#c9d4ff'), flat(s.starOutline(4, 0.35), [1, 0.8], 0.6, '#c9d4ff')],
-      [spot(0, 0, 1.5, '#ffe28a'), spot(0.4, 0.2, 1.2, '#5a6bc4', 0.01)],
+      [spot(0, 0, 1.5, '#ffe28a'), spot(0.4, 0.2, 1.2, '#4f6bb5', 0.01)],
       [flat(s.starOutline(), [0, 0], 0.7, '#ffffff'), spot(1, -0.6, 0.22, '#c9d4ff'), spot(-0.8, 0.7, 0.18, '#c9d4ff')],
     ],
     props: {

@@ -106,7 +106,7 @@ local waveRows(stageId, level, waves) = [
 ];
 
 local lobbyWaves = [
-  [line({ monsterSet: id, spawnCount: 5, spawnType: 'Random' }, 'lobby', 3) + until('Kill_All')]
+  [line({ monsterSet: id, spawnCount: 8, spawnType: 'Random' }, 'lobby', 3) + until('Kill_All', 0)]
   for id in ['dustBunny', 'pea', 'windupMouse', 'sauceSlime', 'moth']
 ];
 

@@ -1,0 +1,185 @@
+#include "BattleTest.h"
+
+#include "engine/ui/Rectangle.h"
+#include "game/battle/movement/BattlePhysics.h"
+#include "game/battle/movement/PathFindManager.h"
+#include "game/battle/movement/SpatialHashGrid.h"
+#include "game/battle/movement/VirtualCatMoveAgent.h"
+#include "game/battle/movement/VirtualJoystick.h"
+#include "game/data/BattleConfigData.h"
+#include "game/data/Defines.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+class SquadTest : public BattleTest {
+protected:
+    std::vector<int> Seats() const {
+        std::vector<int> seats;
+        for (const UnitPtr& hero : Units().allyUnitList)
+            seats.push_back(hero->battleUnitInfo.positionIndex);
+        return seats;
+    }
+};
+
+TEST_F(SquadTest, SeatsAreDealtAnewWhenHeroesFallAndJoin) {
+    StartEmpty({"048_lucrecia", "013_nepe", "022_neel", "036_leo"});
+    EXPECT_THAT(Seats(), ElementsAre(0, 13, 11, 12));
+
+    Unit& first = Hero();
+    Slay(first);
+    Run(3);
+    EXPECT_THAT(Seats(), ElementsAre(0, 11, 12));
+    EXPECT_EQ(battle->leader, Hero().controlBattleTeamPosUnit);
+
+    // The fallen hero is picked as a card and revived too, so two allies share one record.
+    battle->AddAllyUnit(first.packetData);
+    battle->UseFreeResurrection(first);
+    Run(0.1f);
+    EXPECT_THAT(Seats(), ElementsAre(0, 11, 12, 13, 14));
+
+    for (int i = 0; i < 20; ++i) {
+        battle->AddAllyUnit(first.packetData->Clone());
+        engine.RunFrames();
+    }
+    EXPECT_THAT(Seats(), SizeIs(Battle::kSeatCount));
+}
+
+TEST_F(SquadTest, HeroesFollowTheStickAsFarAsTheGroundGoes) {
+    StartEmpty({"048_lucrecia", "013_nepe", "022_neel"});
+    Steer(kRight * 0.2f);
+    Run(2);
+    EXPECT_NEAR(battle->leader->Postion().x, 2 * BattleConfigData::Instance().virtualCatMoveSpeed, 0.3f);
+
+    Run(6);
+    Steer(kZero);
+    Run(2);
+    EXPECT_FALSE(battle->moveAgent->isMoving);
+    const float edge = battle->battlePhysics->GetMoveablePos(kZero, kRight * 99.f, Defines::DefaultAreaMask).x;
+    EXPECT_NEAR(battle->leader->Postion().x, edge, 0.01f);
+    for (const UnitPtr& hero : Units().allyUnitList)
+        EXPECT_LE(Distance(hero->Postion(), hero->controlBattleTeamPosUnit->Postion()), 0.5f);
+}
+
+TEST_F(SquadTest, AMonsterWalksUpToItsReach) {
+    StartEmpty();
+    battle->autoMoveOn = true;
+    Hero().unitStatus->attackRange = 50;
+    Unit& pea = Spawn("pea", {0, 0, 8});
+    Run(6);
+    const float reach = pea.unitStatus->attackRange + Hero().unitStatus->sizeRadius - 0.1f;
+    EXPECT_THAT(Distance(pea.Postion(), Hero().Postion()), AllOf(Le(reach), Gt(reach - 0.1f)));
+    EXPECT_LT(Angle(pea.Body()->Forward(), Hero().Postion() - pea.Postion()), 1);
+}
+
+TEST_F(SquadTest, ThePlannerSendsTeamMatesToDifferentPlaces) {
+    StartEmpty();
+    battle->autoMoveOn = true;
+    const Unit& nearer = Spawn("pea", {0, 0, 8});
+    const Unit& farther = Spawn("pea", {0, 0, 12});
+    battle->pathFindManager->FindPathAll();
+    battle->pathFindManager->PlanWaypoints();
+    EXPECT_THAT(nearer.pathFindInfo.path, SizeIs(2));
+    ASSERT_THAT(farther.pathFindInfo.path, SizeIs(3));
+    EXPECT_GT(std::abs(farther.pathFindInfo.path[1].x), 1);
+
+    std::vector<const Unit*> met;
+    Units().MakeSpatialHashGrid();
+    Units().spatialHashGrid->GetNearbyUnitsGradually({0, 0, 13}, 9, [&](Unit& unit) {
+        met.push_back(&unit);
+        return met.size() < 2;
+    });
+    EXPECT_THAT(met, ElementsAre(&farther, &nearer));
+}
+
+TEST_F(SquadTest, CardsLevelUpGrowAndDependOnStanding) {
+    ReplaceTables(
+        {{"LevelUpExpData", R"([{"level": 1, "exp": 10}, {"level": 2, "exp": 20}])"}, {"AbilityMemberData", R"([
+        {"strId": "a", "groupId": "loaf", "battleActionType": "atk_up", "value1": "1"},
+        {"strId": "b", "groupId": "squint", "abilityActionType": "mulAwareRange", "value1": "0.2"}])"}});
+    StartEmpty({"048_lucrecia", "013_nepe"});
+    battle->AddExp(25);
+    EXPECT_TRUE(battle->CheckLevelUp());
+    EXPECT_FALSE(battle->CheckLevelUp());
+    EXPECT_THAT(std::pair(battle->level, battle->exp), Pair(2, 15));
+
+    AbilityData loaf, squint;
+    loaf.strId = "loaf";
+    loaf.activeCondition = AbilityActiveCondition::standing;
+    loaf.targetValue = "013_nepe";
+    squint.strId = "squint";
+    squint.activeCondition = AbilityActiveCondition::never;
+    battle->AddAbilityList({&loaf, &squint});
+    EXPECT_FLOAT_EQ(battle->awareRangeMul, 0.8f);
+
+    const float atk = Hero(1).unitStatus->atk;
+    Run(BattleConfigData::Instance().timeToStand + 0.2f);
+    EXPECT_FLOAT_EQ(Hero(1).unitStatus->atk, 2 * atk);
+    EXPECT_THAT(std::pair(Hero(0).GetAbilityLevel(), Hero(1).GetAbilityLevel()), Pair(1, 2));
+
+    Unit& nepe = Hero(1);
+    Slay(nepe);
+    Run(0.1f);
+    battle->UseFreeResurrection(nepe);
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(nepe.unitStatus->atk, 2 * atk) << "a revived hero has its cards again";
+    Steer(kForward);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(nepe.unitStatus->atk, atk);
+}
+
+TEST_F(SquadTest, TheStickTurnsADragIntoADirection) {
+    const ObjectHandle canvas = EngineTest::Spawn(R"({"components": {"Canvas": {}}, "children": [{
+        "components": {"Rectangle": {}, "VirtualJoystick": {"joystickBase": "base", "joystickStick": "stick", "joystickTuto": "hint"}},
+        "children": [{"name": "base", "components": {"Rectangle": {}}, "children": [{"name": "stick"}]}, {"name": "hint", "active": false}]}]})");
+    VirtualJoystick& stick = *canvas->GetComponentInChildren<VirtualJoystick>();
+    stick.NeedToPlayTuto(true, "");
+    engine.RunFor(VirtualJoystick::noticeTime + 0.1f);
+    EXPECT_TRUE(stick.joystickTuto->IsActive());
+
+    stick.OnPointerDown({.position = {200, 300}});
+    stick.OnDrag({.position = {250, 300}});
+    EXPECT_EQ(stick.JoystickDir(), Vec3(0.5f, 0, 0));
+    stick.OnDrag({.position = {200, 700}});
+    EXPECT_EQ(stick.JoystickDir(), kForward);
+    EXPECT_FALSE(stick.joystickTuto->IsActive());
+
+    stick.SetActive(false);
+    stick.OnDrag({.position = {250, 300}});
+    EXPECT_EQ(stick.JoystickDir(), kZero);
+}
+
+TEST(EaseOff, PushesByOverlapKindSizeAndSpeed) {
+    using Body = EaseOffJobSystem::Body;
+    const Body plain{.position = {10, 0, 10}, .radius = 1, .moveSpeed = 1, .isMoving = true};
+    const struct {
+        const char* name;
+        void (*change)(Body& other);
+        float ownPush, otherPush;
+    } cases[] = {
+        {"alike", [](Body&) {}, -0.25f, 0.25f},
+        {"another kind may stand closer", [](Body& other) { other.unitType = 2; }, 0, 0},
+        {"the bigger stays", [](Body& other) { other.size = UnitSizeType::L; }, -0.25f, 0},
+        {"the faster gives more", [](Body& other) { other.moveSpeed = 3; }, -0.125f, 0.375f},
+        {"a hero only pushes", [](Body& other) { other.isMoving = false; }, -0.5f, 0},
+    };
+    for (const auto& each : cases) {
+        EaseOffJobSystem easeOff;
+        easeOff.bodies = {plain, plain};
+        easeOff.bodies[1].position.x += 1.5f;
+        each.change(easeOff.bodies[1]);
+        easeOff.Resolve();
+        EXPECT_THAT(easeOff.offsets, ElementsAre(kRight * each.ownPush, kRight * each.otherPush)) << each.name;
+    }
+
+    EaseOffJobSystem onOneSpot;
+    onOneSpot.bodies = {plain, plain};
+    onOneSpot.Resolve();
+    EXPECT_FLOAT_EQ(std::abs(onOneSpot.offsets[0].x), std::sqrt(0.125f));
+    EXPECT_FLOAT_EQ(std::abs(onOneSpot.offsets[0].z), std::sqrt(0.125f));
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,151 @@
+#include "BattleTest.h"
+
+#include "engine/animation/Animator.h"
+#include "game/battle/skill/BattleSkill.h"
+#include "game/battle/skill/BattleSkillNodeManager.h"
+#include "game/data/BattleConfigData.h"
+#include "game/record/Packet_BattleStatisticsInfo.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+class BattleUnitTest : public BattleTest {
+protected:
+    void SetUp() override { StartEmpty({"048_lucrecia", "013_nepe"}); }
+
+    static float Hit(Unit& unit, float damage) { return unit.OnDamage(nullptr, damage, DamageType::normal, nullptr); }
+};
+
+using UnitStatusTest = TablesTest;
+
+TEST_F(UnitStatusTest, StatsAndPowerFollowFromTheTables) {
+    ReplaceTables({
+        {"UnitData", R"([{"strId": "default"}, {"strId": "cat", "baseHp": 7, "hpCoef": 2, "baseAtk": 3, "atkCoef": 1,
+            "baseArm": 1, "armCoef": 4, "mrCoef": 2, "attackSpeed": 2, "energyPerSec": 40, "initialEnergy": 500,
+            "criticalChance": 10, "criticalDamageMul": 2}])"},
+        {"UnitBaseStatData", R"([{"atkPerHP": 10, "armPerAtk": 5, "mrPerAtk": 2}])"},
+        {"DefaultHpData", R"([{"defaultHp": 50}, {"defaultHp": 100}])"},
+        {"BattlePowerCoefData",
+         R"([{"battlePowerHpCoef": 1, "battlePowerNormalAtkCoef": 2, "battlePowerSkillAtkCoef": 4,
+            "battlePowerCritAtkCoef": 1, "battlePowerArmCoef": 3, "battlePowerMrCoef": 5, "battlePowerEnergyPerSecCoef": 30}])"},
+        {"SkillLevelPowerCoefData", R"([{"skillLevel": 1, "coef": 2}])"},
+    });
+    const UnitStatus status(Packet_Unit("cat", 2, StarType::none));
+    EXPECT_THAT((std::array{status.maxHp, status.atk, status.arm, status.mr}), ElementsAre(207, 13, 9, 10));
+    const float attacks = 2 * 13 * 2 + 4 * (13 + 0.25f * 13 * 1.5f);
+    EXPECT_FLOAT_EQ(status.GetBattlePower(), 2 * (207 + attacks * 1.2f + 3 * 9 + 5 * 10));
+
+    const UnitStatus unknown(Packet_Unit("dog", 1, StarType::s0));
+    EXPECT_EQ(unknown.initialEnergy, -1);
+    EXPECT_EQ(unknown.GetBattlePower(), -2);
+}
+
+TEST_F(BattleUnitTest, BuffsChangeStatsWhileTheyLast) {
+    UnitStatus& status = *Hero().unitStatus;
+    const float atk = status.atk, arm = status.arm;
+    Apply(Hero(), BattleActionType::atk_up, {.value1 = "0.5", .duration = "1"});
+    Apply(Hero(), BattleActionType::def_down, {.value1 = "0.25", .duration = "1"});
+    Apply(Hero(), BattleActionType::atk_speed_up, {.value1 = "0.5", .duration = "1"});
+    EXPECT_FLOAT_EQ(status.atk, atk * 1.5f);
+    EXPECT_FLOAT_EQ(status.arm, arm * 0.75f);
+    EXPECT_FLOAT_EQ(Hero().GetAttackSpeedMul(), 1.5f);
+    Run(1.2f);
+    EXPECT_THAT((std::array{status.atk, status.arm, Hero().GetAttackSpeedMul()}), ElementsAre(atk, arm, 1));
+}
+
+TEST_F(BattleUnitTest, AShieldSparesHitPointsButNotEnergy) {
+    UnitStatus& status = *Hero().unitStatus;
+    Apply(Hero(), BattleActionType::shield, {.value1 = "1", .duration = "9"});
+    const float shield = Hero().GetShieldAmount(), energy = status.skillEnergy;
+    ASSERT_GT(shield, 0);
+    EXPECT_EQ(Hit(Hero(), -5), 0);
+    EXPECT_FLOAT_EQ(Hit(Hero(), shield + 10), 10);
+    EXPECT_FLOAT_EQ(status.hp, status.maxHp - 10);
+    EXPECT_FLOAT_EQ(status.skillEnergy, energy + (shield + 10) / status.maxHp * Hero().unitData->energyByLossHpPercent);
+
+    Hero().OnHeal(&Hero(1), 50);
+    EXPECT_EQ(status.hp, status.maxHp);
+    EXPECT_EQ(Hero(1).unitStatus->statisticsInfo->healedAmount, 50);
+}
+
+TEST_F(BattleUnitTest, ImmortalityWorksOnce) {
+    Unit& hero = Hero();
+    hero.unitStatus->immortalOnceGiveUnit = &Hero(1);
+    Slay(hero);
+    EXPECT_TRUE(hero.IsAlive());
+    EXPECT_EQ(hero.unitStatus->hp, 1);
+    Slay(hero);
+    EXPECT_EQ(hero.unitState, UnitState::dying);
+}
+
+TEST_F(BattleUnitTest, TheSameSkillCannotStunAgainAtOnce) {
+    Unit& pea = Spawn("pea", {0, 0, 15});
+    const auto stun = [&](Unit& by) {
+        Apply(pea, BattleActionType::stun, {.duration = "0.5"}, by.ultimateSkill.get());
+        return RunUntil([&] { return pea.unitStateInfo.stun; }, 0.1f);
+    };
+    EXPECT_TRUE(stun(Hero()));
+    Run(1);
+    EXPECT_FALSE(stun(Hero()));
+    EXPECT_TRUE(stun(Hero(1)));
+    Run(BattleConfigData::Instance().immuneSameSkillCC);
+    EXPECT_TRUE(stun(Hero()));
+}
+
+TEST_F(BattleUnitTest, ATouchHurtsOnceASecond) {
+    Unit& hero = Hero();
+    Unit& moth = Spawn("moth", hero.Postion() + kForward);
+    RunUntil([&] { return moth.Body()->SetPosition(hero.Postion() + kForward), false; }, 2.5f);
+    EXPECT_NEAR(hero.unitStatus->statisticsInfo->gotDamage, 3 * moth.unitStatus->CalculateDamage(*hero.unitStatus),
+                0.01);
+}
+
+TEST_F(BattleUnitTest, ASummonDiesWithItsParentAndStaysReadable) {
+    Unit& mother = Spawn("laundryBasket", {5, 0, 15});
+    Unit& bunny = Spawn("dustBunny", {-5, 0, 15}, &mother);
+    Slay(mother);
+    EXPECT_EQ(bunny.unitState, UnitState::dying);
+    Run(4);
+    EXPECT_EQ(bunny.unitState, UnitState::dead);
+    EXPECT_FALSE(bunny.sceneInfo);
+    EXPECT_EQ(bunny.Postion(), Vec3(-5, 0, 15));
+
+    Units().ReserveToResurrectionUnit(bunny, 0.5f);
+    Run(0.1f);
+    EXPECT_EQ(bunny.Body()->Position(), Vec3(-5, 0, 15));
+    EXPECT_EQ(bunny.unitStatus->hpPercent(), 0.5f);
+}
+
+TEST_F(BattleUnitTest, AReadyUltimateGoesFirstAndNeverAtTheDead) {
+    Unit& hero = Hero();
+    Unit& first = Spawn("tinCan", {0, 0, 4});
+    Unit& second = Spawn("tinCan", {0, 0, 7});
+    battle->autoBattle = true;
+    hero.unitStatus->skillEnergy = UnitStatus::MaxEnergy;
+    for (const SkillPtr& skill : hero.battleSkill)
+        skill->leftCooldownTime = 0;
+    EXPECT_EQ(hero.GetBestUseableSkill(), hero.GetUltimateSkillIndex());
+    battle->autoSkill = false;
+    EXPECT_EQ(hero.GetBestUseableSkill(), 0);
+
+    SkillUseableType reason{};
+    EXPECT_EQ(hero.GetUseSkillTarget(0, reason), &first);
+    Slay(first);
+    Units().UpdateReservedOrder();
+    EXPECT_EQ(hero.GetUseSkillTarget(0, reason), &second);
+}
+
+TEST_F(BattleUnitTest, ABossChangesItsBodyWithItsPhase) {
+    SceneUnitInfo& scene = *Spawn("boxBear", {0, 0, 15}).sceneInfo;
+    const auto inBox = scene.ani;
+    const ObjectHandle hitPoint = scene.Marker(UnitMarkerType::HitPoint);
+    scene.SelectPhase(1);
+    EXPECT_NE(scene.ani, inBox);
+    EXPECT_FALSE(hitPoint->IsActiveInHierarchy());
+    EXPECT_TRUE(scene.Marker(UnitMarkerType::HitPoint)->IsActiveInHierarchy());
+}
+
+} // namespace
+} // namespace velmora

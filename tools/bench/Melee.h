@@ -1,0 +1,36 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "game/battle/BattleFwd.h"
+
+namespace velmora {
+
+/// A fight that never ends, in the real game: five heroes against so many monsters, none of whom dies,
+/// with the stick held and slowly turning.
+class Melee {
+public:
+    static constexpr float kStep = 1.f / 60;
+    /// Long enough for the monsters to close in.
+    static constexpr int kWarmUpSteps = 240;
+    static constexpr int kTimedSteps = 360;
+
+    Melee(Driver& game, int monsterCount);
+    ~Melee();
+
+    /// Where the monsters start: evenly spread around the squad.
+    static Vec3 StartOf(int monster, int monsterCount);
+
+    /// The mean of one whole fixed step.
+    double StepMilliseconds();
+    /// The mean of one whole frame, drawn and read back.
+    double FrameMilliseconds();
+
+private:
+    void Sustain();
+
+    Driver& game_;
+    std::shared_ptr<Battle> battle_;
+    size_t monsterCount_;
+};
+
+} // namespace velmora

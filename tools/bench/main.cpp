@@ -1,0 +1,103 @@
+#include "bench/Melee.h"
+#include "bench/Stopwatch.h"
+#include "drive/ScreenReader.h"
+#include "engine/core/Jobs.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/scene/Scenes.h"
+#include "game/services/VelmoraManager.h"
+
+#include <CLI/CLI.hpp>
+#include <DetourCrowd.h>
+#include <sys/resource.h>
+
+namespace velmora {
+namespace {
+
+void Print(const std::string& name, double value) {
+    fmt::print("{} {:.3f}\n", name, value);
+}
+
+/// The yardstick for a step: DetourCrowd alone, moving as many agents to one goal on the ground in use.
+double CrowdMilliseconds(int agentCount) {
+    dtCrowdAgentParams agent{};
+    agent.radius = 0.55f;
+    agent.height = 2;
+    agent.maxAcceleration = 8;
+    agent.maxSpeed = 2.3f;
+    agent.collisionQueryRange = agent.radius * 12;
+    agent.pathOptimizationRange = agent.radius * 30;
+    agent.separationWeight = 2;
+    agent.updateFlags = DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+
+    const Handle<NavMesh> ground = Scenes::FindComponent<NavMesh>();
+    const NavMesh::Spot goal = ground->Nearest(kZero, 1, kAllAreas).value();
+    dtCrowd crowd;
+    if (!crowd.init(agentCount, agent.radius, ground->Detour()))
+        Fail("The crowd could not be set up");
+    for (int i = 0; i < agentCount; ++i) {
+        const Vec3 start = Melee::StartOf(i, agentCount);
+        crowd.requestMoveTarget(crowd.addAgent(&start.x, &agent), goal.polygon, &goal.position.x);
+    }
+
+    const auto run = [&](int steps) {
+        const Stopwatch watch;
+        for (int step = 0; step < steps; ++step)
+            crowd.update(Melee::kStep, nullptr);
+        return watch.Milliseconds() / steps;
+    };
+    run(Melee::kWarmUpSteps);
+    return run(Melee::kTimedSteps);
+}
+
+void ReachLobby(Driver& game) {
+    game.WaitFor("ui_main");
+    game.WaitUntil([] { return !Scenes::FindObject("title_obj") && !ScreenReader::IsOpen("ui_loading"); });
+}
+
+void MeasureWholeGame() {
+    const Stopwatch sinceStart;
+    Driver game({.tutorials = false, .canDraw = true});
+    ReachLobby(game);
+    Print("startup_ms", sinceStart.Milliseconds());
+
+    VelmoraManager::settings.SetGraphicSettingMenu(GraphicSettingType::Medium);
+    VelmoraManager::settings.RefreshGraphicSettings();
+    Print("frame_ms_100", Melee(game, 100).FrameMilliseconds());
+
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    Print("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+void MeasureSteps() {
+    Driver game({.tutorials = false});
+    Jobs::SetSingleThreaded(Stopwatch::countsProcessorTime);
+    ReachLobby(game);
+    for (const int count : {100, 300, 1000}) {
+        Melee melee(game, count);
+        Print(fmt::format("step_ms_{}", count), melee.StepMilliseconds());
+        if (count > 100)
+            Print(fmt::format("crowd_ms_{}", count), CrowdMilliseconds(count));
+    }
+}
+
+} // namespace
+} // namespace velmora
+
+int main(int argc, char** argv) {
+    bool stepsOnly = false;
+    CLI::App command("Measures the game, and prints one \"name value\" line a figure.");
+    command.add_flag("--steps", stepsOnly, "Only the battle's step and the crowd that it is compared with");
+    command.add_flag("--cpu-time", velmora::Stopwatch::countsProcessorTime,
+                     "Count processor time, with jobs on one thread; for a machine that is busy with other work");
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        if (!stepsOnly)
+            velmora::MeasureWholeGame();
+        velmora::MeasureSteps();
+    } catch (const std::exception& error) {
+        engine::Log::Exception(error);
+        return 1;
+    }
+}
