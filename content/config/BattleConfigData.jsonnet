@@ -3,7 +3,7 @@ local pulse = [[0, 0], [0.25, 1], [1, 0]];
 
 {
   hitColor: '#ffffff',
-  hitCurve: [[0, 0.8], [0.05, 0.7], [0.15, 0]],
+  hitCurve: [[0, 0.6], [0.04, 0.45], [0.12, 0]],
   poisonColor: '#9a4fd6',
   poisonCurve: pulse,
   healColor: '#6cf07a',

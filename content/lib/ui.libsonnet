@@ -255,7 +255,7 @@ local paddingOf(padding) =
       + (if title == null then [] else [ui.ribbon(title, tone) + ui.top(0, -52, std.min(680, width - 200)) + ui.floating])
       + (if close == null then [] else [ui.closeButton(close) + ui.topRight(-22, -30) + ui.floating])
     ) + ui.center(0, 0, width, height),
-  dim:: ui.box('dim', palette.colors.night + 'B8'),
+  dim:: ui.box('dim', '#1E1238D0'),
   page(tone='blue'):: ui.box('page', palette.tones[tone][1]) + ui.touchable + ui.with([
     ui.image('light', 'shade', palette.tones[tone][0]) + ui.turn(180),
     ui.image('pattern', 'pattern', '#FFFFFF2C') + ui.component('Image', { mode: 'Tile' }),

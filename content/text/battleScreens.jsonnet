@@ -17,7 +17,7 @@
   'ui.battleField.go': ['Enter', '입장'],
   'ui.battleField.sweep': ['Sweep', '소탕'],
   'ui.battleField.cleared': ['Cleared', '완료'],
-  'ui.battleField.locked': ['Clear the one above first', '이전 던전을\n먼저 완료하세요'],
+  'ui.battleField.locked': ['Locked', '잠김'],
   'ui.battleField.refill': ['New tickets in', '소탕권 충전까지'],
   'ui.left_time': ['{0}h {1:00}m {2:00}s', '{0}시간 {1:00}분 {2:00}초'],
 

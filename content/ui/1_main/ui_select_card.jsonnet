@@ -20,7 +20,9 @@ local card = ui.group('code_btn_character_card', [
   rarity('common', 'green'),
   rarity('rare', 'blue'),
   rarity('epic', 'purple'),
-  rarity('awake', 'red') + ui.behind([ui.rays('gold', 900) + ui.center() + ui.spin(12)]),
+  rarity('awake', 'red') + ui.behind([
+    ui.plate([], 'gold', 'halo') + ui.sliced(1.7) + ui.fill(-9) + ui.animate(0.9, [['alpha', [[0, 1], [0.45, 0.35], [0.9, 1]]]]),
+  ]),
   ui.text('code_text_title', 'body', 'white') + ui.top(20, 40, 'fill', 100),
   ui.group('code_obj_hero', [
     ui.image('code_img_back') + ui.with([picture('code_img_icon') + ui.fill(12), ui.image('rim', 'frame', 'cream')])
@@ -36,7 +38,7 @@ local card = ui.group('code_btn_character_card', [
     picture('code_img_commonAbility_icon') + pictureSpot,
     ui.row([ui.group('code_obj_share_unit', [picture('code_img_share_unit')]) + ui.size(68)], -20) + ui.top(0, 356),
   ]),
-  ui.plate([ui.text('code_text_explain_arrange', 32) + ui.fill(14, 12)], 'cream') + ui.fill(18, 430, 18, 38),
+  ui.plate([ui.text('code_text_explain_arrange', 36) + ui.fill(14, 12)], 'cream') + ui.fill(18, 430, 18, 38),
 ]) + ui.clickable;
 
 local dealt = ui.animate(0.3, [

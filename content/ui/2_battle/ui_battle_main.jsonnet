@@ -51,20 +51,21 @@ local boss = ui.group('code_obj_battle_boss', [
 
 // The heroes
 
-local level(name, color) = ui.text(name, 'tiny', color) + ui.oneLine + ui.bottom(6, 30, 'fill', 40);
-local skillSpot = ui.topRight(-8, -22, 76, 76);
+local level(name, color) = ui.text(name, 'tiny', color) + ui.oneLine + ui.bottom(6, 32, 'fill', 40);
+local skillSpot = ui.topRight(-8, -36, 72, 72);
 local hero = ui.group('code_obj_skill_icon_template', [
   ui.group('face', [
     ui.image('back', 'grade_rare'),
     ui.group('code_obj_awake', [ui.glow('gold', 280) + ui.center() + ui.pulse(), ui.image('back', 'grade_legend')]),
-    picture('code_img_unit') + ui.fill(10),
+    picture('code_img_unit') + ui.fill(6, 4, 6, 30),
+    ui.plate([], '#2A1B33B0') + ui.sliced(0.5) + ui.bottom(8, 8, 'fill', 42),
     ui.image('rim', 'frame', 'cream'),
     ui.plate([], '#2A1B33B8', 'code_obj_unit_die') + ui.fill(3) + ui.hidden,
-  ]) + ui.top(0, 0, 156, 156),
+  ]) + ui.top(0, 0, 156, 176),
   ui.gauge('health', 'code_img_hp_gauge') + ui.sliced(0.5) + ui.bottom(4, 0, 'fill', 32),
   picture('code_img_unitAbility_icon') + skillSpot,
-  ui.image('code_img_unitAbility_gauge', 'circle', '#2A1B33B8') + skillSpot + ui.zoom(0.9)
-  + ui.component('Image', { fillDirection: 'Clockwise', fillAmount: 0 }),
+  ui.plate([], '#2A1B33B8', 'code_img_unitAbility_gauge') + ui.sliced(0.4) + skillSpot + ui.zoom(0.92)
+  + ui.component('Image', { fillDirection: 'Down', fillAmount: 0 }),
   picture('code_img_skill_die') + ui.tint('#555060') + skillSpot + ui.hidden,
   level('code_text_skill_level', 'white'),
   level('code_text_skill_level_awake', 'gold'),
@@ -84,6 +85,6 @@ ui.window([
   ui.text('code_text_time', 76, 'white') + ui.oneLine + ui.top(0, 70, 400, 92),
   ui.row([speed, ui.iconButton('code_btn_pause', 'pause', 'orange', 112)], 14) + ui.topRight(24, 32),
   ui.group('code_obj_battle_top_break', [experience, boss]),
-  ui.grid([hero], [156, 180], 16, align='Bottom') + ui.bottom(16, 28),
+  ui.grid([hero], [156, 200], 16, align='Bottom') + ui.bottom(16, 28),
   widgets.unused(['code_text_earn_exp']),
 ]) + ui.component('ui_battle_main')

@@ -20,14 +20,14 @@ local defeat = ui.group('defeat', [
   ui.symbol('cat', 340) + ui.tint('#B8B4D8') + ui.center(0, 510) + ui.turn(-12),
   ui.symbol('stun', 190) + ui.center(110, 690) + ui.bob(),
   banner('ui.result.defeat', 'blue'),
-  ui.text('ui.result.advice', 'small', 'cream') + ui.center(0, -400, 920, 100),
+  ui.text('ui.result.advice', 'small', 'cream') + ui.center(0, -370, 920, 100),
 ]);
 local outcome(name) = { name: 'match_result_' + name, length: 0.35, tracks: [
   { target: name, property: 'active', keys: [[0, true]] },
   { target: name, property: 'scale', keys: [[0, 0.4], [0.2, 1.08], [0.35, 1]] },
 ] };
 
-local rewards = ui.grid([widgets.rewardIcon('code_icon_reward')], [176, 176], 20, 4, 'Center', 16) + ui.fitWithin(404);
+local rewards = ui.grid([widgets.rewardIcon('code_icon_reward', 164)], [164, 164], 12, 5, 'Center', 12) + ui.fitWithin(364);
 
 ui.window([
   ui.dim + widgets.fade(0, 1, 0.25),
@@ -39,6 +39,6 @@ ui.window([
     ui.text('ui.result.rewards', 'body', 'brown') + ui.top(60, 30, 'fill', 56),
     ui.well([ui.scroll('code_scrollview_reward', rewards)]) + ui.fill(44, 92, 44, 52),
     ui.text('code_text_no_reward', 'body', 'brown') + ui.component('LocaleText', { key: 'ui.result.noReward' }),
-  ]) + ui.center(0, -70, 920, 548) + widgets.opening,
-  ui.button('code_btn_close', 'ui.result.collect') + ui.center(0, -550, 520, 160),
+  ]) + ui.center(0, -50, 990, 508) + widgets.opening,
+  ui.button('code_btn_close', 'ui.result.collect') + ui.center(0, -520, 520, 160),
 ]) + ui.component('ui_match_result')

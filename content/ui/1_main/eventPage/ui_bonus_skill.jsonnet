@@ -52,7 +52,6 @@ local confetti(name, count) = p.onCanvas(name, [
 ]);
 
 ui.window([
-  ui.dim,
   ui.rays('#FFD23F90', 2400) + ui.named('code_obj_lucky_bg') + ui.center(0, -40) + ui.spin(8),
   ui.ribbon('ui.roulette.title', 'purple') + ui.center(0, 600, 760),
   ui.group('stand', [

@@ -21,6 +21,7 @@ UIBattleSkillTemplate::UIBattleSkillTemplate(ObjectHandle object, Handle<ui_batt
     code_img_unitAbility_icon->sprite = ResourceManager::GetSpriteFromIconFolder("skill/skill_" + heroId);
     code_img_skill_die->sprite = code_img_unitAbility_icon->sprite;
     OnAwake(false);
+    RefreshLevel();
 }
 
 void UIBattleSkillTemplate::Update() {
@@ -28,11 +29,6 @@ void UIBattleSkillTemplate::Update() {
         UpdateLiving();
     else if (!dead)
         SetDead();
-
-    if (const int level = unit->GetAbilityLevel(); std::exchange(lastSkillLevel_, level) != level) {
-        const std::string text = level < BattleConfigData::Instance().maxAbilityLevel ? Format("Lv. {0}", level) : "Lv. Max";
-        code_text_skill_level->text = code_text_skill_level_awake->text = code_text_skill_level_die->text = text;
-    }
 }
 
 void UIBattleSkillTemplate::UpdateLiving() {
@@ -46,6 +42,15 @@ void UIBattleSkillTemplate::UpdateLiving() {
 
     if (std::exchange(lastAwakeState_, unit->isAwake) != unit->isAwake)
         OnAwake(unit->isAwake);
+    RefreshLevel();
+}
+
+void UIBattleSkillTemplate::RefreshLevel() {
+    const int level = unit->GetAbilityLevel();
+    if (std::exchange(lastSkillLevel_, level) == level)
+        return;
+    const std::string text = level < BattleConfigData::Instance().maxAbilityLevel ? Format("Lv. {0}", level) : "Lv. Max";
+    code_text_skill_level->text = code_text_skill_level_awake->text = code_text_skill_level_die->text = text;
 }
 
 void UIBattleSkillTemplate::SetDead() {

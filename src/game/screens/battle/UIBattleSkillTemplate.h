@@ -23,6 +23,7 @@ public:
 
 private:
     void UpdateLiving();
+    void RefreshLevel();
     void SetDead();
     void Resurrection();
     void ShowDeathMarks(bool isShown) const;

@@ -20,6 +20,7 @@
 #include "game/services/VelmoraManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIUtility.h"
+#include "game/ui/dialogs/ui_normal_popup.h"
 #include "game/utility/SceneUtility.h"
 
 namespace velmora {
@@ -165,6 +166,7 @@ void ui_battle_main::OnClick_code_btn_pause() {
         "", Locale::Get("ui.popup.willYouGiveUpBattle"), Locale::Get("ui.btn.giveUpBattle"),
         Locale::Get("ui.btn.resumeBattle"), [paused = battle] { GiveUp(paused); },
         [paused = battle] { ResumeUnlessHeld(*paused); });
+    UIManager::Latest<ui_normal_popup>()->MarkDestructive();
 }
 
 } // namespace velmora

@@ -28,6 +28,8 @@ using UIEffectType = ui_battle_on_ch::UIEffectType;
 
 constexpr float kOverlayFadeTime = 0.5f;
 constexpr float kStackedTextHeight = 70;
+/// Numbers that come in quick succession start side by side.
+constexpr std::array<float, 3> kNumberLanes = {0, 50, -50};
 
 /// By type. The stigmas have none.
 constexpr std::string_view kEffectTexts[] = {
@@ -109,6 +111,8 @@ void ui_battle_on_ch::OnUpdate() {
 }
 
 float ui_battle_on_ch::UpdateHpBar() const {
+    // The empty bars of the fallen would outnumber those of the living.
+    code_obj_hpbar_size_group->SetActive(unit_->IsAlive());
     unit_->unitStatus->CalcHpAndShieldPercentForUI(hpBar_->fillAmount, code_img_hp_shield->fillAmount);
     if (const SkillPtr& ultimate = unit_->ultimateSkill)
         code_img_energy_bar->fillAmount = 1 - InverseLerp(0, ultimate->CooldownTimeLength(), ultimate->leftCooldownTime);
@@ -145,10 +149,8 @@ void ui_battle_on_ch::AddEffect(UIEffectType type, const std::string& text, floa
 
     const float length = made->Child(0)->GetComponent<Animator>()->animations->clips.at(0).length;
     effectOnChList_.push_back({type, made, length});
-    const auto place =
-        IsStackedText(type) ? std::ranges::count_if(effectOnChList_, IsStackedText, &BattleUIOnChData::uiEffectType) : 0;
     made->SetActive(true);
-    made->SetLocalPose(kUp * (kStackedTextHeight * place), kNoRotation, Vec3(scale > 0 ? scale : 1));
+    made->SetLocalPose(NextTextPlace(type), kNoRotation, Vec3(scale > 0 ? scale : 1));
     if (const Handle<Text> label = made->GetComponentInChildren<Text>(true))
         label->text = text;
     Decorate(effectOnChList_.back(), action);
@@ -156,6 +158,13 @@ void ui_battle_on_ch::AddEffect(UIEffectType type, const std::string& text, floa
     ShowHPBar();
     // The boss has its bar on the HUD, but its numbers here.
     FadeIn();
+}
+
+Vec3 ui_battle_on_ch::NextTextPlace(UIEffectType type) {
+    if (IsStackedText(type))
+        return kUp * (kStackedTextHeight * std::ranges::count_if(effectOnChList_, IsStackedText, &BattleUIOnChData::uiEffectType));
+    numberLane_ = effectOnChList_.size() > 1 ? (numberLane_ + 1) % kNumberLanes.size() : 0;
+    return kRight * kNumberLanes[numberLane_];
 }
 
 void ui_battle_on_ch::Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const {

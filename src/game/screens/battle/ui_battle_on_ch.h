@@ -51,6 +51,8 @@ private:
     /// Returns the share of health that it shows.
     float UpdateHpBar() const;
     void FadeIn() const;
+    /// For the text that was last added to the flight.
+    Vec3 NextTextPlace(UIEffectType type);
     void Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const;
     void ReturnEffect(const BattleUIOnChData& effect) const;
     void ReturnAllEffects();
@@ -63,6 +65,7 @@ private:
     Handle<Image> hpBar_;
     DrainingBar drain_;
     float leftTime_ = 0;
+    size_t numberLane_ = 0;
     std::vector<BattleUIOnChData> effectOnChList_;
     std::map<const BattleSkillNode_BattleAction*, std::shared_ptr<UIBufImage>> battleActionDic_;
     std::map<const AbilityData*, std::shared_ptr<UIBufImage>> abilityDic_;

@@ -18,9 +18,7 @@
 namespace velmora {
 namespace {
 
-constexpr int kRewardsInRow = 4;
 constexpr int kRewardsInView = 8;
-constexpr float kRewardRowHeight = 280;
 
 } // namespace
 
@@ -65,8 +63,9 @@ void ui_match_result::OnUpdate() {
 void ui_match_result::CountOff(int index) const {
     icons[index]->Owner().SetActive(true);
     SoundManager::Instance->PlaySound("reward_pop_up_count");
+    // A list that is longer than its view follows the count down.
     if (index >= kRewardsInView)
-        code_scrollview_reward->content->SetAnchoredPosition({0, (index / kRewardsInRow + 1) * kRewardRowHeight});
+        code_scrollview_reward->SetNormalizedPosition({0, InverseLerp(icons.size() - 1, kRewardsInView - 1, index)});
 }
 
 void ui_match_result::OnClosed() {

@@ -1,5 +1,7 @@
 #include "game/ui/dialogs/ConfirmDialog.h"
 
+#include "game/services/ResourceManager.h"
+
 namespace velmora {
 
 void ConfirmDialog::SetOkCancel(const std::string& title, const std::string& text, Action onOk, Action onCanceled) {
@@ -14,6 +16,10 @@ void ConfirmDialog::SetOk(const std::string& title, const std::string& text, Act
     SetOk(std::move(onOk));
     onBackKey = [this] { OnClick_code_btn_ok(); };
     code_btn_cancel->Owner().SetActive(false);
+}
+
+void ConfirmDialog::MarkDestructive() const {
+    code_btn_ok->Owner().GetComponent<Image>()->sprite = ResourceManager::GetSpriteFromResourceFolder("UI/Skin/button_red");
 }
 
 void ConfirmDialog::SetTexts(const std::string& title, const std::string& text) const {

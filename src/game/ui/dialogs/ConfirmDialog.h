@@ -17,6 +17,8 @@ public:
     void SetCancel(Action onCanceled) { onCancel_ = std::move(onCanceled); }
     void SetOkText(const std::string& text) const { code_text_ok->text = text; }
     void SetCancelText(const std::string& text) const { code_text_cancel->text = text; }
+    /// For an OK that destroys something: turns it red.
+    void MarkDestructive() const;
 
 protected:
     virtual Text& Message() const = 0;

@@ -1,0 +1,147 @@
+#include "game/screens/battle/HudTest.h"
+
+#include "engine/core/Time.h"
+#include "game/battle/unit/SceneUnitInfo.h"
+#include "game/battle/unit/UnitStatus.h"
+#include "game/record/SaveData.h"
+#include "game/screens/battle/UIBattleSkillTemplate.h"
+#include "game/screens/battle/UIBattleTopBreak.h"
+#include "game/screens/battle/ui_battle_on_ch.h"
+#include "game/services/ResourceManager.h"
+
+namespace velmora {
+namespace {
+
+using ScreenReader::IsOpen;
+using ScreenReader::Shows;
+
+TEST_F(HudTest, ClockTurnsRedAndWarnsOnceWhenTimeRunsShort) {
+    BattleStateManager& state = *battle->battleStateManager;
+    state.playTime = state.timeOverInSec - 75.5f;
+    game->RunFrames();
+    EXPECT_EQ(hud->code_text_time->text, "01:15");
+    EXPECT_FALSE(hud->isInCountdown);
+
+    state.playTime = state.timeOverInSec - 10;
+    game->RunFrames(2);
+    EXPECT_EQ(hud->code_text_time->color.g, 0);
+    EXPECT_TRUE(IsOpen("ui_toast_message"));
+    game->Wait(3);
+    EXPECT_FALSE(IsOpen("ui_toast_message"));
+}
+
+TEST_F(HudTest, LevelUpWaitsForTheBarAndForTheBoss) {
+    Unit& boss = Spawn("tutorialCat", true);
+    ASSERT_TRUE(game->WaitUntil([&] { return hud->Boss() == &boss; }, 3));
+    battle->AddExp(DM::Instance->levelUpExpData.GetLevelUpExp(1));
+    game->Wait(2);
+    EXPECT_EQ(battle->level, 1);
+
+    boss.SetDying();
+    game->Wait(0.2f);
+    EXPECT_EQ(battle->level, 1);
+    game->WaitFor("ui_select_card", 5);
+    EXPECT_EQ(battle->level, 2);
+}
+
+TEST_F(HudTest, SpeedChosenDuringAPauseIsSavedButWaitsForTheBattle) {
+    BattleScreens::QueueCardPick(*battle, Request("ability_unit"));
+    game->Tap("code_btn_hideui");
+    game->Tap("code_btn_x2");
+    game->Tap("code_btn_pause");
+    game->RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(IsOpen("ui_normal_popup"));
+    EXPECT_TRUE(Shows("x2"));
+    EXPECT_EQ(SaveData::LoadLocalSetting().battleSpeed_other, BattleSpeedType::X2);
+
+    game->Tap("code_btn_showui");
+    game->Tap("code_btn_character_card");
+    game->RunFrames(2);
+    EXPECT_GT(Time::Scale(), 1);
+}
+
+TEST_F(HudTest, PauseResumesOrGivesUpButNotOnceTheEndIsDecided) {
+    game->Tap("code_btn_pause");
+    EXPECT_TRUE(battle->IsPause());
+    game->Tap("code_btn_cancel");
+    EXPECT_FALSE(battle->IsPause());
+
+    game->Tap("code_btn_pause");
+    game->Tap("code_btn_ok");
+    game->Wait(1);
+    EXPECT_TRUE(Shows("DEFEAT"));
+    game->Tap("code_btn_close");
+    game->Wait(2);
+    EXPECT_THAT(ScreenReader::Windows(), testing::ElementsAre("ui_main", "ui_sub_top"));
+    EXPECT_TRUE(BattleManager::Instance->lobbyBattle);
+
+    Enter("stage_0005");
+    battle->battleStateManager->ReadyToBattleEnd(BattleEndState::win);
+    game->Tap("code_btn_pause");
+    EXPECT_FALSE(IsOpen("ui_normal_popup"));
+}
+
+TEST_F(HudTest, DeclinedRevivalStaysOnTheIconAndIsSpentOnce) {
+    Unit& hero = Hero(1);
+    hero.SetDying();
+    game->Tap("ui_revival_popup/code_btn_cancel");
+    game->Wait(2);
+    EXPECT_FALSE(hero.IsAlive());
+
+    game->Tap("code_btn_resurrection");
+    game->Wait(0.5f);
+    EXPECT_TRUE(hero.IsAlive());
+    EXPECT_FALSE(ScreenReader::FindControl("code_btn_resurrection"));
+
+    hero.SetDying();
+    game->Wait(0.5f);
+    EXPECT_FALSE(IsOpen("ui_revival_popup"));
+    EXPECT_FALSE(ScreenReader::FindControl("code_btn_resurrection"));
+}
+
+TEST_F(HudTest, BattleStaysPausedUntilTheLastWindowIsAnswered) {
+    Hero(0).SetDying();
+    Hero(1).SetDying();
+    game->RunFrames();
+    BattleScreens::QueueCardPick(*battle, Request("ability_common"));
+
+    for (int popup = 0; popup < 2; ++popup) {
+        game->Tap("ui_revival_popup/code_btn_ok");
+        EXPECT_TRUE(battle->IsPause());
+    }
+    game->Tap("code_btn_character_card");
+    game->Wait(2);
+    EXPECT_FALSE(battle->IsPause());
+    EXPECT_EQ(battle->unitManager->allyUnitList.size(), 2);
+}
+
+TEST_F(HudTest, OverlayShowsAHitDrainsAndFadesAway) {
+    Unit& monster = Spawn("tinCan");
+    ui_battle_on_ch& overlay = *monster.sceneInfo->ui;
+    EXPECT_FALSE(overlay.Owner().IsActive());
+
+    monster.unitStatus->hp = monster.unitStatus->maxHp / 2;
+    BattleScreens::ShowNumber(*monster.sceneInfo, BattleScreens::Number::CriticalDamage, 1234);
+    game->Wait(0.5f);
+    EXPECT_TRUE(Shows("1,234"));
+    EXPECT_FLOAT_EQ(overlay.code_img_hp_bar_enemy->fillAmount, 0.5f);
+    EXPECT_NEAR(overlay.code_img_hp_bar_delta->fillAmount, 0.75f, 0.05f);
+
+    game->Wait(1.3f);
+    EXPECT_TRUE(overlay.Owner().IsActive());
+    game->Wait(1);
+    EXPECT_FALSE(overlay.Owner().IsActive());
+}
+
+TEST_F(HudTest, NumbersGoBackToThePoolTheyCameFrom) {
+    SceneUnitInfo& scene = *Hero(0).sceneInfo;
+    for (int hit = 0; hit < 5; ++hit) {
+        BattleScreens::ShowNumber(scene, BattleScreens::Number::Heal, 7);
+        game->Wait(1);
+    }
+    EXPECT_EQ(ResourceManager::Instance->container_Dungeon.returnedObjDic.at("UI/2_battle/base_heal").size(), 1);
+}
+
+} // namespace
+} // namespace velmora
