@@ -101,10 +101,10 @@ TEST_F(HudTest, DeclinedRevivalStaysOnTheIconAndIsSpentOnce) {
 }
 
 TEST_F(HudTest, BattleStaysPausedUntilTheLastWindowIsAnswered) {
+    BattleScreens::QueueCardPick(*battle, Request("ability_common"));
     Hero(0).SetDying();
     Hero(1).SetDying();
     game->RunFrames();
-    BattleScreens::QueueCardPick(*battle, Request("ability_common"));
 
     for (int popup = 0; popup < 2; ++popup) {
         game->Tap("ui_revival_popup/code_btn_ok");
