@@ -46,7 +46,8 @@ Handle<Camera> ServiceLinks::WindowModelCamera() {
 }
 
 void ServiceLinks::RefreshTimerWindows() {
-    // PENDING: refresh the newest ui_patrol_popup.
+    if (const Handle<ui_patrol_popup> patrol = UIManager::Latest<ui_patrol_popup>())
+        patrol->Refresh();
     if (const Handle<ui_main> lobby = UIManager::Latest<ui_main>())
         lobby->battle->Refresh();
 }

@@ -43,8 +43,8 @@ void ui_random_box_character::Init(const UIWindowInfo&) {
 
 ui_random_box_character::GradeControls
 ui_random_box_character::FindGradeControls(GradeType grade, std::shared_ptr<Material> background) const {
-    const auto find = [&](fmt::format_string<std::string_view> pattern) {
-        const std::string name = fmt::format(pattern, std::string_view(EnumName(grade)));
+    const auto find = [&](fmt::format_string<std::string> pattern) {
+        const std::string name = fmt::format(pattern, EnumName(grade));
         const ObjectHandle control = FindTransByName(name);
         if (!control)
             Fail("\"{}\" lacks the control \"{}\"", Owner().Path(), name);
@@ -108,7 +108,7 @@ void ui_random_box_character::ShowGrade(GradeType grade) const {
 
 void ui_random_box_character::Refresh(const UnitData& hero, bool isNew) {
     const GradeControls& controls = grades_.at(ToInt(hero.grade));
-    const std::string className(EnumName(hero.classType));
+    const std::string className = EnumName(hero.classType);
     ShowGrade(hero.grade);
     code_obj_background->GetComponent<MeshRenderer>()->SetMaterial(controls.background);
     code_obj_new->SetActive(isNew);
@@ -128,7 +128,7 @@ void ui_random_box_character::Refresh(const UnitData& hero, bool isNew) {
 
 void ui_random_box_character::ShowModel(const std::string& heroId) {
     RemoveModel();
-    unitForUI_ = std::make_shared<UnitForUI>(Packet_Unit(heroId, 1, StarType::s0), code_trans_model_parent);
+    unitForUI_ = std::make_shared<UnitForUI>(std::make_shared<Packet_Unit>(heroId, 1, StarType::s0), code_trans_model_parent);
     if (!unitForUI_->obj) {
         Log::Error("no unitObj!");
         return;
@@ -140,7 +140,7 @@ void ui_random_box_character::ShowModel(const std::string& heroId) {
 
 void ui_random_box_character::RemoveModel() {
     if (unitForUI_)
-        Destroy(std::exchange(unitForUI_, nullptr)->obj);
+        std::exchange(unitForUI_, nullptr)->Destroy();
 }
 
 void ui_random_box_character::OnClick_code_btn_next() {

@@ -1,0 +1,80 @@
+// The lights of the draw scene. The timeline switches each group on at its moment; within a group, the controller has
+// chosen between the ordinary look and the special one.
+local p = import 'particles.libsonnet';
+local set = import 'set.libsonnet';
+local s = import 'shapes.libsonnet';
+
+local starlight = ['#ffffff', '#bfe6ff', '#8fc8ff'];
+local rainbow = ['#ff7ad9', '#ffd84a', '#7dffd8', '#c58bff', '#ffffff'];
+local shining(system, picture) = system { material: p.light(picture) };
+local spinning(seconds) = { components+: { Animator: { animations: { clips: [{
+  name: 'spin',
+  length: seconds,
+  loop: true,
+  tracks: [{ property: 'rotation', blend: 'linear', keys: [[0, [0, 0, 0]], [seconds, [0, 0, -360]]] }],
+}] } } } };
+local trail(color, width, time) = { name: 'trail', components: { TrailRenderer: p.trail(color, width, time) { material: p.light('trail') } } };
+
+local star(name, size, color, glow, more) = { name: name, children: [
+  set.halos('glow', [set.halo([0, 0, 0.5], size * 4.5, glow)]),
+  s.model('body', [s.star([0, 0, 0], size, color)], s.materials.flat) + spinning(1.1),
+] + more };
+
+local fallingStars = [
+  star('shootingStarDefault', 1.5, '#f2fbff', '#6fb8ff', [
+    trail('#8fd0ff', 1.3, 0.6),
+    p.effect('dust', [p.wake('sparkle', starlight, 45, 0.6, 0.8), shining(p.flash('#bfe6ff', 12, 0.5, 'sparkle'), 'sparkle')]),
+  ]),
+  star('shootingStarSpecial', 2.3, '#ffe25a', '#ff6fe0', [
+    trail(rainbow[i], 1.1, 0.9) { position: [0.6 * (i - 1.5), 0.35 * (i - 1.5), 0] }
+    for i in std.range(0, 3)
+  ] + [p.effect('dust', [
+    p.wake('star', rainbow, 70, 0.8, 1.1) { speed: [1, 4], spin: [-200, 200] },
+    shining(p.flash('#ffe9a0', 26, 0.7, 'sparkle'), 'sparkle'),
+    shining(p.flash('#ff8be6', 22, 0.8, 'ring'), 'ring'),
+  ])]),
+  { name: 'shootingStar10Group', children: [
+    local angle = i * 6.283 / 9, reach = 2.4 + 0.7 * (i % 3);
+    star('companion', 0.6, '#fff2b8', '#ffc86f', [trail('#ffd98f', 0.36, 0.35)]) { position: [reach * std.sin(angle), reach * std.cos(angle), 0] }
+    for i in std.range(0, 8)
+  ] },
+];
+
+local beam(width, color) = s.cylinder([0, 14, 0], [width, 28, width], color);
+local rising(picture, colors, rate, radius, size, rise) = p.aura(picture, colors, rate, radius, size, rise, 1.3) { orbit: 220 };
+local pillar(name, beams, glow, systems) = { name: name, children: [
+  { name: 'beams', children: [s.model('beam', beams, s.materials.glow), set.halos('glow', [set.halo([0, 2, 1.6], 14, glow)])] },
+  p.effect('sparks', systems),
+] };
+local rings(color, size, rate) =
+  shining(p.shockwave(color, size, 0.9), 'ring') { bursts: [], looping: true, duration: 1, rate: rate };
+
+{
+  fallingStars: fallingStars,
+  landing: [
+    p.effect('splash', [
+      shining(p.flash('#fff2c0', 12, 0.4), 'soft'),
+      p.burst('star', ['#ffe25a', '#ffffff'], 22, 13, 0.5, 0.9) { gravity: 4 },
+      p.sparks(['#fff6d0'], 24, 18, 0.16, 0.45),
+    ]) { position: [0, 2.4, -0.5] },
+    p.effect('ripple', [shining(p.shockwave('#ffe9a0', 13, 0.7), 'ring')]),
+    set.halos('charge', [set.halo([0, 1.6, 1.3], 8, '#ffd66bb0')]),
+    p.effect('motes', [p.aura('sparkle', ['#fff2b8', '#ffffff'], 12, 2, 0.35, 1.3, 1.8) { radius: [1.5, 2], orbit: 50 }]) { position: [0, 0.6, 0] },
+  ],
+  pillars: [
+    pillar('lightRayDefault', [beam(2.6, '#3f8cff50'), beam(1.8, '#6fc0ff50'), beam(0.9, '#ffffff90')], '#4f9fffb0', [
+      rising('sparkle', starlight, 45, 2, 0.5, 9),
+      rings('#8fd0ff', 10, 2.5),
+    ]),
+    pillar('lightRaySpecial', [beam(4, '#a03fff48'), beam(2.9, '#ff4fc848'), beam(1.9, '#ffc23f60'), beam(0.9, '#ffffffa0')], '#ff5fd8d0', [
+      rising('star', rainbow, 70, 3, 0.55, 9) { radius: [2, 3], spin: [-240, 240] },
+      rising('streak', rainbow, 40, 3.4, 0.16, 20) { stretch: 12, orbit: 0 },
+      rings('#ffd84a', 15, 4),
+      p.fountain('confetti', rainbow, 70, 13, 0.22, 1.8) { gravity: 10 },
+    ]),
+    p.effect('starFogSpecial', [
+      shining(p.aura('soft', ['#b45fff70', '#ff6fd070', '#5fe0ff50'], 14, 7, 7, 1.5, 2), 'soft') { radius: [3, 7], orbit: 40, sizeOverLife: p.fadeInOut },
+      p.aura('sparkle', rainbow, 40, 7, 0.5, 3, 2),
+    ]) { position: [0, 1, 3] },
+  ],
+}

@@ -1,0 +1,37 @@
+// The draw, from its tab to its result.
+local lines = {
+  '048_lucrecia': ['All paws on deck! Your captain has arrived.', '전원 갑판으로! 선장님 나가신다.'],
+  '013_nepe': ['Stay behind the lid. I have got this.', '뚜껑 뒤에 숨어. 여긴 내가 맡을게.'],
+  '022_neel': ['Who needs milk? Everyone needs milk.', '우유 필요한 분? 다들 필요하시죠?'],
+  '005_cecilia': ['Fate is only yarn, and I hold the needles.', '운명도 결국 실타래야. 바늘은 내 손에 있고.'],
+  '046_salem': ['It is three in the morning somewhere.', '어딘가는 지금 새벽 세 시겠지.'],
+  '012_tepes': ['Who dares to end a nap of a hundred years?', '백 년의 낮잠을 깨운 자가 누구냐?'],
+  '014_selachi': ['I brought a friend. Do mind your toes.', '친구도 데려왔어. 발밑 조심해.'],
+  '016_teru': ['Hear ye, hear ye! Announcing: me!', '모두 들으시오! 바로 이 몸이 납시오!'],
+  '036_leo': ['That was a roar. It only sounded like a mew.', '방금 건 포효다. 야옹처럼 들렸을 뿐이지.'],
+  '038_greg': ['If I fit, I sit. If not, I sit anyway.', '맞으면 앉는다. 안 맞아도 앉는다.'],
+  '043_mikel': ['Ring the bell! No, not the one on my collar.', '공을 울려! 아니, 내 목에 달린 방울 말고.'],
+  '044_pamela': ['My, what a mess. Who is first in the bath?', '어머, 엉망이네요. 누구부터 씻겨 드릴까요?'],
+  '047_yarka': ['I have been behind you for an hour.', '한 시간 전부터 네 뒤에 있었어.'],
+  '050_arzen': ['You wished upon a star. I am the answer.', '별에 소원을 빌었는가. 내가 그 대답이다.'],
+  '052_saya': ['The petals told me that you would call.', '부르실 거라고 꽃잎이 알려 주었어요.'],
+  '052_hyur': ['Nine comets, ten comets... oh, is it morning?', '혜성 아홉, 혜성 열… 어, 벌써 아침이야?'],
+};
+
+{
+  'ui.main.randomBox.normalPickup.title': ['Wishing Box', '소원 상자'],
+  'ui.main.randomBox.normalPickup.desc': ['Wish upon a star, and see who is in the box!', '별에 소원을 빌고, 상자 속 영웅을 만나 보세요!'],
+  'ui.main.randomBox.normalPickup.time': ['Always open. A hero you own turns into 20 soul stones.', '상시 진행. 보유한 영웅은 영혼석 20개로 바뀝니다.'],
+  'ui.main.randomBox.try.count': ['Draw ×{0}', '{0}회 뽑기'],
+  'ui.main.randomBox.stones': ['Stones', '영혼석'],
+  'ui.randomBox.skip': ['Skip', '건너뛰기'],
+  'ui.randomBox.next': ['Next', '다음'],
+  'ui.randomBox.squeeze': ['Squish the cat!', '고양이를 조물조물!'],
+  'ui.randomBox.squeeze.hint': ['Pull it about, then let go', '쭉 당겼다가 놓아 보세요'],
+  'ui.randomBox.new': ['NEW', 'NEW'],
+  'ui.randomBox.tap': ['Tap to continue', '화면을 눌러 계속'],
+  'ui.randomBox.result': ['Your Draw', '뽑기 결과'],
+  'ui.randombox.again': ['Draw Again', '다시 뽑기'],
+  'ui.random.box.milege.result': ['Mileage for {0} draw', '{0}회 뽑기 마일리지'],
+  'ui.unitRandomBox.max': ['MAX', '최대'],
+} + { ['ui.randomBox.dialog.' + id]: ['“%s”' % line for line in lines[id]] for id in std.objectFields(lines) }
