@@ -15,8 +15,8 @@ local toes = [[-250, 90, 28], [-98, 262, 10], [98, 262, -10], [250, 90, -28]];
 local stampTime(i) = 0.25 + 0.22 * i;
 local stamp(target, time) = { target: target, property: 'scale', keys: [[0, 0], [time - 0.08, 0], [time - 0.07, 2], [time, 0.85], [time + 0.12, 1]] };
 local logo = ui.group('logo', [
-  ui.rays('#FFFFFF90', 1700) + ui.center(0, 60) + ui.spin(8),
-  ui.glow('white', 1300) + ui.center(0, 60),
+  ui.rays('#FFFFFF70', 1700) + ui.center(0, 60) + ui.spin(8),
+  ui.glow('white', 1100) + ui.center(0, 60),
   ui.icon('pad', 'Art/Draw/pad', 480) + ui.center(0, -70),
 ] + [
   ui.icon('toe%d' % i, 'Art/Draw/toe', 220) + ui.center(toes[i][0], toes[i][1]) + ui.turn(toes[i][2])

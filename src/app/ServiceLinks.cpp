@@ -5,6 +5,7 @@
 #include "game/battle/skill/BattleSkillNodeManager.h"
 #include "game/battle/skill/VLFileManager.h"
 #include "game/screens/lobby/UIMainBattleBreak.h"
+#include "game/screens/lobby/ui_patrol_popup.h"
 #include "game/ui/UIManager.h"
 
 namespace velmora {

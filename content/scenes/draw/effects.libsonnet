@@ -17,11 +17,11 @@ local trail(color, width, time) = { name: 'trail', components: { TrailRenderer: 
 
 local star(name, size, color, glow, more) = { name: name, children: [
   set.halos('glow', [set.halo([0, 0, 0.5], size * 4.5, glow)]),
-  s.model('body', [s.star([0, 0, 0], size, color)], s.materials.flat) + spinning(1.1),
+  s.model('body', [s.star([0, 0, -0.6], size, color)], s.materials.flat) + spinning(1.1),
 ] + more };
 
 local fallingStars = [
-  star('shootingStarDefault', 1.5, '#f2fbff', '#6fb8ff', [
+  star('shootingStarDefault', 1.9, '#f2fbff', '#3f80ffb0', [
     trail('#8fd0ff', 1.3, 0.6),
     p.effect('dust', [p.wake('sparkle', starlight, 45, 0.6, 0.8), shining(p.flash('#bfe6ff', 12, 0.5, 'sparkle'), 'sparkle')]),
   ]),
@@ -35,15 +35,16 @@ local fallingStars = [
   ])]),
   { name: 'shootingStar10Group', children: [
     local angle = i * 6.283 / 9, reach = 2.4 + 0.7 * (i % 3);
-    star('companion', 0.6, '#fff2b8', '#ffc86f', [trail('#ffd98f', 0.36, 0.35)]) { position: [reach * std.sin(angle), reach * std.cos(angle), 0] }
+    star('companion', 0.6, '#ffe25a', '#ff9f3f70', [trail('#ffb85f', 0.3, 0.3)]) { position: [reach * std.sin(angle), reach * std.cos(angle), 0] }
     for i in std.range(0, 8)
   ] },
 ];
 
-local beam(width, color) = s.cylinder([0, 14, 0], [width, 28, width], color);
+// Behind the cat, which would be lost in the light.
+local beam(width, color) = s.box([0, 14, 1.5 + width / 20], [width, 28, 0.01], color);
 local rising(picture, colors, rate, radius, size, rise) = p.aura(picture, colors, rate, radius, size, rise, 1.3) { orbit: 220 };
 local pillar(name, beams, glow, systems) = { name: name, children: [
-  { name: 'beams', children: [s.model('beam', beams, s.materials.glow), set.halos('glow', [set.halo([0, 2, 1.6], 14, glow)])] },
+  { name: 'beams', children: [s.model('beam', beams, s.materials.glass) { components+: { MeshRenderer+: { order: -1 } } }, set.halos('glow', [set.halo([0, 3, 3.8], [12, 1, 26], glow)])] },
   p.effect('sparks', systems),
 ] };
 local rings(color, size, rate) =
@@ -53,27 +54,27 @@ local rings(color, size, rate) =
   fallingStars: fallingStars,
   landing: [
     p.effect('splash', [
-      shining(p.flash('#fff2c0', 12, 0.4), 'soft'),
+      shining(p.flash('#ffd98a', 8, 0.35), 'soft'),
       p.burst('star', ['#ffe25a', '#ffffff'], 22, 13, 0.5, 0.9) { gravity: 4 },
       p.sparks(['#fff6d0'], 24, 18, 0.16, 0.45),
     ]) { position: [0, 2.4, -0.5] },
     p.effect('ripple', [shining(p.shockwave('#ffe9a0', 13, 0.7), 'ring')]),
-    set.halos('charge', [set.halo([0, 1.6, 1.3], 8, '#ffd66bb0')]),
+    set.halos('charge', [set.halo([0, 2, 3.6], 9, '#ffc85a90')]),
     p.effect('motes', [p.aura('sparkle', ['#fff2b8', '#ffffff'], 12, 2, 0.35, 1.3, 1.8) { radius: [1.5, 2], orbit: 50 }]) { position: [0, 0.6, 0] },
   ],
   pillars: [
-    pillar('lightRayDefault', [beam(2.6, '#3f8cff50'), beam(1.8, '#6fc0ff50'), beam(0.9, '#ffffff90')], '#4f9fffb0', [
+    pillar('lightRayDefault', [beam(2.9, '#3f8cff80'), beam(2.2, '#7fd0ffc0'), beam(1.3, '#ffffff')], '#3f7fffc0', [
       rising('sparkle', starlight, 45, 2, 0.5, 9),
-      rings('#8fd0ff', 10, 2.5),
+      rings('#6fb0ff90', 10, 2.5),
     ]),
-    pillar('lightRaySpecial', [beam(4, '#a03fff48'), beam(2.9, '#ff4fc848'), beam(1.9, '#ffc23f60'), beam(0.9, '#ffffffa0')], '#ff5fd8d0', [
+    pillar('lightRaySpecial', [beam(4.2, '#a03fff90'), beam(3.4, '#ff4fc8c0'), beam(2.5, '#ffc93f'), beam(1.4, '#ffffff')], '#d03fffd0', [
       rising('star', rainbow, 70, 3, 0.55, 9) { radius: [2, 3], spin: [-240, 240] },
       rising('streak', rainbow, 40, 3.4, 0.16, 20) { stretch: 12, orbit: 0 },
-      rings('#ffd84a', 15, 4),
+      rings('#ffb02e90', 15, 3),
       p.fountain('confetti', rainbow, 70, 13, 0.22, 1.8) { gravity: 10 },
     ]),
     p.effect('starFogSpecial', [
-      shining(p.aura('soft', ['#b45fff70', '#ff6fd070', '#5fe0ff50'], 14, 7, 7, 1.5, 2), 'soft') { radius: [3, 7], orbit: 40, sizeOverLife: p.fadeInOut },
+      shining(p.aura('soft', ['#b45fff38', '#ff6fd038', '#5fe0ff28'], 14, 7, 7, 1.5, 2), 'soft') { radius: [3, 7], orbit: 40, sizeOverLife: p.fadeInOut },
       p.aura('sparkle', rainbow, 40, 7, 0.5, 3, 2),
     ]) { position: [0, 1, 3] },
   ],

@@ -113,7 +113,7 @@ local box(name, x, turn, look, costume) = {
       { color: '#a5622f', outline: false },
     ], shadow=1.2),
     // The timeline poses it.
-    cat.body(name, look, costume) { position: [0, 0.55, 0], components: { MeshRenderer: super.components.MeshRenderer { shadow: 0 } } },
+    cat.body(name, look, costume) { position: [0, 0.55, 0], components+: { Animator:: null, Collider:: null, MeshRenderer+: { shadow: 0 } } },
   ],
 };
 local kitten(fur, pattern, marks, eyes) = { fur: fur, pattern: pattern, marks: marks, eyes: eyes, cloth: fur };
@@ -177,6 +177,8 @@ local cushion = s.model('cushion', [
     box('firstCat', -1.95, -14, kitten('#ffb45a', 'tabby', '#dd7a22', '#58b847'), { grin: true }),
     box('secondCat', 1.95, 14, kitten('#7c7c96', 'tuxedo', '#ffffff', '#ffd93b'), {}),
     cushion,
+    // Night falls on all but the cats when the pillar of light rises.
+    s.model('nightfall', [s.quad([0, 15.02, 4], [30, 1, 30]) + facingCamera, s.quad([0, 0.02, -11], [30, 1, 30])], s.materials.glass) { components+: { MeshRenderer+: { order: -2, tint: '#120a30' } } },
     dough,
   ],
 }

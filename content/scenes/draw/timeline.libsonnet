@@ -74,9 +74,11 @@ local dough = [
 local finale = [
   shown('pillars', at.pillar),
   track('pillars', 'scale', [[at.pillar, [0.2, 0.1, 0.2]], [8.05, [0.8, 1, 0.8]], [9.1, 1], [at.boom + 0.1, [1.5, 1, 1.5]]]),
+  shown('nightfall', at.release + 0.05),
+  track('nightfall', 'opacity', [[at.release + 0.05, 0], [8.2, 0.78]]),
   shown('logo', at.logo),
   track('curtain', 'alpha', [[0, 1], [0.4, 0]]),
-  track('flash', 'alpha', [[at.landing - 0.02, 0], [at.landing + 0.03, 0.7], [5.45, 0], [at.boom - 0.15, 0], [at.boom + 0.05, 1], [9.7, 0], [10.75, 0], [at.end - 0.1, 1]]),
+  track('flash', 'alpha', [[at.landing - 0.02, 0], [at.landing + 0.03, 0.5], [5.45, 0], [at.boom - 0.15, 0], [at.boom + 0.05, 1], [9.7, 0], [10.75, 0], [at.end - 0.1, 1]]),
 ];
 
 local signals = [

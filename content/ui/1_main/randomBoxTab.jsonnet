@@ -19,19 +19,19 @@ local guest(id, x, y, size, turn, seconds) = ui.group(id, [
 ]) + ui.center(x, y, size, size) + ui.turn(turn);
 
 local showcase = ui.group('code_obj_back', [
-  ui.rays('#FFE9A070', 1700) + ui.center(0, 60) + ui.spin(40),
-  ui.glow('#FFD98AE0', 1300) + ui.center(0, 40) + ui.pulse(1.08, 3),
+  ui.rays('#F0B8FF70', 1700) + ui.center(0, 60) + ui.spin(40),
+  ui.glow('#FFC8F0F0', 1300) + ui.center(0, 40) + ui.pulse(1.08, 3),
   drawUi.parcel([
     guest('014_selachi', -250, 310, 560, 13, 2.9),
     guest('012_tepes', 255, 310, 560, -13, 2.5),
     guest('050_arzen', 0, 345, 680, 0, 3.3),
-  ]) + ui.center(0, -210) + ui.zoom(0.95),
+  ]) + ui.center(0, -215) + ui.zoom(0.92),
   p.onCanvas('sparks', [p.aura('star', drawUi.rainbow, 7, 4.4, 0.4, 2.2, 2.4) { prewarm: true, radius: [3, 4.6], spin: [-90, 90] }]) { position: [0, -200, 0] },
 ]);
 
 ui.window([
   drawUi.night(),
-  showcase + ui.center(0, 40, 1080, 1000),
+  showcase + ui.center(0, 130, 1080, 1000),
   ui.group('code_obj_random_box_info', [
     ui.ribbon('code_text_random_box_title', 'purple') + ui.top(0, 0, 760, 140),
     ui.text('code_text_message', 'body', 'white') + ui.top(0, 138, 980, 60),

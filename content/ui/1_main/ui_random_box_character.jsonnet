@@ -38,7 +38,7 @@ local burst(g) = p.onCanvas('burst', [system { delay: g.wait } for system in [
      ])]);
 
 local figure(g) = ui.group('code_obj_%s_group' % g.name, (if g.rank < 3 then [] else [gathering(g)]) + [
-  ui.icon('code_img_%s_ch' % g.name, '', 1080) + ui.center(-30, 0) + ui.bob(12, 3),
+  ui.icon('code_img_%s_ch' % g.name, '', 1080) + ui.center(-50, 0) + ui.bob(12, 3),
   burst(g),
 ]);
 
@@ -61,7 +61,7 @@ local entrance(g) =
       track('backlight', 'color', [[0, '#FFFFFF'], [t * 0.7, g.colors[1]]]),
       track('backlight', 'scale', [[0, 0.6], [t, 1.25]]),
       track('flash', 'alpha', [[t - 0.08, 0], [t, 0.25 * g.rank], [t + 0.1 * g.rank, 0]]),
-      track('code_img_%s_ch' % g.name, 'color', [[t - 0.02, '#140A20'], [t + 0.04, '#FFFFFF']]),
+      track('code_img_%s_ch' % g.name, 'color', [[t - 0.02, '#06020C'], [t + 0.04, '#FFFFFF']]),
       track('figure', 'scale', [[0, 0.66], [t - 0.08, 0.8], [t + 0.12, 1.12], [t + 0.35, 1]]),
       track('figure', 'rotation', [[0.06 * i, [0, 0, (i % 2 * 2 - 1) * i * 0.07]] for i in std.range(0, shivers - 1)] + [[t, [0, 0, 0]]]),
       track('plate', 'scale', [[t + 0.1, 0], [t + 0.28, 1.12], [t + 0.42, 1]]),
@@ -85,13 +85,13 @@ ui.window([
   ui.group('pedestal', [
     ui.glow('#FFFFFFC0', 520) + ui.center(0, 140),
     ui.image('disc', 'circle', '#2A1B3360') + ui.center(0, 0, 260, 64),
-    { name: 'code_trans_model_parent', rotation: [8, 200, 0], scale: 135 },
-  ]) + ui.center(370, -330, 10, 10),
+    { name: 'code_trans_model_parent', rotation: [8, 200, 0], scale: 125 },
+  ]) + ui.center(385, -340, 10, 10),
   ui.group('plate', std.map(plate, grades) + [ui.icon('code_img_class', '', 84) + ui.center(-124, -150)]) + ui.center(0, -480, 1080, 400),
   ui.group('stamp', [
     ui.group('code_obj_new', [ui.symbol('burst', 280) + ui.center() + ui.spin(14), ui.text('ui.randomBox.new', 66, 'white') + ui.turn(14)]),
   ]) + ui.center(-380, 610, 240, 240),
-  ui.text('code_text_dialogue', 44, 'cream') + ui.center(0, -755, 960, 130),
+  ui.text('code_text_dialogue', 44, 'cream') + ui.oneLine + ui.center(0, -745, 1010, 70),
   ui.group('hint', [ui.text('ui.randomBox.tap', 'small', '#FFFFFFB0') + ui.pulse(1.06)]) + ui.bottom(0, 40, 800, 60),
   ui.box('flash', 'white'),
   drawUi.screenEffects,

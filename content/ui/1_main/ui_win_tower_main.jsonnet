@@ -13,8 +13,8 @@ local model(name, x, turn, scale) = { name: name, position: [x, 30, 0], rotation
 local floor(i) =
   local side = if i % 2 == 0 then -1 else 1;
   ui.group('code_obj_stage_0%d' % (i + 1), [
-    ui.image('code_img_line') + ui.center(0, -190, 760, 110)
-    + ui.with([ui.text('code_text_line', 'large', 'white') + ui.oneLine + ui.fill(90, 8, 90, 28)]),
+    ui.icon('code_img_line', '', 110) + ui.center(0, -160)
+    + ui.with([ui.badge('code_text_line', 'purple') + ui.left(120, 0, 340, 64)]),
     art('shelf', 620, 150) + ui.center(0, -20),
     shadow('code_obj_boss_fake_shadow', 240) + ui.center(110 * side, 30),
     shadow('code_obj_ch_fake_shadow', 150) + ui.center(-130 * side, 30),
