@@ -69,7 +69,7 @@ local heroCard = box(0, 0, 146, 206, 18);
 local cardPicture(parts) = pen.picture(300, [-75, -105, 150, 210], parts);
 
 pen.icons('Resource/', resources)
-+ pen.icons('', { 'invenItem/ticket_sweep_field': symbol('ticket'), 'Etc/icon_event_page': symbol('gift'), 'skill/gold': symbol('coins'), 'skill/noCard': [
++ pen.icons('', { 'invenItem/ticket_sweep_field': symbol('ticket'), 'Etc/icon_event_page': symbol('gift'), 'skill/gold': symbol('coins'), no: symbol('lock'), 'skill/noCard': [
   pen.turned(10, [solid(box(0, 0, 62, 84, 9), '#D5D0CB'), pen.rod('M-14-14L14 14M14-14L-14 14', c.red, 7)]),
 ] })
 + pen.icons('statIcon/', stats)

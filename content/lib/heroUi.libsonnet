@@ -9,7 +9,6 @@ local widgets = import 'widgets.libsonnet';
 local heroCard(name, width) =
   local height = width * 7 / 5;
   ui.group(name, [ui.group('code_btn_icon', [
-    ui.image('code_img_select', 'outline', 'gold') + ui.sliced(1.2) + ui.fill(-14),
     ui.image('code_img_back', 'grade_common'),
     ui.image('code_img_icon') + ui.component('Image', { mode: 'Fit' }) + ui.fill(10, 12, 10, 44),
     ui.plate([ui.text('code_text_name', if width > 250 then 'body' else 'small', 'white') + ui.oneLine + ui.fill(12, 2, 12, 6)], '#2A1B33B0')
@@ -17,6 +16,8 @@ local heroCard(name, width) =
     ui.image('code_img_front_bg'),
     ui.stars('code_obj_star', 5, width * 0.19) + ui.bottom(0, width * 0.25),
     ui.text('code_text_level', 46, 'white', 'TopLeft') + ui.oneLine + ui.component('Text', { lineSpacing: 0.8 }) + ui.topLeft(26, 22, 110, 96),
+    ui.image('code_img_select', 'outline', 'gold') + ui.sliced(1.4) + ui.fill(-10)
+    + ui.with([ui.glyph('check', 96, 'green') + ui.topRight(-14, -18) + ui.pulse(1.15, 0.8)]),
     ui.group('stones', [
       widgets.progressGauge('code_img_stone_count_bg', 'blue') + ui.fill(26, 0, 0, 0),
       ui.icon('code_img_soul_stone', '', 64) + ui.left(-6),

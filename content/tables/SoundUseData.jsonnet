@@ -9,4 +9,7 @@ local everywhere = {
   { uiName: '[Any]', buttonName: 'code_btn_' + button, soundGroupId: sound }
   for sound in std.objectFields(everywhere)
   for button in everywhere[sound]
+] + [
+  { uiName: 'ui_select_equip', buttonName: 'code_btn_change', soundGroupId: 'equip_on' },
+  { uiName: 'ui_unit_detail_menu', buttonName: 'code_btn_auto_equip', soundGroupId: 'equip_on' },
 ]

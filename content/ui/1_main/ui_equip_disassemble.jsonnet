@@ -18,7 +18,7 @@ local tierButton(tier) = ui.button('code_btn_filter_t%d' % tier, [
 ], 'plain');
 local filter = ui.group('code_obj_filter_category', [
   ui.hotspot('code_btn_close_filter'),
-  ui.panel([ui.grid([tierButton(tier) for tier in std.range(1, 10)], [182, 116], 8, 5) + ui.top(0, 38)]) + ui.top(30, 400, 'fill', 330),
+  ui.panel([ui.grid([tierButton(tier) for tier in std.range(1, 10)], [180, 116], 8, 5) + ui.top(0, 38)]) + ui.top(40, 400, 'fill', 330),
 ]);
 
 local toolbar = ui.row([
@@ -36,7 +36,7 @@ ui.window([
   ui.panel([
     toolbar,
     ui.well([
-      ui.scroll('pieces', ui.grid([widgets.equipIcon('code_icon_disassemble', 168, ['camp', 'select', 'minus'])], [168, 168], 22, 5, 'Top', [0, 26])) + ui.fill(0, 8, 0, 0),
+      ui.scroll('pieces', ui.grid([widgets.equipIcon('code_icon_disassemble', 208, ['camp', 'select', 'minus'])], [208, 208], 28, 4, 'TopLeft', 30)) + ui.fill(0, 8, 0, 0),
       heroUi.emptyNote('bag', 'ui.equipDisassemble.empty'),
     ]) + ui.fill(32, 224, 32, 48),
   ]) + ui.fill(20, 180, 20, 536),

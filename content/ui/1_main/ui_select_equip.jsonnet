@@ -5,7 +5,7 @@ local widgets = import 'widgets.libsonnet';
 local row(name, surface, button) = surface([
   widgets.equipIcon('code_icon_item', 156, ['camp']) + ui.left(26, 3),
   widgets.icon('code_icon_equipped_hero', ['outline'], 96) + ui.right(270, -26),
-  ui.text('code_text_current_equip_name', 'body', 'cocoa', 'Left') + ui.oneLine + ui.topLeft(206, 26, 440, 60),
+  ui.text('code_text_current_equip_name', 'body', 'cocoa', 'Left') + ui.oneLine + ui.topLeft(206, 26, 420, 60),
   ui.row([
     ui.icon('icon', heroUi.picture('statIcon/power'), 64),
     ui.text('code_text_current_equip_battle_power', 'large') + ui.oneLine + ui.size('fit'),
@@ -17,11 +17,14 @@ local row(name, surface, button) = surface([
 
 local current = row('code_obj_select_equip_slot_current_break', ui.well, ui.hidden)
                 + ui.with([ui.badge('ui.selectEquip.current', 'blue') + ui.right(34, -2, 210, 64)]);
-local candidates = ui.scroll('pieces', ui.column([row('code_obj_select_equip_slot_template', ui.card, {})], 12));
+local candidates = ui.well([
+  ui.scroll('pieces', ui.column([row('code_obj_select_equip_slot_template', ui.card, {})], 12, 'Top', 12)) + ui.fill(0, 8, 0, 0),
+  heroUi.emptyNote('bag', 'ui.selectEquip.empty'),
+]);
 
 ui.window([
   ui.dim,
-  ui.dialog('ui.selectEquip.title', 1000, 1400, [
-    ui.column([current, candidates + ui.size('fill') + ui.with([heroUi.emptyNote('bag', 'ui.selectEquip.empty')])], 24) + ui.fill(40, 110, 40, 52),
+  ui.dialog('ui.selectEquip.title', 1000, 1240, [
+    ui.column([current, candidates + ui.size('fill')], 24) + ui.fill(32, 110, 32, 48),
   ]) + widgets.opening,
 ]) + ui.component('ui_select_equip')

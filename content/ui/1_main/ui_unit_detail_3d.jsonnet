@@ -4,8 +4,8 @@ local p = import 'particles.libsonnet';
 local s = import 'shapes.libsonnet';
 local ui = import 'ui.libsonnet';
 
-local unit = 235;
-local floor = -300;
+local unit = 218;
+local floor = -262;
 
 local turntable = s.model('turntable', [
   s.cylinder([0, -0.36, 0], [3.0, 0.2, 3.0], '#d98c1f') { facets: 48 },
@@ -24,7 +24,7 @@ local growth = ui.group('code_obj_character_levelup_ch_fx_3d', [p.onCanvas('spar
 ui.canvas('ui_unit_detail_3d', 90, [
   ui.box('wall', '#2B1B4D'),
   heroUi.stage([
-    ui.image('hall', 'UI/Heroes/hall') + ui.center(0, 0, 1080, 2600),
+    ui.image('hall', 'UI/Heroes/hall') + ui.center(0, floor + 300, 1080, 2600),
     ui.rays('#FFF6D060', 1100) + ui.center(0, 0) + ui.spin(50),
     ui.group('motes', [p.onCanvas('motes', [p.aura('sparkle', ['#fff6c2', '#ffd9f0'], 4, 1.7, 0.15, 0.7, 4)], unit)]) + ui.center(0, floor, 0, 0),
     ui.group('feet', [{

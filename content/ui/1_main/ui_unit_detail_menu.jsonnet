@@ -13,7 +13,7 @@ local fiveStars(name, size) = ui.row([
 
 local header = ui.group('header', [
   ui.text('code_text_current_name', 76, 'white') + ui.oneLine + ui.top(0, 0, 560, 96),
-  ui.image('code_img_grade') + ui.topLeft(30, 18, 220, 68) + ui.with([ui.text('code_text_grade', 36, 'white') + ui.oneLine + ui.fill(24, 4)]),
+  ui.image('code_img_grade') + ui.topLeft(30, 18, 220, 68) + ui.with([ui.text('code_text_grade', 34, 'white', outline=false) + ui.oneLine + ui.fill(24, 4)]),
   ui.image('code_obj_level_group', 'track') + ui.topRight(30, 18, 220, 68)
   + ui.with([ui.text('code_text_current_lv_star', 36, 'white') + ui.oneLine + ui.fill(16, 4)]),
   ui.image('code_obj_none_level_group', 'track') + ui.topRight(30, 18, 220, 68)
@@ -79,7 +79,10 @@ local starPage = ui.group('code_obj_star_break', [sheet([
     fiveStars('code_obj_hero_star_max_break', 84) + ui.center(0, 6),
   ]) + ui.top(0, -44, 900, 120),
   statGrid([
-    heroUi.stat(kind, [ui.text('code_text_%s_current' % kind), ui.text('code_text_%s_plus' % kind, 'small', 'good')])
+    heroUi.stat(kind, []) + ui.with([
+      ui.text('code_text_%s_current' % kind, 'body', 'cocoa', 'Right') + ui.oneLine + ui.topRight(24, 8, 210, 48),
+      ui.text('code_text_%s_plus' % kind, 'tiny', 'good', 'Right') + ui.oneLine + ui.bottomRight(24, 2, 210, 38),
+    ])
     for kind in statKinds
   ]),
   widgets.upgradeButton('code_upbtn_star_up') + mainButton,
@@ -116,5 +119,5 @@ ui.window([
   skillPage + ui.hidden,
   recruitPage + ui.hidden,
   ui.backButton('code_btn_back'),
-  ui.row([tab('hero', 'cat'), tab('skill', 'bolt'), tab('star', 'star')], 10) + ui.bottom(0, 36, 'fill', 130) + { across+:: { low: 220, high: 30 } },
+  ui.row([tab('hero', 'cat'), tab('skill', 'fire'), tab('star', 'star')], 10) + ui.bottomRight(30, 36, 830, 130),
 ]) + ui.component('ui_unit_detail_menu')
