@@ -4,10 +4,13 @@ JOBS ?= $(shell nproc)
 CODE = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 JSONNET = $(shell find content -name '*.jsonnet' -o -name '*.libsonnet')
 
-.PHONY: run build test sanitize bench format check-format packages clean
+.PHONY: run run-dev build test sanitize bench format check-format packages clean
 
 run: build
 	build/release/velmora
+
+run-dev: build
+	build/release/velmora --developer --data-dir build/developer-data
 
 build: packages build/release/build.ninja
 	cmake --build build/release -j$(JOBS)

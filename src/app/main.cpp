@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "engine/platform/System.h"
+#include "game/data/GameConfigData.h"
 #include "game/utility/BuildInfo.h"
 
 #include <CLI/CLI.hpp>
@@ -12,11 +13,14 @@ int main(int argc, char** argv) {
     arguments.add_option("--data-dir", dataFolder, "Where the player's files live")
         ->type_name("DIR")
         ->capture_default_str();
+    bool developer = false;
+    arguments.add_flag("--developer", developer, "Offers the developer panel")->needs("--data-dir");
     arguments.set_version_flag("--version", std::string(kAppVersion));
     CLI11_PARSE(arguments, argc, argv);
 
     try {
         Application game({.dataFolder = dataFolder, .display = Display::Window});
+        GameConfigData::Instance().isDeveloper = developer;
         return game.Run();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

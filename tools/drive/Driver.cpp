@@ -51,6 +51,7 @@ Driver::~Driver() {
 void Driver::PrepareDevice(const DriverOptions& options) {
     static const bool tutorialsAsShipped = GameConfigData::Instance().isTutorialOn;
     GameConfigData::Instance().isTutorialOn = tutorialsAsShipped && options.tutorials;
+    GameConfigData::Instance().isDeveloper = options.developer;
 
     const bool isKorean = options.language == "ko";
     System::locale = isKorean ? "ko_KR" : "en_US";

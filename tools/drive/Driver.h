@@ -12,6 +12,7 @@ struct DriverOptions {
     /// "en" or "ko". Left empty it is what the player last chose, or English.
     std::string language{};
     bool tutorials = true;
+    bool developer = false;
     /// JSON that becomes the record of an account that has none yet. Members it leaves out are a new player's.
     std::optional<std::string> record{};
     /// Screenshots need it, and it makes the start slower.

@@ -27,6 +27,7 @@ Arguments::Arguments() {
     parser.add_option("--size", size, "The screen in pixels")->type_name("WxH")->capture_default_str();
     parser.add_option("--language", options.language)->check(CLI::IsMember({"en", "ko"}));
     parser.add_flag("!--no-tutorial", options.tutorials, "No tutorial starts");
+    parser.add_flag("--developer", options.developer, "Offers the developer panel");
     parser.add_option("--record", recordFile, "The account's first record, as JSON");
     parser.add_flag("--keep-going", keepGoing, "Goes on after the game has logged an error, and fails at the end");
     parser.add_flag("--verbose", verbose, "Prints the whole log, not only errors");

@@ -67,6 +67,10 @@ JsonDocument::JsonDocument(std::string_view text, std::string_view source) {
     }
 }
 
+std::string JsonDocument::IndentedText() const {
+    return root_->dump(2);
+}
+
 bool JsonReader::IsNull() const {
     return value_->is_null();
 }

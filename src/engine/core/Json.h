@@ -49,6 +49,7 @@ public:
     explicit JsonDocument(std::string_view text, std::string_view source = {});
 
     const Json& Root() const { return *root_; }
+    std::string IndentedText() const;
 
 private:
     std::shared_ptr<const Json> root_;

@@ -19,6 +19,8 @@ struct GameConfigData : ScriptableSingleton<GameConfigData> {
     bool isTutorialOn = false;
     ConnectServerType connectServerType = ConnectServerType::Test;
     bool isReleaseMode = false;
+    /// Shows the way into the developer panel. Only the command line sets it, so no content can ship with it on.
+    bool isDeveloper = false;
 
     int BGMChannelCount = 1, UIChannelCount = 8, VoiceChannelCount = 5, SFXChannelCount = 32;
     float SoundDuplicationCheckTime = 0.1f;

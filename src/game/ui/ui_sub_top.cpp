@@ -1,4 +1,5 @@
 #include "game/ui/ui_sub_top.h"
+#include "game/data/GameConfigData.h"
 
 #include "engine/scene/Templates.h"
 #include "game/data/Locale.h"
@@ -23,7 +24,7 @@ std::string TitleKey(const std::string& layoutName) {
 ENGINE_COMPONENT(ui_sub_top);
 
 void ui_sub_top::Init(const UIWindowInfo&) {
-    code_btn_admin->Owner().SetActive(false);
+    code_btn_admin->Owner().SetActive(GameConfigData::Instance().isDeveloper);
     RefreshUserInfo();
 }
 

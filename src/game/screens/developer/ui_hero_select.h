@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/ui/ui_base.h"
+
+namespace velmora {
+
+/// Every row of the unit table as a grid of faces; a tap reports the unit's id.
+class ui_hero_select : public ui_base {
+public:
+    UI_CONTROLS(code_icon_hero, code_obj_hero_group);
+    UI_BUTTONS(code_btn_close);
+
+    std::function<void(const std::string&)> onClick;
+
+    void Init(const UIWindowInfo&) override { InitHeroes(); }
+
+private:
+    void InitHeroes();
+};
+
+} // namespace velmora
