@@ -26,14 +26,14 @@ local s = import 'shapes.libsonnet';
   shot(body, color, wake=null): body + fx.trail(color + 'c0') + (if wake == null then {} else fx.with([wake])) + {
     children+: [{ name: 'default' }, p.effect('attackUp', [p.wake('sparkle', ['#ffe15a', '#ffffff'], 16, 1, 0.3)]) { active: false }],
   },
-  // The missiles of monsters carry a red ring, so that they stand out from the squad's.
-  hostile(body): body { children+: [s.model('halo', [s.ring([0, 0, 0], 2.3, 0.82, fx.danger + 'd0')], s.materials.glass)] },
+  // The missiles of monsters lie on a red disc, so that they stand out from the squad's.
+  hostile(body): body { children+: [s.model('halo', [s.disc([0, -0.2, 0], 2.9, fx.danger + '70'), s.ring([0, -0.19, 0], 3, 0.82, fx.danger)], s.materials.glass)] },
 
   // A ring that runs out to the edge of an area, with things flying from it.
   blast(name, color, picture, colors, count=14, more=[]): p.effect(name, [
     p.shockwave(color + '70', 2, 0.35, 'dot'),
     p.shockwave(color, 2.1, 0.45),
-    p.burst(picture, colors, count, 4, 0.2, 0.65),
+    p.burst(picture, colors, count, 4.5, 0.28, 0.7),
   ] + more),
   quake(name, color): fx.blast(name, color, 'shard', [color, '#ffffff'], 8, [p.dust(['#fff4e0', '#e6d2b5'], 12, 2.5, 0.35) { radius: 0.45 }]),
   poof(color): p.effect('poof', [p.dust(['#ffffff', color], 5, 3, 0.8, 0.45), p.fountain('star', [color, '#ffe15a'], 3, 6, 0.4, 0.55)]),

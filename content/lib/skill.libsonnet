@@ -62,7 +62,6 @@ local linear = [[0, 0], [1, 1]];
   every(interval, trigger, length): k.signal(trigger, length) { skillTriggerType: 'OnTick', tick: interval },
   asLongAsSender: { playTimeType: 'TriggerSendNodeTime' },
   changeTarget: node('ChangeTarget', { onlyOnce: false }),
-  slowMotion(scale, seconds): node('TimeScale', { timeScale: scale, playTimeLength: seconds }),
 
   // The caster's body and voice.
   animate(state, seconds=null):

@@ -16,7 +16,7 @@ h.page(
   h.ultimate(
     10,
     3.5,
-    k.at(0.5, [k.every(0.25, 'bite', 0.25 * bites - 0.1), k.sound('bats', 2), k.effect(fx.batStorm('bats', '#4a2260', '#a3173a', 1.5), 1.5, k.size) + k.following])
+    k.at(0.5, [k.every(0.25, 'bite', 0.25 * bites - 0.1), k.sound('bats', 2), k.effect(fx.batStorm('bats', '#4a2260', '#8a2be2', 1.5), 1.5, k.size) + k.following])
     + k.on('bite', [k.damage() + k.foesAround(k.size) + k.scripted])
     + k.at(1.75, [k.act('heal') + k.caster + k.scripted, k.effect(fx.blessing('drain', 'heart', ['#ff3b55', '#a3173a'])) + k.following]),
     length=1.85,

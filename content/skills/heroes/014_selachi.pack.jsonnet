@@ -12,17 +12,19 @@ local fish = s.model('fish', [
 ]);
 // It stands on its tail with its jaws open to the sky.
 local jaw(name, z, color) = s.model(name, [
-  s.dome([0, 0, z], [2.9, 4.2, 1.7], color),
-  s.cone([0.9, 0.9, -z], [0.45, 0.8, 0.45], '#ffffff') { rot: [-z * 120, 0, 0], mirror: true },
-  s.cone([0.35, 1.6, -z * 0.6], [0.45, 0.8, 0.45], '#ffffff') { rot: [-z * 120, 0, 0], mirror: true },
+  s.dome([0, 0, z], [2.6, 5.4, 1.6], color),
+  s.cone([0.8, 1.5, -z], [0.55, 1, 0.55], '#ffffff') { rot: [-z * 120, 0, 0], mirror: true },
+  s.cone([0.35, 2.2, -z * 0.4], [0.55, 1, 0.55], '#ffffff') { rot: [-z * 120, 0, 0], mirror: true },
 ]) { position: [0, 2.4, 0] };
 local body = s.model('body', [
   s.sphere([0, 1.6, 0], [3.2, 5, 2.9], blue),
   s.sphere([0, 1.5, -0.45], [2.6, 4, 2.3], '#eef7ff'),
   s.disc([0, 3.85, 0], 1.7, '#e8517a'),
   s.cone([1.9, 1, 0], [1.3, 2, 0.35], blue) { rot: [0, 0, -115], mirror: true },
-  s.sphere([1.35, 2.9, -0.3], 0.5, '#22303c') { mirror: true },
-]) { children: [jaw('upper', 0.5, blue), jaw('lower', -0.5, '#eef7ff')] };
+  s.sphere([1.25, 2.9, 0.35], 0.7, '#ffffff') { mirror: true },
+  s.sphere([1.45, 2.98, 0.3], 0.42, '#22303c') { mirror: true },
+  s.cone([0, 1.4, 1.7], [0.4, 2, 1.6], blue) { rot: [100, 0, 0] },
+]) { rotation: [0, 90, 0], children: [jaw('upper', 0.5, blue), jaw('lower', -0.5, '#eef7ff')] };
 local bite(name, open) = fx.track(name, 'rotation', [[0, [open, 0, 0]], [0.35, [open, 0, 0]], [0.45, 0]]);
 local pool = s.model('pool', [s.disc([0, 0.05, 0], 6, '#2f7fd0d0') { fade: '#7fd8ffd0' }, s.ring([0, 0.06, 0], 6.2, 0.9, '#ffffff')], s.materials.glass);
 local shark = fx.animated('shark', [body, pool], 1.2, [

@@ -5,7 +5,7 @@ local p = import 'particles.libsonnet';
 local k = import 'skill.libsonnet';
 
 local gold = '#ffc531';
-local cuts = p.effect('cuts', [p.flash(color, 2, 0.2, 'slash') { facing: 'Flat', rotation: [0, 360], shape: 'Cone', angle: 0, speed: 3, drag: 10 } for color in [gold, '#ffffff']]);
+local cuts = p.effect('cuts', [p.flash(color, 2.3, 0.25, 'slash') { sizeOverLife: [[0, 0.8], [1, 1]], spin: 500, facing: 'Flat', rotation: [0, 360], shape: 'Cone', angle: 0, speed: 3, drag: 10 } for color in ['#ff7a2b', gold]]);
 local blink = p.effect('blink', [p.pillar(gold, 1.8, 4, 0.35), p.sparks([gold, '#ffffff'], 8)]);
 local roar = fx.blast('roar', gold, 'star', [gold, '#e2403f'], 20, [p.flash('#ffe9a0', 1.6, 0.5, 'paw') { facing: 'Flat', shape: 'Cone', angle: 0, speed: 1, drag: 10 }]);
 local damage = 0.8, slashes = 8, finale = 4;

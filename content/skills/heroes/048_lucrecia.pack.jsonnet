@@ -11,7 +11,7 @@ local damage = 2.5, splash = 0.6;
 
 h.page(
   '048_lucrecia',
-  h.ranged(0.65, fx.shot(s.model('cork', cork(1)), '#fff0c9'), 'shot_cork', 22, k.awakened(
+  h.ranged(0.65, fx.shot(s.model('cork', cork(1.25)), '#fff0c9'), 'shot_cork', 22, k.awakened(
     k.on('hit', [k.effect(confetti, 0.8, 1.8), k.sound('pop', 0.5), k.damage(splash) + k.foesThere(1.8)])
   )),
   h.ultimate(

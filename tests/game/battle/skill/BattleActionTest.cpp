@@ -176,6 +176,15 @@ TEST_F(BattleActionTest, TheLookOfAnActionEndsEvenWhenItsCasterIsDead) {
     EXPECT_EQ(ObjectsInUse(), 0);
 }
 
+TEST_F(BattleActionTest, NothingLastingLandsOnAFallenUnit) {
+    foe->SetDying();
+    Run(0.1f);
+    Apply(*hero, *foe, moveSpeed_down, {"0.5", "", "", "9"});
+    EXPECT_TRUE(foe->buff.empty());
+    Run(2);
+    EXPECT_EQ(ObjectsInUse(), 0);
+}
+
 TEST_F(BattleActionTest, AModelGoesBackToItsPoolInItsOwnColours) {
     const std::shared_ptr<Material> skin = foe->sceneInfo->mats.at(0);
     const Color own = skin->GetColor("_colorParam");

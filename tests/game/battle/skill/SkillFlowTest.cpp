@@ -106,6 +106,56 @@ TEST_F(SkillFlowTest, ANodeThatFailsIsLoggedAndTheOthersGoOn) {
     EXPECT_EQ(Hits(foe), 1);
 }
 
+TEST_F(SkillFlowTest, PresentationNodesDoTheirPartAndUndoItWithTheUse) {
+    Unit& foe = Foe({0, 0, 12});
+    const ObjectHandle model = hero->Body()->Child(0);
+    const auto first = [](std::string_view type, std::string_view fields = "") {
+        return fmt::format(R"({{"$type": "SkillNodeData_{}", "triggerType": "SkillStarting", "playTimeLength": 1 {}}})",
+                           type, fields);
+    };
+    hero->Body()->SetPosition({-4, 0, 0});
+    Play(foe, {first("TimeScale"), first("TimeScale", R"(, "timeScale": 0.2)"),
+               first("MoveDirecting", R"(, "moveSpeed": 4)"),
+               first("ObjectOnOff", fmt::format(R"(, "onOffObjPath": "{}")", model->name)),
+               first("ObjectOnOff", R"(, "controlType": "CreateDestroy", "createObjPrefabPath": "Effect/skill/hurt")"),
+               first("SkillDirecting"), first("Effect", R"(, "effectPath": "Effect/skill/hurt")"),
+               first("DamageEffect"), first("CameraShake"), first("ChangeEnvColor"), first("AniSetting")});
+    Run(0.5f);
+    EXPECT_EQ(Nodes().GetSkillTimeScale(), 0.2f);
+    EXPECT_NEAR(hero->Postion().x, -2, 0.01);
+    EXPECT_FALSE(model->IsActive());
+    EXPECT_TRUE(hero->Body()->Find("temp_obj"));
+    EXPECT_TRUE(Nodes().ExistSkillDirecting(*hero));
+
+    Run(1);
+    game->RunFrames();
+    EXPECT_EQ(Nodes().GetSkillTimeScale(), 1);
+    EXPECT_TRUE(model->IsActive());
+    EXPECT_FALSE(hero->Body()->Find("temp_obj"));
+    EXPECT_FALSE(Nodes().ExistSkillDirecting());
+    EXPECT_EQ(ObjectsInUse(), 0);
+}
+
+TEST_F(SkillFlowTest, HeroScriptsTurnHitsIntoHealingAndArmour) {
+    Unit& tepes = Spawn("012_tepes", TeamType::player, {8, 0, 8});
+    Unit& bitten = Foe({8, 0, 11});
+    tepes.unitStatus->hp = 1;
+    Use(tepes, "ultimateSkill", &bitten);
+    Run(2);
+    EXPECT_GT(Hits(bitten), 0);
+    EXPECT_NEAR(tepes.unitStatus->hp, 1 + 0.15f * (100'000 - bitten.unitStatus->hp), 0.05);
+
+    // Four foes are hit, of which three count.
+    Unit& greg = Spawn("038_greg", TeamType::player, {-7, 0, -7});
+    const float armour = greg.unitStatus->arm;
+    Unit* target = nullptr;
+    for (const Vec3& side : {kRight, -kRight, kForward, -kForward})
+        target = &Foe(greg.Postion() + side * 3.f);
+    Use(greg, "ultimateSkill", target);
+    Run(1);
+    EXPECT_FLOAT_EQ(greg.unitStatus->arm, armour * 4);
+}
+
 TEST_F(SkillFlowTest, CircleVolleysTurnByWholeDegrees) {
     Unit& foe = Foe({12, 0, 0});
     Fire(foe,

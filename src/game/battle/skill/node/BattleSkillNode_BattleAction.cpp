@@ -110,18 +110,24 @@ bool BattleSkillNode_BattleAction::IsTargetImmune() const {
            (type.immuneForceMovingCC && ForcesMovement(battleAction->ccType));
 }
 
+void BattleSkillNode_BattleAction::Fizzle() {
+    playTimeLength = 0;
+    resisted_ = true;
+}
+
 void BattleSkillNode_BattleAction::Init() {
     using enum BuffStyle;
     if (IsMiss())
         return;
+    // What comes with a killing blow starts after the death that would have ended it.
+    if (IsAnyOf(battleAction->buffStyle, {Buff, Debuff, CC}) && nodeData.destroyWithUnitDead &&
+        !sendUnitBase->IsAlive())
+        return Fizzle();
     if (NeedsCrowdControlRow(battleAction->buffStyle)) {
         if (Kind() == BattleActionType::stun && sendUnitBase->IsBoxBearWeakness() && sendUnitBase->usingSkill)
             sendUnitBase->usingSkill->OnTrigger({sendUnitBase, nullptr, "OnBoxBearStun", shared_from_this()});
-        if (IsTargetImmune()) {
-            playTimeLength = 0;
-            resisted_ = true;
-            return;
-        }
+        if (IsTargetImmune())
+            return Fizzle();
     }
 
     if (!nodeData.excuteOnScript)

@@ -66,6 +66,8 @@ private:
     void ResolveValues();
     float ResolveParam(bool useParam, const std::string& name, float literal) const;
     bool IsTargetImmune() const;
+    /// Ends at the next update without having done anything.
+    void Fizzle();
     void StartEffectSkill();
     void EndEffectSkill();
     /// What the kind does at once, or at the end of a delay.
