@@ -29,10 +29,10 @@ local flag(name) = ui.button('code_btn_' + name, 'code_text_' + name, 'blue', 'b
 local faces(parts) = ui.scroll('faces', ui.grid([widgets.icon('code_icon_hero', ['outline'] + parts)], [180, 180], padding=8) + ui.named('code_obj_hero_group'));
 
 {
-  'UI/1_main/ui_popup_admin.json': dialog('ui_popup_admin', '개발자 도구', 1640, [
+  'UI/1_main/ui_popup_admin.json': dialog('ui_popup_admin', '개발자 도구', 1760, [
     widgets.tabs([tab('general', '일반'), tab('status', '상태')]) + ui.top(44, 104, 'fill', 112),
     page('code_obj_general_group', std.flattenArrays([
-      [words(section[0], align='Left') + ui.size('fill', 60), ui.grid([button(action[0], action[1], action[2]) for action in section[1]], [288, 112], 10, align='TopLeft')]
+      [words(section[0], align='Left') + ui.size('fill', 52), ui.grid([button(action[0], action[1], action[2]) for action in section[1]], [288, 102], 6, align='TopLeft')]
       for section in sections
     ])),
     page('code_obj_status_group', [ui.text('code_text_user_status', 'small', 'cocoa', 'TopLeft') + ui.size('fill', 'fit')]),
