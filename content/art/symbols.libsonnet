@@ -32,6 +32,11 @@ local catFace(fur) = [
   flat(pen.dots([[-21, 1], [17, 1]], 2.5), c.white),
   inked('M-4 11H4L0 15Z', c.pink, 1.5),
 ];
+local dizzyFace = catFace('#FFA63D')[0:2] + [
+  both([line('M13-3L26 10M26-3L13 10', c.ink, 3.5), line('M0 23Q5 18 9 25', c.ink, 2.5)]),
+  inked('M-4 11H4L0 15Z', c.pink, 1.5),
+  at(22, -17, solid(box(0, 0, 26, 10, 4), c.cream), 1, 25),
+];
 local zed = 'M-14-14H14L-14 14H14';
 local speech(inside) = solid('M-26-38H26Q44-38 44-20V4Q44 22 26 22H-4L-26 42V22Q-44 22-44 4V-20Q-44-38-26-38Z', c.white, inside);
 
@@ -129,6 +134,7 @@ local speech(inside) = solid('M-26-38H26Q44-38 44-20V4Q44 22 26 22H-4L-26 42V22Q
   crown: on('red', p.crown()),
   paw: on('yellow', p.paw(c.pink)),
   cat: on('blue', catFace('#FFA63D')),
+  dizzy: on('blue', dizzyFace),
 
   // Treasure.
   coin: on('green', p.coin),

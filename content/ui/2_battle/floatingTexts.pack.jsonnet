@@ -16,7 +16,7 @@ local texts = {
   base_damage_week: floating('#C9C2DC', 30),
   base_damage_strong: floating('orange', 46),
   base_damage_critical: floating('gold', 56, 0.8, drift=-24),
-  base_heal: floating('#8CF25A', 40, 0.8, drift=-30),
+  base_heal: floating('#8CF25A', 32, 0.5, drift=-20),
   base_add_energe: floating('#FFF08A', 34, 0.8),
   base_burn_energe: floating('purple', 34, 0.8),
   base_buf: state('#7FD8FF'),

@@ -72,7 +72,7 @@ local hero = ui.group('code_obj_skill_icon_template', [
   level('code_text_skill_level_die', 'white') + ui.component('Text', { color: '#ABA49F' }) + ui.hidden,
   ui.hotspot('code_btn_resurrection', [
     ui.symbol('revive', 96) + ui.center(0, 24) + ui.pulse(1.15, 0.8),
-    ui.badge('ui.revival.now', 'green') + ui.bottom(0, -6, 156, 58),
+    ui.badge('ui.revival.now', 'green') + ui.bottom(0, 0, 156, 72),
   ]) + ui.hidden,
 ]);
 

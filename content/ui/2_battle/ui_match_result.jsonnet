@@ -17,8 +17,8 @@ local victory = ui.group('victory', [
 ]);
 local defeat = ui.group('defeat', [
   ui.glow('#7F9CC970', 900) + ui.center(0, 500),
-  ui.symbol('cat', 340) + ui.tint('#B8B4D8') + ui.center(0, 510) + ui.turn(-12),
-  ui.symbol('stun', 190) + ui.center(110, 690) + ui.bob(),
+  ui.symbol('dizzy', 340) + ui.center(0, 510) + ui.turn(-12),
+  ui.symbol('stun', 190) + ui.center(30, 700) + ui.bob(),
   banner('ui.result.defeat', 'blue'),
   ui.text('ui.result.advice', 'small', 'cream') + ui.center(0, -370, 920, 100),
 ]);

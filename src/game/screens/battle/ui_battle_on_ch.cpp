@@ -28,15 +28,24 @@ using UIEffectType = ui_battle_on_ch::UIEffectType;
 
 constexpr float kOverlayFadeTime = 0.5f;
 constexpr float kStackedTextHeight = 70;
-/// Numbers that come in quick succession start side by side.
-constexpr std::array<float, 3> kNumberLanes = {0, 50, -50};
+/// Numbers that come in quick succession start apart.
+const std::array<Vec2, 4> kNumberLanes = {{{0, 0}, {40, 42}, {-44, -40}, {-30, 80}}};
 
 /// By type. The stigmas have none.
-constexpr std::string_view kEffectTexts[] = {
-    "UI/2_battle/base_damage",          "UI/2_battle/base_damage_week", "UI/2_battle/base_damage_strong",
-    "UI/2_battle/base_damage_critical", "UI/2_battle/base_heal",        "UI/2_battle/base_buf",
-    "UI/2_battle/base_debuf",           "UI/2_battle/base_debuf",       "UI/2_battle/base_debuf",
-    "UI/2_battle/base_debuf",           "UI/2_battle/base_add_energe",  "UI/2_battle/base_burn_energe", "", ""};
+constexpr std::string_view kEffectTexts[] = {"UI/2_battle/base_damage",
+                                             "UI/2_battle/base_damage_week",
+                                             "UI/2_battle/base_damage_strong",
+                                             "UI/2_battle/base_damage_critical",
+                                             "UI/2_battle/base_heal",
+                                             "UI/2_battle/base_buf",
+                                             "UI/2_battle/base_debuf",
+                                             "UI/2_battle/base_debuf",
+                                             "UI/2_battle/base_debuf",
+                                             "UI/2_battle/base_debuf",
+                                             "UI/2_battle/base_add_energe",
+                                             "UI/2_battle/base_burn_energe",
+                                             "",
+                                             ""};
 
 bool IsDamageText(UIEffectType type) {
     return type <= UIEffectType::CriticalDamage;
@@ -115,7 +124,8 @@ float ui_battle_on_ch::UpdateHpBar() const {
     code_obj_hpbar_size_group->SetActive(unit_->IsAlive());
     unit_->unitStatus->CalcHpAndShieldPercentForUI(hpBar_->fillAmount, code_img_hp_shield->fillAmount);
     if (const SkillPtr& ultimate = unit_->ultimateSkill)
-        code_img_energy_bar->fillAmount = 1 - InverseLerp(0, ultimate->CooldownTimeLength(), ultimate->leftCooldownTime);
+        code_img_energy_bar->fillAmount =
+            1 - InverseLerp(0, ultimate->CooldownTimeLength(), ultimate->leftCooldownTime);
     return hpBar_->fillAmount;
 }
 
@@ -139,7 +149,8 @@ void ui_battle_on_ch::FadeIn() const {
     }
 }
 
-void ui_battle_on_ch::AddEffect(UIEffectType type, const std::string& text, float scale, const BattleActionData* action) {
+void ui_battle_on_ch::AddEffect(UIEffectType type, const std::string& text, float scale,
+                                const BattleActionData* action) {
     if (!unit_->IsAlive() && !(IsDamageText(type) && DM::Instance->configData.showDamageOnDying()))
         return;
     const ObjectHandle made = ResourceManager::Instance->CreateObjectOnUnitByPath(
@@ -162,9 +173,10 @@ void ui_battle_on_ch::AddEffect(UIEffectType type, const std::string& text, floa
 
 Vec3 ui_battle_on_ch::NextTextPlace(UIEffectType type) {
     if (IsStackedText(type))
-        return kUp * (kStackedTextHeight * std::ranges::count_if(effectOnChList_, IsStackedText, &BattleUIOnChData::uiEffectType));
+        return kUp * (kStackedTextHeight *
+                      std::ranges::count_if(effectOnChList_, IsStackedText, &BattleUIOnChData::uiEffectType));
     numberLane_ = effectOnChList_.size() > 1 ? (numberLane_ + 1) % kNumberLanes.size() : 0;
-    return kRight * kNumberLanes[numberLane_];
+    return Vec3(kNumberLanes[numberLane_], 0);
 }
 
 void ui_battle_on_ch::Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const {
