@@ -23,15 +23,15 @@ local star(name, size, color, glow, more) = { name: name, children: [
 local fallingStars = [
   star('shootingStarDefault', 1.9, '#f2fbff', '#3f80ffb0', [
     trail('#8fd0ff', 1.3, 0.6),
-    p.effect('dust', [p.wake('sparkle', starlight, 45, 0.6, 0.8), shining(p.flash('#bfe6ff', 12, 0.5, 'sparkle'), 'sparkle')]),
+    p.effect('dust', [p.wake('sparkle', starlight, 45, 0.6, 0.8), shining(p.flash('#bfe6ff', 8, 0.5, 'sparkle'), 'sparkle')]),
   ]),
   star('shootingStarSpecial', 2.3, '#ffe25a', '#ff6fe0', [
     trail(rainbow[i], 1.1, 0.9) { position: [0.6 * (i - 1.5), 0.35 * (i - 1.5), 0] }
     for i in std.range(0, 3)
   ] + [p.effect('dust', [
     p.wake('star', rainbow, 70, 0.8, 1.1) { speed: [1, 4], spin: [-200, 200] },
-    shining(p.flash('#ffe9a0', 26, 0.7, 'sparkle'), 'sparkle'),
-    shining(p.flash('#ff8be6', 22, 0.8, 'ring'), 'ring'),
+    shining(p.flash('#ffe9a0', 15, 0.7, 'sparkle'), 'sparkle'),
+    shining(p.flash('#ff8be6', 18, 0.8, 'ring'), 'ring'),
   ])]),
   { name: 'shootingStar10Group', children: [
     local angle = i * 6.283 / 9, reach = 2.4 + 0.7 * (i % 3);

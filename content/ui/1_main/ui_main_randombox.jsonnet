@@ -27,7 +27,7 @@ local opening = {
 ui.window([
   ui.group('code_obj_ani', [ui.group('show', [
     drawUi.night(),
-    ui.group('light', [ui.rays('#FFE9A0A0', 2000) + ui.center() + ui.spin(14), ui.glow('#FFD98A', 1400) + ui.center()]),
+    ui.group('light', [ui.rays('#FFC8F0A0', 2000) + ui.center() + ui.spin(14), ui.glow('#FFD98A', 1400) + ui.center()]),
     ui.group('chest', [ui.symbol('chest', 620) + ui.named('shut') + ui.center(), ui.symbol('chest_open', 620) + ui.named('open') + ui.center()]),
   ]) + ui.hidden])
   + ui.component('Animator', { animations: { clips: [{ name: 'rest', tracks: [showing(false)] }, opening] } })

@@ -32,7 +32,7 @@ local perMinute = ui.row([
 ], 12) + ui.named('code_obj_time_give_resource');
 
 ui.window([
-  ui.dim,
+  ui.dim + ui.alpha(0.6),
   ui.dialog([title], 960, 1360, [
     parade + ui.top(0, 110, 840, 350),
     clock + ui.top(0, 480, 840, 146),

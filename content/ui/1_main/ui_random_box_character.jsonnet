@@ -22,8 +22,8 @@ local lights(g) = ui.group('code_obj_pick_up_fx_' + g.name, [
 ] + (if g.rank < 3 then [] else [
        ui.rays('#FFF08AB0', 1500) + ui.center(0, heart) + ui.animate(16, [['rotation', [[0, [0, 0, 0]], [16, [0, 0, 360]]]]]),
      ]) + [
-  ui.icon('code_img_%s_logo_under' % g.name, '', 1000, '#FFFFFF28') + ui.center(0, heart),
-  ui.text('code_text_character_english_name_' + g.name, 230, '#FFFFFF50') + ui.oneLine + ui.center(0, 770, 1040, 280),
+  ui.icon('code_img_%s_logo_under' % g.name, '', 1000, '#FFFFFF1C') + ui.center(0, heart),
+  ui.text('code_text_character_english_name_' + g.name, 230, '#FFFFFF70') + ui.oneLine + ui.center(0, 770, 1040, 280),
 ] + (if g.rank < 4 then [] else [goldRain]));
 
 // Rings close in on the silhouette for as long as it waits.

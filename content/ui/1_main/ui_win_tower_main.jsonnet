@@ -13,8 +13,8 @@ local model(name, x, turn, scale) = { name: name, position: [x, 30, 0], rotation
 local floor(i) =
   local side = if i % 2 == 0 then -1 else 1;
   ui.group('code_obj_stage_0%d' % (i + 1), [
-    ui.icon('code_img_line', '', 110) + ui.center(0, -160)
-    + ui.with([ui.badge('code_text_line', 'purple') + ui.left(120, 0, 340, 64)]),
+    ui.icon('code_img_line', '', 110) + ui.center(0, 70) + ui.pivot(-1.2, 0.5)
+    + ui.with([ui.badge('code_text_line', 'purple') + ui.left(90, 0, 290, 64)]),
     art('shelf', 620, 150) + ui.center(0, -20),
     shadow('code_obj_boss_fake_shadow', 240) + ui.center(110 * side, 30),
     shadow('code_obj_ch_fake_shadow', 150) + ui.center(-130 * side, 30),
@@ -24,8 +24,8 @@ local floor(i) =
     ui.hotspot('code_btn_stage', [
       ui.image('tag', 'badge', 'cream') + ui.fill(30, 20, 0, 20),
       ui.icon('code_img_stage', '', 116) + ui.left(),
-      ui.text('code_text_stage_num', 'body') + ui.oneLine + ui.fill(116, 24, 24, 24),
-    ]) + ui.center(0, -56, 360, 116),
+      ui.text('code_text_stage_num', 'body') + ui.oneLine + ui.fill(124, 24, 30, 24),
+    ]) + ui.center(50 * side, -56, 490, 116),
     ui.card([
       ui.icon('code_img_reward', '', 110) + ui.top(0, 16),
       ui.text('code_text_reward_name', 'small') + ui.oneLine + ui.bottom(12, 22, 'fill', 46),

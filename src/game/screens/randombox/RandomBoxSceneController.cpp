@@ -152,7 +152,10 @@ void RandomBoxSceneController::ShowNextButton() {
     defaultBonePos_ = catDoughBone->LocalPosition();
     isDoughPhase_ = true;
     doughUi_ = UIManager::Open<ui_random_box_character_push_overlay>();
-    doughUi_->stick->onPointerUp = [self = Handle(this)] { self->ReleaseDough(); };
+    doughUi_->stick->onPointerUp = [self = Handle(this)] {
+        if (self)
+            self->ReleaseDough();
+    };
 }
 
 void RandomBoxSceneController::OnUpdate() {
