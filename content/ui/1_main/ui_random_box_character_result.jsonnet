@@ -34,14 +34,14 @@ local card(row) = ui.group('code_obj_random_box%d_template' % row, [
   widgets.unused(['code_obj_mileage_base', 'code_text_mileage', 'code_btn_unit_info']),
 ]) + ui.size(230, 292) + ui.popIn(0.14 * row - 0.1);
 
+local title = ui.ribbon('ui.randomBox.result', 'purple') + ui.center(0, 710, 760, 140) + ui.popIn();
 local row(number) = ui.row([card(number)], 24) + ui.named('code_obj_random_box_group_%d' % number) + ui.center(0, 70 + 350 * (2 - number), 1040, 292);
 
 ui.window([
   drawUi.night('code_img_bg'),
   ui.rays('#F0B8FF30', 2000) + ui.center(0, 90) + ui.spin(60),
   ui.glow('#C9A0FF90', 1500) + ui.center(0, 90),
-  ui.ribbon('ui.randomBox.result', 'purple') + ui.center(0, 710, 760, 140) + ui.popIn(),
-  layer('cards', 102, std.map(row, [1, 2, 3])),
+  layer('cards', 102, [title] + std.map(row, [1, 2, 3])),
   ui.row([
     ui.button('code_btn_ok', [ui.text('code_text_ok', 'title', 'white') + ui.component('LocaleText', { key: 'ui.btn.ok' })]) + ui.size(400, 180),
     widgets.upgradeButton('code_upbtn_go_random_box', width=520, height=180),
