@@ -2,4 +2,4 @@
 [
   { key: 'notice', type: 'String', strValue: '' },
   { key: 'notice_popup', type: 'Bool', boolValue: false },
-] + [{ key: survey, type: 'String', strValue: 'https://www.velmora.example/review/' + survey } for survey in ['survey_01', 'survey_02']]
+] + [{ key: survey, type: 'String', strValue: 'https://velmora.example.com/review/' + survey } for survey in ['survey_01', 'survey_02']]

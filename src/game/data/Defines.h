@@ -26,6 +26,12 @@ struct Defines {
     static inline const std::string GoogleStoreLink = "https://store.velmora.example/android?id=example.velmora";
     static inline const std::string AppleStoreLink = "https://store.velmora.example/ios";
 
+    /// The web site, without a slash at its end.
+    static inline std::string WebAddress = "https://velmora.example.com";
+    static inline std::string BugMail = "bugs@velmora.example.com";
+    static inline std::string PaymentMail = "payments@velmora.example.com";
+    static inline std::string SupportMail = "support@velmora.example.com";
+
     static inline int AllAreaMask = -1;
     static inline int DefaultAreaMask = 1;
     static inline int BattleAreaMask = -1, FacilityAreaMask = -1;

@@ -32,18 +32,24 @@ constexpr std::array<GraphicPreset, 4> kGraphicPresets{{
 /// By TargetDPIType.
 constexpr std::array<float, 3> kTargetDotsPerInch{200, 250, 320};
 
-float BySpeed(BattleSpeedType speed, float x1, float x2, float x3) { return speed == BattleSpeedType::X3 ? x3 : speed == BattleSpeedType::X2 ? x2 : x1; }
+float BySpeed(BattleSpeedType speed, float x1, float x2, float x3) {
+    return speed == BattleSpeedType::X3 ? x3 : speed == BattleSpeedType::X2 ? x2 : x1;
+}
 
 } // namespace
 
-LocalSettings::LocalSettings() : language(Locale::GetSystemLanguage()), voiceLanguage(Locale::GetSystemVoiceLanguage()) { AfterRead(); }
+LocalSettings::LocalSettings()
+    : language(Locale::GetSystemLanguage()), voiceLanguage(Locale::GetSystemVoiceLanguage()) {
+    AfterRead();
+}
 
 void LocalSettings::AfterRead() {
     for (const SoundType type : {SoundType::BGM, SoundType::UI, SoundType::Voice, SoundType::SFX}) {
         soundMuteDic.try_emplace(type, false);
         soundVolumeDic.try_emplace(type, 1.f);
     }
-    for (int alarm = 0; alarm < ToInt(PushAlarmType::Count); ++alarm) pushAlarmDic.try_emplace(static_cast<PushAlarmType>(alarm), true);
+    for (int alarm = 0; alarm < ToInt(PushAlarmType::Count); ++alarm)
+        pushAlarmDic.try_emplace(static_cast<PushAlarmType>(alarm), true);
 }
 
 GraphicSettingType LocalSettings::DetectDeviceSpec() {
@@ -51,8 +57,10 @@ GraphicSettingType LocalSettings::DetectDeviceSpec() {
 }
 
 GraphicSettingType LocalSettings::DetectDeviceSpec(int memory, int side) {
-    if (memory <= 4096 || side < 1280) return GraphicSettingType::Low;
-    if (memory <= 6144 || side < 1920) return GraphicSettingType::Medium;
+    if (memory <= 4096 || side < 1280)
+        return GraphicSettingType::Low;
+    if (memory <= 6144 || side < 1920)
+        return GraphicSettingType::Medium;
     return memory > 8192 && side >= 2560 ? GraphicSettingType::Best : GraphicSettingType::High;
 }
 
@@ -82,22 +90,31 @@ void LocalSettings::RefreshGraphicSettings() {
 
 float LocalSettings::GetCurrentDownSamplingRation(TargetDPIType preset) {
     const auto index = static_cast<size_t>(preset);
-    return index < kTargetDotsPerInch.size() && Screen::dpi > 0 ? std::min(kTargetDotsPerInch[index] / Screen::dpi, 1.f) : 1;
+    // A monitor is coarser than every preset. It counts as being as fine as the highest, so that the others lower it.
+    const float density = std::max(Screen::dpi, kTargetDotsPerInch.back());
+    return index < kTargetDotsPerInch.size() ? kTargetDotsPerInch[index] / density : 1;
 }
 
-void LocalSettings::SetVolume(SoundType type, float volume) { RecordLinks::SetSoundVolume(type, soundVolumeDic[type] = Clamp01(volume)); }
+void LocalSettings::SetVolume(SoundType type, float volume) {
+    RecordLinks::SetSoundVolume(type, soundVolumeDic[type] = Clamp01(volume));
+}
 
-void LocalSettings::SetMute(SoundType type, bool mute) { RecordLinks::SetSoundMute(type, soundMuteDic[type] = mute); }
+void LocalSettings::SetMute(SoundType type, bool mute) {
+    RecordLinks::SetSoundMute(type, soundMuteDic[type] = mute);
+}
 
 void LocalSettings::RefreshSoundSettings() const {
-    for (const auto& [type, mute] : soundMuteDic) RecordLinks::SetSoundMute(type, mute);
-    for (const auto& [type, volume] : soundVolumeDic) RecordLinks::SetSoundVolume(type, volume);
+    for (const auto& [type, mute] : soundMuteDic)
+        RecordLinks::SetSoundMute(type, mute);
+    for (const auto& [type, volume] : soundVolumeDic)
+        RecordLinks::SetSoundVolume(type, volume);
 }
 
 void LocalSettings::SetNextGameSpeedType() {
     int next = ToInt(battleSpeed_other);
     AddClamped(next, 1);
-    battleSpeed_other = battleSpeed_other == BattleSpeedType::X2 ? BattleSpeedType::X1 : static_cast<BattleSpeedType>(next);
+    battleSpeed_other =
+        battleSpeed_other == BattleSpeedType::X2 ? BattleSpeedType::X1 : static_cast<BattleSpeedType>(next);
 }
 
 float LocalSettings::GetGameSpeed(BattleSpeedType speed) {
@@ -110,13 +127,17 @@ float LocalSettings::GetSoundSpeed(BattleSpeedType speed) {
     return BySpeed(speed, config.soundSpeed1X, config.soundSpeed2X, config.soundSpeed3X);
 }
 
-float LocalSettings::GetSkillSpeedMul(BattleSpeedType speed) { return BySpeed(speed, 1, GameConfigData::Instance().skillSpeed3, 1); }
-
-std::string LocalSettings::ToString() const {
-    return Format("{0}, {1}, {2}, frame : {3}, {4}, {5}, ", language, voiceLanguage, graphicSettingType, tragetFrameRate, currentTargetDPI, shadowType) +
-           Format("dof : {0}, bloom : {1}, sharpen : {2}, ", dof, bloom, sharpen) +
-           Format("useSoundOptimization : {0}, isMiniChattingOn : {1}, ", useSoundOptimization, isMiniChattingOn) +
-           VLUtility::ToStringEx(soundMuteDic) + VLUtility::ToStringEx(soundVolumeDic) + VLUtility::ToStringEx(unlockAniShowDic) + VLUtility::ToStringEx(pushAlarmDic);
+float LocalSettings::GetSkillSpeedMul(BattleSpeedType speed) {
+    return BySpeed(speed, 1, GameConfigData::Instance().skillSpeed3, 1);
 }
 
-}  // namespace velmora
+std::string LocalSettings::ToString() const {
+    return Format("{0}, {1}, {2}, frame : {3}, {4}, {5}, ", language, voiceLanguage, graphicSettingType,
+                  tragetFrameRate, currentTargetDPI, shadowType) +
+           Format("dof : {0}, bloom : {1}, sharpen : {2}, ", dof, bloom, sharpen) +
+           Format("useSoundOptimization : {0}, isMiniChattingOn : {1}, ", useSoundOptimization, isMiniChattingOn) +
+           VLUtility::ToStringEx(soundMuteDic) + VLUtility::ToStringEx(soundVolumeDic) +
+           VLUtility::ToStringEx(unlockAniShowDic) + VLUtility::ToStringEx(pushAlarmDic);
+}
+
+} // namespace velmora

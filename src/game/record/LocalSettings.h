@@ -51,7 +51,7 @@ struct LocalSettings {
     /// Takes the preset's details, or for `Custom` keeps those set by hand, and applies them.
     void SetGraphicSettingMenu(GraphicSettingType preset);
     void RefreshGraphicSettings();
-    /// The render scale that brings the screen down to the preset's density.
+    /// The render scale that brings the 3-D view down to the preset's density.
     static float GetCurrentDownSamplingRation(TargetDPIType preset);
 
     void SetVolume(SoundType type, float volume);

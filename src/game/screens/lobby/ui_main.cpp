@@ -1,4 +1,5 @@
 #include "game/screens/lobby/ui_main.h"
+#include "game/screens/account/ui_review_popup.h"
 
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Templates.h"
@@ -20,8 +21,7 @@
 namespace velmora {
 namespace {
 
-template <class Panel>
-TabData TabOf(std::string name, Handle<Button> button, ObjectHandle marker, Panel& panel) {
+template <class Panel> TabData TabOf(std::string name, Handle<Button> button, ObjectHandle marker, Panel& panel) {
     return {.name = std::move(name),
             .button = button,
             .activeObject = marker,
@@ -41,15 +41,16 @@ bool StartLobbyTutorial(const Packet_User& user) {
         {progress.towerProgress >= 7, "1000040_patrol_tutorial"},
         {!user.equipmentManager.GetList().empty(), "1000020_equip_tutorial"},
     };
-    return std::ranges::any_of(
-        tutorials, [](const auto& tutorial) { return tutorial.first && LobbyTutorials::StartIfReady(tutorial.second); });
+    return std::ranges::any_of(tutorials, [](const auto& tutorial) {
+        return tutorial.first && LobbyTutorials::StartIfReady(tutorial.second);
+    });
 }
 
 bool OpenSurveyIfDue(const std::string& surveyId, int fromTowerProgress) {
     if (UserData::MyUserData->user.gameProgress.towerProgress < fromTowerProgress ||
-        StoredSettings::GetInt("review_" + surveyId) != 0 || !LobbyTutorials::AbleToOpenSuddenPopup())
+        ui_review_popup::IsAnswered(surveyId) || !LobbyTutorials::AbleToOpenSuddenPopup())
         return false;
-    // PENDING: UIManager::Open<ui_review_popup>()->SetSurveySid(surveyId);
+    UIManager::Open<ui_review_popup>()->SetSurveySid(surveyId);
     return true;
 }
 
