@@ -169,7 +169,7 @@ local lobby =
   scene(
     'garden',
     field.lobby,
-    cameras.group(lobby={ at: [0, 0, 4.5], width: 17, pitch: 40 }),
+    cameras.group(lobby={ at: [0, 0, 2], width: 17, pitch: 40 }),
     extras=[s.model('CatnipTower', themes.tower, shadow=4.6) { position: [0, 0, towerZ], scale: 0.52 }] + [
       { template: scenery('garden', prop[0]), position: field.at(prop[1:]) }
       for prop in [['flowerPot', -3.8, 9.4], ['flowerPot', 3.8, 9.4], ['bush', -7, 10], ['toadstools', 6.6, 10], ['tree', -6.5, 14.5], ['tree', 7, 14]]

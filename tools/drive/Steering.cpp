@@ -17,10 +17,9 @@ constexpr int kDirectionCount = 16;
 constexpr float kLookAhead = 2.5f;
 /// The squad stands this far around its leader.
 constexpr float kSquadRadius = 1.8f;
-/// A foe nearer than this is felt, and one further than kSight is not seen.
-constexpr float kElbowRoom = 4.5f;
 constexpr float kSight = 14;
-constexpr float kFightingRange = 6;
+/// A foe is felt as a threat within this share of the distance that the squad fights at.
+constexpr float kElbowRoom = 0.75f;
 
 constexpr float kCrowdCost = 4;
 constexpr float kMarkCost = 30;
@@ -37,6 +36,14 @@ std::optional<Vec3> Nearest(const std::vector<Vec3>& points, Vec3 to) {
     return nearest == points.end() ? std::nullopt : std::optional(*nearest);
 }
 
+/// A squad of brawlers has to go in close.
+float FightingRange(const std::vector<UnitPtr>& heroes) {
+    float sum = 0;
+    for (const UnitPtr& hero : heroes)
+        sum += hero->unitStatus->attackRange;
+    return Clamp(0.85f * sum / std::max<float>(heroes.size(), 1), 3.f, 6.f);
+}
+
 bool IsWorthWalkingTo(const BattleInteractable& thing) {
     const auto* priced = dynamic_cast<const BattleInteractable_contect*>(&thing);
     return !thing.IsFinished() && thing.gameObject && (!priced || priced->IsCanInteract());
@@ -44,7 +51,8 @@ bool IsWorthWalkingTo(const BattleInteractable& thing) {
 
 } // namespace
 
-Steering::Steering(const Battle& battle) : here_(battle.leader->Postion()) {
+Steering::Steering(const Battle& battle)
+    : here_(battle.leader->Postion()), fightingRange_(FightingRange(battle.unitManager->allyUnitList)) {
     for (const UnitPtr& foe : battle.unitManager->enemyUnitList)
         if (foe->IsAlive())
             foes_.push_back(foe.get());
@@ -71,7 +79,7 @@ void Steering::ChooseGoal(const Battle& battle) {
     if (goal_)
         return;
     goal_ = Nearest(foes.empty() ? bosses : foes, here_);
-    goalRange_ = kFightingRange;
+    goalRange_ = fightingRange_;
     if (std::vector<Vec3> way; goal_ && Navigation::FindPath(here_, *goal_, kAllAreas, way) && way.size() > 2) {
         goal_ = way[1];
         goalRange_ = 0;
@@ -84,7 +92,8 @@ Vec3 Steering::BestDirection() const {
     for (int turn = 0; turn < kDirectionCount; ++turn) {
         const Vec3 direction = Euler(0, 360.f * static_cast<float>(turn) / kDirectionCount, 0) * kForward;
         // A goal that is close by must not be overshot.
-        const float stride = goal_ && goalRange_ == 0 ? Clamp(GroundDistance(*goal_, here_), 1.f, kLookAhead) : kLookAhead;
+        const float stride =
+            goal_ && goalRange_ == 0 ? Clamp(GroundDistance(*goal_, here_), 1.f, kLookAhead) : kLookAhead;
         float cost = CostAt(here_ + direction * stride) + kWalkingCost;
         if (const std::optional<Vec3> edge = Navigation::Raycast(here_, here_ + direction * (2 * stride), kAllAreas))
             cost += kEdgeCost * (2 * stride / std::max(GroundDistance(*edge, here_), 0.1f) - 1);
@@ -104,7 +113,8 @@ float Steering::CostAt(Vec3 point) const {
 float Steering::CrowdAt(Vec3 point) const {
     float crowd = 0;
     for (const Unit* foe : foes_) {
-        const float nearness = InverseLerp(kElbowRoom, 0, GroundDistance(foe->Postion(), point) - foe->unitStatus->sizeRadius);
+        const float nearness = InverseLerp(kElbowRoom * fightingRange_, 0,
+                                           GroundDistance(foe->Postion(), point) - foe->unitStatus->sizeRadius);
         crowd += nearness * nearness;
     }
     return crowd;

@@ -24,6 +24,7 @@ private:
     void ChooseGoal(const Battle& battle);
 
     Vec3 here_;
+    float fightingRange_;
     std::vector<const Unit*> foes_;
     std::vector<ObjectHandle> marks_;
     std::optional<Vec3> goal_;
