@@ -69,7 +69,7 @@
 
   'ui.btn.withdraw': ['Delete', '삭제'],
   'ui.withdraw.text': [
-    'All your heroes, gear and progress will be gone for good. This cannot be undone.\nTo go ahead, keep tapping Delete.',
+    'Your heroes, gear and progress\nwill be gone for good.\nTo go ahead, keep tapping Delete.',
     '영웅, 장비, 진행 상황이 모두 사라지며\n다시 되돌릴 수 없어요.\n계속하려면 삭제를 여러 번 눌러 주세요.',
   ],
   'ui.withdraw.inReview.text': [

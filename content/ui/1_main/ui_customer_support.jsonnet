@@ -12,14 +12,14 @@ local page(name, children) = ui.plate(children + [
 local article(name, heading, body) = page(name, [
   ui.card([
     ui.symbol('book', 96) + ui.topLeft(36, 44),
-    heading + ui.topLeft(156, 30, 690, 124),
+    heading + ui.topLeft(156, 30, 670, 124),
     ui.divider + ui.top(36, 172),
     body + ui.fill(48, 210, 48, 300),
-    settings.mascot('013_nepe', 260) + ui.bottom(0, 36),
+    settings.mascot('022_neel', 260) + ui.bottom(0, 52),
   ]) + ui.fill(20, 20, 20, 180),
 ]);
 
-settings.sheet('ui_customer_support', ui.dialog('ui.support.title', 1000, 1240, [
+settings.sheet('ui_customer_support', ui.dialog('ui.support.title', 984, 1240, [
   ui.column([
     settings.section('ui.support.questions', [
       entry('qna_account', 'cat') + arrow,

@@ -5,27 +5,26 @@ local widgets = import 'widgets.libsonnet';
 local page(name, sections, spacing=24) = ui.column(sections, spacing) + ui.named(name) + ui.fill(48, 246, 48, 50);
 local tab(name) =
   local face(state, color) = ui.image('code_obj_%s_%s' % [name, state], 'tab_' + state)
-                             + ui.with([ui.text('ui.setting.tab.' + name, 'body', color) + ui.oneLine + ui.fill(14, 8, 14, 16)]);
+                             + ui.with([ui.text('ui.setting.tab.' + name, 38, color) + ui.oneLine + ui.fill(18, 8, 18, 16)]);
   ui.group('code_btn_tab_' + name, [face('off', 'cream'), face('on', 'white')]) + ui.clickable;
-local switch(name, symbol, height=110) = settings.line(
-  symbol,
-  'ui.setting.switch.' + name,
-  ui.switch('code_btn_switch_' + name, 'code_obj_switch_%s_on' % name, 'code_obj_switch_%s_off' % name),
-  height
-);
+// The alarms' switches never hide their off face, so the on face covers it.
+local switch(name, symbol, height=110) =
+  local control = ui.switch('code_btn_switch_' + name, offName='code_obj_switch_%s_off' % name);
+  local on = ui.group('code_obj_switch_%s_on' % name, [ui.box('cover', 'sand'), control.children[1]]);
+  settings.line(symbol, 'ui.setting.switch.' + name, control { children: [control.children[0], on] }, height);
 
-local volume(name, symbol) = settings.line(symbol, 'ui.setting.volume.' + name, ui.slider('code_slider_' + name), 144);
+local volume(name, symbol) = settings.line(symbol, 'ui.setting.volume.' + name, ui.slider('code_slider_' + name), 134);
 local game = page('code_obj_game', [
   settings.section('ui.setting.sound', [volume('bgm', 'music'), volume('sound_effect', 'speaker'), volume('voice', 'chat')]),
   settings.section('ui.setting.alarms', [
-    switch(alarm[0], alarm[1], 132)
+    switch(alarm[0], alarm[1], 126)
     for alarm in [['warehouse', 'chest'], ['deco', 'lantern'], ['blacksmith', 'anvil'], ['fruitgarden', 'blossom']]
   ]),
 ]);
 
 // Each choice is the end of its button's name, and of its label's key if that differs.
 local option(name, choices) = ui.column([
-  ui.text('ui.setting.graphic.' + name, 'body', 'cocoa', 'Left') + ui.oneLine + ui.size(850, 52),
+  ui.text('ui.setting.graphic.' + name, 'body', 'cocoa', 'Left') + ui.oneLine + ui.size(856, 52),
   settings.across([
     settings.choice('code_btn_%s_%s' % [name, choice[0]], 'ui.setting.level.' + choice[std.length(choice) - 1], 'code_obj_check')
     for choice in choices
@@ -37,7 +36,7 @@ local graphic = page('code_obj_graphic', [
   option('resolution', [['250', 'low'], ['280', 'medium'], ['320', 'high']]),
   option('shadow', [['none'], ['low'], ['medium'], ['high']]),
   ui.well([switch('dof', 'eye'), switch('bloom', 'star'), switch('sharpen', 'target')])
-  + widgets.stacked(14, [24, 24]) + ui.size('fill', 'fit'),
+  + widgets.stacked(10, [24, 20]) + ui.size('fill', 'fit'),
 ]);
 
 local languages(list, name, label) = settings.across(
@@ -87,9 +86,9 @@ local info = page('code_obj_info', [
       ui.button('code_btn_withdraw', 'ui.setting.info.withdraw', 'red', 'body'),
     ], 124),
   ], padding=24),
-], 32);
+], 36);
 
-settings.sheet('ui_setting_popup', ui.dialog('ui.setting.title', 1000, 1520, [
+settings.sheet('ui_setting_popup', ui.dialog('ui.setting.title', 984, 1520, [
   settings.across([tab(name) for name in ['game', 'graphic', 'language', 'information']], 112, 8) + ui.top(48, 108),
   game,
   graphic + ui.hidden,

@@ -5,6 +5,7 @@
 #include "game/data/Locale.h"
 #include "game/data/LocalisedComponents.h"
 #include "game/data/VLUtility_Labels.h"
+#include "game/network/PlatformSdk.h"
 #include "game/record/SaveData.h"
 #include "game/services/VelmoraManager.h"
 #include "game/ui/UIManager.h"
@@ -57,7 +58,7 @@ void ui_select_server_popup::Init(bool onMainSceneLoader) {
     setting = SaveData::LoadLocalSetting();
     serverWorldType = VelmoraManager::serverWorldType;
     if (serverWorldType == ServerWorldType::None)
-        serverWorldType = VLUtility::CountryCode2ServerWorldType(System::CountryCode());
+        serverWorldType = VLUtility::CountryCode2ServerWorldType(PlatformSdk::CountryCode());
 
     // No window manager has bound the title scene's copy.
     BindControls(Object(), this);
