@@ -1,7 +1,7 @@
 // What is left out here keeps the default of GameConfigData.h.
 {
   offlineUserData: 'OfflineUserData',
-  isTutorialOn: false,
+  isTutorialOn: true,
   // A floor's five points come back in a quarter of an hour.
   energyAddMinutes: 3,
   skipGoldAmount: 50,

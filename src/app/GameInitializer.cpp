@@ -24,6 +24,7 @@
 #include "game/services/SoundManager.h"
 #include "game/services/VelmoraManager.h"
 #include "game/services/outside/StoreServices.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIManager.h"
 
 namespace velmora {
@@ -83,8 +84,7 @@ std::vector<Action> GameInitializer::Steps() {
         [] {
             AdsService::Initialize([](const std::string& status) { Log::Info("Initialization complete: {}", status); });
         },
-        // PENDING: create the TutorialManager, owned like resourceManager_.
-        [] {},
+        [this] { tutorialManager_ = std::make_unique<TutorialManager>(); },
         [] {
             StoredSettings::flushFailed.Add(TellOfFailedSave);
             UIManager::Instance->Init();

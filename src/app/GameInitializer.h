@@ -6,6 +6,7 @@ namespace velmora {
 
 class BattleManager;
 class ResourceManager;
+class TutorialManager;
 
 /// The component of the main scene that brings the game up: one step a frame, so that the title's bar can move, and
 /// after the login the game and battle managers. It owns those managers that are no components.
@@ -33,6 +34,7 @@ private:
     template <class Manager> void AddManager();
 
     std::unique_ptr<ResourceManager> resourceManager_;
+    std::unique_ptr<TutorialManager> tutorialManager_;
     std::unique_ptr<BattleManager> battleManager_;
 };
 

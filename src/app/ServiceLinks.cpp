@@ -6,6 +6,7 @@
 #include "game/battle/skill/VLFileManager.h"
 #include "game/screens/lobby/UIMainBattleBreak.h"
 #include "game/screens/lobby/ui_patrol_popup.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIManager.h"
 
 namespace velmora {
@@ -53,8 +54,9 @@ void ServiceLinks::RefreshTimerWindows() {
         lobby->battle->Refresh();
 }
 
-void ServiceLinks::UpdateTutorial(float) {
-    // PENDING: step the TutorialManager.
+void ServiceLinks::UpdateTutorial(float unscaledDeltaTime) {
+    if (TutorialManager::Instance)
+        TutorialManager::Instance->Update(unscaledDeltaTime);
 }
 
 } // namespace velmora

@@ -22,7 +22,7 @@ void CheckTutorials(ContentCheck& check) {
         if (stage) check.About(tables.stageData, *stage).Expect(stage->tutorialStrId == tutorial, "it must start \"{}\"", tutorial);
     }
     check.ForEachRow(tables.tutorialMiniDialogData, [](const TutorialMiniDialogData& line, const Subject& row) {
-        row.ExpectText(line.stringId);
+        row.ExpectText("tutorial.miniDialog." + line.stringId);
         if (!line.iconName.empty()) row.ExpectIcon("Unit_long/" + line.iconName);
     });
 }

@@ -1,5 +1,6 @@
 #include "drive/PlainPlayer.h"
 
+#include "drive/ScreenReader.h"
 #include "drive/Steering.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -10,7 +11,7 @@
 #include "game/screens/battle/UISelectCardTemplate.h"
 #include "game/screens/battle/ui_battle_main.h"
 #include "game/screens/battle/ui_match_result.h"
-#include "game/screens/battle/ui_revival_popup.h"
+#include "game/services/TouchFeedback.h"
 #include "game/ui/UIManager.h"
 #include "game/utility/Format.h"
 
@@ -22,6 +23,17 @@ constexpr float kReadingSeconds = 1;
 /// Where the thumb lands, and how far it drags, as shares of the screen and of its width.
 const Vec2 kThumbRest{0.5f, 0.3f};
 constexpr float kThumbReach = 0.12f;
+
+/// The windows that only wait for a tap, and where it goes.
+const std::map<std::string, std::string> kWayOn{
+    {"ui_confirm_reward", "code_btn_close"},           {"ui_random_box_character", "code_btn_next"},
+    {"ui_random_box_character_result", "code_btn_ok"}, {"ui_revival_popup", "code_btn_ok"},
+    {"ui_tutorial_mini_dialog", "code_btn_close"},
+};
+
+Vec2 ThumbAt(Vec2 direction) {
+    return Vec2(Screen::size) * kThumbRest + direction * (kThumbReach * static_cast<float>(Screen::Width()));
+}
 
 } // namespace
 
@@ -37,7 +49,8 @@ void PlainPlayer::Act() {
     const Handle<ui_base> window = UIManager::Instance ? UIManager::Instance->GetLatestUI() : nullptr;
     const Handle<ui_battle_main> hud = window.As<ui_battle_main>();
     if (hud && hud->battle && !hud->battle->destroyed && hud->battle->leader) {
-        Steer(*hud->battle);
+        const bool asksForDrag = hud->battle->joystick->joystickTuto->IsActiveInHierarchy();
+        asksForDrag ? Swipe() : Steer(*hud->battle);
         return;
     }
 
@@ -46,10 +59,29 @@ void PlainPlayer::Act() {
     // Another window may have come meanwhile.
     if (!window || window != UIManager::Instance->GetLatestUI())
         return;
-    if (const Handle<ui_select_card> cards = window.As<ui_select_card>())
+    Answer(window);
+}
+
+void PlainPlayer::Answer(Handle<ui_base> window) {
+    const std::string name = window->uiWindowInfo.uiName;
+    if (const auto button = kWayOn.find(name); button != kWayOn.end())
+        TapIfReady(name + "/" + button->second);
+    else if (const ObjectHandle paw = TouchFeedback::Instance->ShownPawAlarm())
+        game_.TapAt(paw->Position());
+    else if (const Handle<ui_select_card> cards = window.As<ui_select_card>())
         TakeCard(*cards);
-    else if (window.As<ui_revival_popup>())
-        game_.Tap("ui_revival_popup/code_btn_ok");
+    else if (name == "ui_random_box_character_push_overlay")
+        Swipe();
+}
+
+void PlainPlayer::TapIfReady(const std::string& name) {
+    if (const auto control = ScreenReader::FindControl(name); control && control->obstacle.empty())
+        game_.TapAt(control->centre);
+}
+
+void PlainPlayer::Swipe() {
+    LetGo();
+    game_.Drag(ThumbAt({}), ThumbAt({0, 1}));
 }
 
 void PlainPlayer::TakeCard(const ui_select_card& window) {
@@ -72,10 +104,9 @@ void PlainPlayer::Steer(const Battle& battle) {
     if (direction == kZero || !battle.joystick->validInput)
         LetGo();
     if (direction != kZero) {
-        const Vec2 rest = Vec2(Screen::size) * kThumbRest;
         if (!std::exchange(isHolding_, true))
-            game_.Press(rest);
-        game_.Move(rest + Vec2(direction.x, direction.z) * (kThumbReach * static_cast<float>(Screen::Width())));
+            game_.Press(ThumbAt({}));
+        game_.Move(ThumbAt({direction.x, direction.z}));
     }
     game_.Wait(kReactionSeconds);
 }

@@ -5,10 +5,12 @@
 namespace velmora {
 
 class Battle;
+class ui_base;
 class ui_select_card;
 
 /// Plays a battle through pointer input as a plain player would: steers with the joystick after a moment's thought,
-/// takes the rarest card on offer, and revives whoever falls. It never rerolls or changes the speed.
+/// takes the rarest card on offer, and revives whoever falls. It never rerolls or changes the speed. It follows a
+/// tutorial too, in battle or not, by what the screen shows: it reads on, taps where the paw points and drags when asked.
 class PlainPlayer {
 public:
     explicit PlainPlayer(Driver& game) : game_(game) {}
@@ -19,6 +21,9 @@ public:
 private:
     /// One action, and the time that it takes.
     void Act();
+    void Answer(Handle<ui_base> window);
+    void TapIfReady(const std::string& name);
+    void Swipe();
     void TakeCard(const ui_select_card& window);
     void Steer(const Battle& battle);
     void LetGo();

@@ -148,7 +148,7 @@ void BattleManager::FinishMakingBattle(const UnitRecords& units, const StageData
     Scenes::SetActive(Scenes::Find(stageData->sceneName));
     const BattlePtr battle = MakeBattle(units, stageData);
     if (!stageData->tutorialStrId.empty())
-        BattleTutorials::StartIfIdle(stageData->tutorialStrId);
+        BattleTutorials::StartIfReady(stageData->tutorialStrId);
     if (onFinish)
         onFinish(battle);
 }

@@ -5,10 +5,8 @@
 /// What a battle asks of the tutorial runner, which defines these.
 namespace velmora::BattleTutorials {
 
-/// Starts a stage's tutorial when it is ready and no other is running.
-void StartIfIdle(const std::string& tutorialId);
-void AbortIfRunning(const std::string& tutorialId);
-/// Starts a tutorial when it is ready.
+/// Starts a tutorial that has not been completed, unless another is running.
 void StartIfReady(const std::string& tutorialId);
+void AbortIfRunning(const std::string& tutorialId);
 
 } // namespace velmora::BattleTutorials

@@ -36,6 +36,7 @@ void TouchFeedback::OnUpdate() {
 
     if (isAutoHideOn_ && !(trackObject_ && trackObject_->IsActiveInHierarchy()))
         HidePawAlarm();
+    FollowControl();
 
     for (TouchFeedbackEffect& effect : effectPool_)
         if (effect.IsOn() && (effect.leftTime -= Time::UnscaledDelta()) <= 0)
@@ -56,10 +57,18 @@ void TouchFeedback::AddEffect(Vec2 screenPosition) {
 void TouchFeedback::ShowPawAlarmOnUIObject(PawAlarmType type, ObjectHandle target, bool dim) {
     if (!target)
         return;
+    followingAlarm_ = ShowAlarm(type, dim);
+    followedControl_ = target;
+    FollowControl();
+}
+
+void TouchFeedback::FollowControl() const {
+    if (!followedControl_)
+        return;
     // Only on an overlay is a control's place in the world also its place on the screen.
-    const Handle<Canvas> canvas = target->GetComponentInParent<Canvas>();
-    const Vec2 pixel = canvas ? canvas->WorldToScreen(target->Position()) : Vec2(target->Position());
-    ShowAlarm(type, dim)->SetPosition(Vec3(pixel, 0));
+    const Handle<Canvas> canvas = followedControl_->GetComponentInParent<Canvas>();
+    const Vec3 place = followedControl_->Position();
+    followingAlarm_->SetPosition(Vec3(canvas ? canvas->WorldToScreen(place) : Vec2(place), 0));
 }
 
 ObjectHandle TouchFeedback::ShowPawAlarmOnWorldObject(PawAlarmType type, ObjectHandle target, bool dim) {
@@ -123,6 +132,8 @@ ObjectHandle TouchFeedback::ShowAlarm(PawAlarmType type, bool dim) {
 
 void TouchFeedback::ShowPointer(ObjectHandle pointer) {
     isAutoHideOn_ = false;
+    if (pointer == followingAlarm_)
+        followedControl_ = nullptr;
     canvasPawAlarmObj->SetActive(true);
     pointer->SetActive(true);
 }

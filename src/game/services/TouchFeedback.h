@@ -22,7 +22,7 @@ public:
     void SetOn(bool on) { isOn = on; }
     void AddEffect(Vec2 screenPosition);
 
-    /// `dim` darkens the screen around the circle.
+    /// `dim` darkens the screen around the circle. The alarm stays on the control when that moves.
     void ShowPawAlarmOnUIObject(PawAlarmType type, ObjectHandle target, bool dim);
     /// Returns the alarm, or none without a target.
     ObjectHandle ShowPawAlarmOnWorldObject(PawAlarmType type, ObjectHandle target, bool dim);
@@ -51,6 +51,7 @@ private:
 
     ObjectHandle ShowAlarm(PawAlarmType type, bool dim);
     void ShowPointer(ObjectHandle pointer);
+    void FollowControl() const;
     static void PlaceOver(ObjectHandle pointer, ObjectHandle worldObject);
 
     std::array<TouchFeedbackEffect, 10> effectPool_;
@@ -60,6 +61,9 @@ private:
     ObjectHandle code_obj_alarm_circle_dim_;
     ObjectHandle code_obj_tuto_drag_unit_;
     ObjectHandle code_obj_tuto_drag_cam_;
+    /// The control last pointed at, and the alarm on it.
+    ObjectHandle followedControl_;
+    ObjectHandle followingAlarm_;
     ObjectHandle trackObject_;
     bool isAutoHideOn_ = false;
 };

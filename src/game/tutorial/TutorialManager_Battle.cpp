@@ -9,6 +9,7 @@
 #include "game/data/BattleConfigData.h"
 #include "game/data/DM.h"
 #include "game/data/StageTables.h"
+#include "game/data/TableIndexes.h"
 #include "game/record/UserData.h"
 #include "game/screens/battle/BattleWindows.h"
 #include "game/screens/battle/UIBattleSkillTemplate.h"
@@ -20,7 +21,6 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialSteps.h"
 #include "game/tutorial/ui_tutorial_mini_dialog.h"
-#include "game/utility/VLUtility_Collections.h"
 
 namespace velmora {
 
@@ -99,7 +99,7 @@ ObjectHandle ThingToTouch() {
 
 bool SecondWaveIsNext() {
     const UnitManager* units = InBattle() ? ShownBattle().unitManager.get() : nullptr;
-    return units && VLUtility::AtClamped(units->waveDataList, units->waveCount)->waveIndex == 2;
+    return units && AtClamped(units->waveDataList, units->waveCount)->waveIndex == 2;
 }
 
 void HighlightMaxedHero(ui_tutorial_mini_dialog& dialog) {

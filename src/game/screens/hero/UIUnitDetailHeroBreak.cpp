@@ -69,8 +69,17 @@ RewardList UIUnitDetailHeroBreak::NextLevelCost() const {
             {.resourceType = ResourceType::gold, .d = costs.GetRequiredGold(level)}};
 }
 
+bool UIUnitDetailHeroBreak::IsTooFarAhead() const {
+    return ShownHero().level + 1 > LowestTeamLevel() + kLargestLevelLead;
+}
+
+bool UIUnitDetailHeroBreak::CanLevelUp() const {
+    return code_upbtn_level_up->Owner().IsActiveInHierarchy() && code_upbtn_level_up->isButtonInteractable &&
+           !code_obj_levelUpLock->IsActive() && !IsTooFarAhead();
+}
+
 void UIUnitDetailHeroBreak::OnClick_code_upbtn_level_up() {
-    if (ShownHero().level + 1 > LowestTeamLevel() + kLargestLevelLead) {
+    if (IsTooFarAhead()) {
         UIManager::Instance->OpenConfirmPopup_Ok("", Locale::Get("ui.unitLevelUp.cappedByOtherUnits"));
         return;
     }

@@ -32,6 +32,8 @@ public:
     void Refresh();
     void RefreshStatInfo() const;
     void RefreshEquipInfo();
+    /// Whether a tap on the level-up button would raise the level.
+    bool CanLevelUp() const;
     void OnClickItem(EquipType type, bool empty) const;
     /// The hero wears the whole record, however many pieces it holds.
     void EquipItem(const PacketUnitPtr& unit, Packet_Equip& piece) const;
@@ -39,6 +41,7 @@ public:
 private:
     void RefreshLevelUpButton() const;
     RewardList NextLevelCost() const;
+    bool IsTooFarAhead() const;
     bool HasRedDot(EquipType type) const;
     PacketEquipPtr WornPiece(EquipType type) const;
     void EquipBestPiece(EquipType type) const;
