@@ -1,0 +1,132 @@
+#include "game/tutorial/TutorialTest.h"
+
+#include "engine/core/Files.h"
+#include "game/screens/battle/ui_select_card.h"
+#include "game/tutorial/ui_tutorial_mini_dialog.h"
+
+namespace velmora {
+namespace {
+
+using namespace TutorialSteps;
+
+class TutorialManagerTest : public TutorialTest {
+protected:
+    /// Plays a tutorial that cannot be finished as written, and expects to be let go in this window.
+    void ExpectEarlyEnd(const std::string& id, int floorsCleared, const std::string& window) {
+        MakeDue(id, floorsCleared);
+        Restart();
+        ASSERT_TRUE(PlayUntil([&] { return IsCleared(id); }));
+        game->Wait(1);
+        EXPECT_EQ(UIManager::Instance->GetLatestUI()->uiWindowInfo.uiName, window);
+        EXPECT_FALSE(IsLocked());
+    }
+};
+
+TEST_F(TutorialManagerTest, NothingStartsWhileTutorialsAreOff) {
+    game->Wait(1);
+    EXPECT_EQ(Runner().currentTutorialData, nullptr);
+    EXPECT_FALSE(Runner().CheckReadyToStartTutorial("0010_battle_control"));
+    EXPECT_TRUE(Runner().AbleToOpenSuddenPopup());
+    EXPECT_THROW(TutorialManager(), std::exception);
+}
+
+TEST_F(TutorialManagerTest, AnAbortLeavesTheProgressAndFreesTheScreen) {
+    const std::string id = "1000040_patrol_tutorial";
+    MakeDue(id, 7);
+    Restart();
+    for (const auto stopAt : {IsOpen<ui_tutorial_mini_dialog>, IsLocked}) {
+        Runner().StartTutorial(id);
+        ASSERT_TRUE(PlayUntil(stopAt));
+        EXPECT_FALSE(Runner().AbleToOpenSuddenPopup());
+        EXPECT_FALSE(Runner().CheckReadyToStartTutorial(id));
+
+        Runner().AbortTutorial();
+        EXPECT_TRUE(IsClosed<ui_tutorial_mini_dialog>());
+        EXPECT_FALSE(IsLocked());
+        EXPECT_TRUE(Runner().CheckReadyToStartTutorial(id));
+    }
+}
+
+TEST_F(TutorialManagerTest, CompletingAnEarlierTutorialKeepsTheLaterProgress) {
+    MakeDue("0040_battle_control_4", 3);
+    Restart();
+    Runner().StartTutorial("0021_pickup_tutorial");
+    Runner().CurrentTutorialCompleted(true);
+    EXPECT_TRUE(IsCleared("0030_battle_control_3"));
+}
+
+TEST_F(TutorialManagerTest, TheFirstDrawIsFreeOnlyOnceAndReportsItsSteps) {
+    User().gem = 3000;
+    MakeDue("0021_pickup_tutorial", 2);
+    Restart();
+    ASSERT_TRUE(PlayUntil([] { return ScreenReader::IsOpen("ui_random_box_character"); }));
+    EXPECT_EQ(User().gem, 3000);
+    EXPECT_TRUE(User().FindUnit("005_cecilia") && User().FindUnit("046_salem"));
+    const std::string events = ReadFile(dataFolder / "events.log").value();
+    for (const std::string label : {"01", "02", "03", "04_Clear", "05", "06", "Clear"})
+        EXPECT_THAT(events, testing::HasSubstr("tutorial_0000021_" + label));
+
+    User().gameProgress.SetTutorialProgress(TutorialCategory::main, "0022_position_tutorial", TutorialProgressType::Cleared);
+    ASSERT_TRUE(PlayUntil(IsOnTop<ui_main>));
+    game->Tap("code_upbtn_random_box_10");
+    EXPECT_EQ(User().gem, 0);
+}
+
+TEST_F(TutorialManagerTest, ALevelThatCannotBePaidIsSkipped) {
+    User().gold = 0;
+    ExpectEarlyEnd("1000010_levelup_tutorial", 3, "ui_unit_detail_menu");
+}
+
+TEST_F(TutorialManagerTest, ALevelOverTheCapIsSkipped) {
+    User().gold = User().heroExp = 1e6;
+    User().FindUnit("048_lucrecia")->level = 11;
+    ExpectEarlyEnd("1000010_levelup_tutorial", 3, "ui_unit_detail_menu");
+}
+
+TEST_F(TutorialManagerTest, AHeroWhoIsArmedNeedsNoWeapon) {
+    Give(ResourceType::equipment, "t1_weapon_rangedAttacker");
+    User().equipmentManager.Equip(User().equipmentManager.GetList().at(0)->sid, "048_lucrecia");
+    ExpectEarlyEnd("1000020_equip_tutorial", 3, "ui_unit_detail_menu");
+}
+
+TEST_F(TutorialManagerTest, AnEmptyWeaponListIsNotPointedAt) {
+    Give(ResourceType::equipment, "t1_weapon_tanker");
+    ExpectEarlyEnd("1000020_equip_tutorial", 3, "ui_select_equip");
+}
+
+TEST_F(TutorialManagerTest, ADungeonThatIsWonIsNotPointedAt) {
+    User().gameProgress.fieldProgress = 1;
+    ExpectEarlyEnd("1000030_outfield_tutorial", 6, "ui_battle_field");
+}
+
+TEST_F(TutorialManagerTest, TheBattleTabIsBroughtBackForItsButtons) {
+    MakeDue("0040_battle_control_4", 7);
+    Restart();
+    for (const std::string id : {"1000000_clear_reward_tutorial", "1000030_outfield_tutorial", "1000040_patrol_tutorial"}) {
+        game->Tap("ui_main/code_btn_hero");
+        Runner().StartTutorial(id);
+        ASSERT_TRUE(PlayUntil(IsLocked)) << id;
+        EXPECT_TRUE(InputManager::currentInputLock.lockExceptTrans->IsActiveInHierarchy()) << id;
+        Runner().AbortTutorial();
+    }
+}
+
+TEST_F(TutorialManagerTest, TheTopLevelLeavesAnOpenCardWindowItsPause) {
+    const std::string id = "1000050_levelMax_tutorial";
+    MakeDue(id, 4);
+    Restart();
+    game->Tap("code_upbtn_battle");
+    game->WaitFor("ui_battle_main");
+    game->Wait(1);
+    Battle& battle = *The<ui_battle_main>().battle;
+    MaxOutLucrecia();
+    battle.ShowPickUp(DM::Instance->battlePickUpData["ability_common"], 3);
+
+    ASSERT_TRUE(PlayUntil([&] { return IsCleared(id); }));
+    EXPECT_TRUE(IsOpen<ui_select_card>() && battle.IsPause());
+    ASSERT_TRUE(PlayUntil(IsClosed<ui_select_card>));
+    EXPECT_FALSE(battle.IsPause());
+}
+
+} // namespace
+} // namespace velmora
