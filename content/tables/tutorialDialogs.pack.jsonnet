@@ -5,7 +5,7 @@ local nepe = speaker('013_nepe', 'right');
 local neel = speaker('022_neel', 'right');
 local cecilia = speaker('005_cecilia', 'right');
 
-local top = { baseUI: 'top' }, middle = { baseUI: 'center' }, bottom = { baseUI: 'bottom' };
+local top = { baseUI: 'top' }, middle = { baseUI: 'center' }, bottom = { baseUI: 'bottom' }, lowest = { baseUI: 'leftBottom' };
 // For lines about something that must stay in plain sight.
 local bright = { darkBack: false };
 local dialog(place, lines) = [place + line for line in lines];
@@ -20,7 +20,7 @@ local dialogs = {
   battle_control_1: dialog(bottom + bright, [
     lucrecia('Purrfect! Beaten foes drop [experience]. Fill the [bar at the top] to earn a card.', '완벽해! 적을 물리치면 [경험치]가 나와. [위쪽 막대]를 채우면 카드를 받아.'),
   ]),
-  battle_control_2: dialog(bottom + bright, [
+  battle_control_2: dialog(lowest + bright, [
     lucrecia("Cards make us stronger until the battle ends. Ooh, an [Awaken] card! Let's take it!", '카드는 전투가 끝날 때까지 힘이 돼. 우와, [각성] 카드다! 저걸 고르자!'),
   ]),
 
@@ -41,7 +41,7 @@ local dialogs = {
   position_tutorial_0: dialog(middle, [
     cecilia('What a lovely nap that was. Cecilia, yarn witch. Is there room in your [team]?', '상자에서 잘 잤다. 난 털실 마녀 세실리아. [팀]에 내 자리도 있을까?'),
   ]),
-  position_tutorial_1: dialog(bottom + bright, [
+  position_tutorial_1: dialog(lowest + bright, [
     lucrecia("The three at the top are our [team]. Let's change who comes along.", '위에 있는 셋이 우리 [팀]이야. 함께 갈 친구를 바꿔 보자.'),
   ]),
   position_tutorial_2: dialog(bottom + bright, [
@@ -64,7 +64,7 @@ local dialogs = {
   ]),
 
   // Floor 4
-  battle_control_4_0: dialog(bottom + bright, [
+  battle_control_4_0: dialog(lowest + bright, [
     lucrecia('These are [shared cards]: they are for the squad, not for just one cat. Pick any!', '이건 [공용 카드]야. 한 명이 아니라 팀 모두를 위한 거지. 마음대로 골라!'),
   ]),
 
@@ -75,14 +75,14 @@ local dialogs = {
   clear_reward_tutorial_0: dialog(middle, [
     nepe('Three floors already! The village has sent us [rewards].', '벌써 세 층이나 올랐어요! 마을에서 [돌파 보상]을 보냈대요.'),
   ]),
-  clear_reward_tutorial_1: dialog(bottom + bright, [
+  clear_reward_tutorial_1: dialog(lowest + bright, [
     nepe("There's one for [every floor] we clear, with [energy] for the next battle. Take them all!", '[한 층마다] 하나씩 받아요. 다음 전투에 쓸 [에너지]도 들었으니 모두 받아요!'),
   ]),
 
   levelup_tutorial_0: dialog(middle, [
     lucrecia("Something big is waiting upstairs. Let's [level up] before we meet it.", '위층에 커다란 녀석이 있나 봐. 만나기 전에 [레벨]을 올리자.'),
   ]),
-  levelup_tutorial_1: dialog(bottom + bright, [
+  levelup_tutorial_1: dialog(lowest + bright, [
     lucrecia('Tap a hero for a closer look. First seat first!', '영웅을 누르면 자세히 볼 수 있어. 첫 번째 자리부터!'),
   ]),
   levelup_tutorial_2: dialog(middle + bright, [
@@ -102,7 +102,7 @@ local dialogs = {
   equip_tutorial_0: dialog(middle, [
     nepe("Shiny! We've got [equipment]. Let's try it on!", '반짝반짝! [장비]를 얻었어요. 바로 써 봐요!'),
   ]),
-  equip_tutorial_1: dialog(bottom + bright, [
+  equip_tutorial_1: dialog(lowest + bright, [
     nepe('The hero in the [first seat] gets first pick.', '[첫 번째 자리]의 영웅부터 골라요.'),
   ]),
   equip_tutorial_2: dialog(bottom + bright, [

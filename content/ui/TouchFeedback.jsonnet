@@ -9,7 +9,7 @@ local paw(side) =
   ui.group('arm', [
     ui.group('pat', [ui.image('paw', 'UI/Touch/pointing_paw') + ui.center(0, -135, 170, 260)]) + ui.bob(-34, 0.8),
   ]) + ui.size(0) + ui.turn(25 * side);
-local ring = ui.icon('ring', 'UI/Touch/target_ring', 250) + ui.pulse(1.14, 0.8);
+local ring = ui.icon('ring', 'UI/Touch/target_ring', 290) + ui.pulse(1.14, 0.8);
 local swipe(way) = ui.group('swipe', [paw(1)]) + ui.size(0) + ui.animate(1.6, [
   ['position', [[0, [-way[0], -way[1], 0]], [1.1, [way[0], way[1], 0]], [1.6, [-way[0], -way[1], 0]]]],
 ]);
@@ -22,7 +22,7 @@ local swipe(way) = ui.group('swipe', [paw(1)]) + ui.size(0) + ui.animate(1.6, [
     canvas('pawAlarmCanvas', 900, [
       pointer('code_obj_alarm_circle', [
         ui.box('code_obj_alarm_circle_dim', '#1A0F22A0') + ui.size(9000) + ui.component('Image', { hole: '../hole' }),
-        ui.group('hole') + ui.size(220) + ui.component('HoleMask', { cornerRadius: 122 }),
+        ui.group('hole') + ui.size(256) + ui.component('HoleMask', { cornerRadius: 140 }),
         ring,
         paw(1),
       ]),

@@ -23,11 +23,13 @@ constexpr float kReadingSeconds = 1;
 /// Where the thumb lands, and how far it drags, as shares of the screen and of its width.
 const Vec2 kThumbRest{0.5f, 0.3f};
 constexpr float kThumbReach = 0.12f;
+const Vec2 kBesidePopup{0.5f, 0.05f};
 
 /// The windows that only wait for a tap, and where it goes.
 const std::map<std::string, std::string> kWayOn{
-    {"ui_confirm_reward", "code_btn_close"},           {"ui_random_box_character", "code_btn_next"},
-    {"ui_random_box_character_result", "code_btn_ok"}, {"ui_revival_popup", "code_btn_ok"},
+    {"ui_random_box_character", "code_btn_next"},
+    {"ui_random_box_character_result", "code_btn_ok"},
+    {"ui_revival_popup", "code_btn_ok"},
     {"ui_tutorial_mini_dialog", "code_btn_close"},
 };
 
@@ -66,6 +68,8 @@ void PlainPlayer::Answer(Handle<ui_base> window) {
     const std::string name = window->uiWindowInfo.uiName;
     if (const auto button = kWayOn.find(name); button != kWayOn.end())
         TapIfReady(name + "/" + button->second);
+    else if (name == "ui_confirm_reward")
+        game_.TapAt(Vec2(Screen::size) * kBesidePopup);
     else if (const ObjectHandle paw = TouchFeedback::Instance->ShownPawAlarm())
         game_.TapAt(paw->Position());
     else if (const Handle<ui_select_card> cards = window.As<ui_select_card>())

@@ -13,22 +13,22 @@ local balloon = ui.group('code_obj_text_balloon', [
 ]) + ui.center(0, 0, 1000, 290);
 local more = ui.group('more', [ui.glyph('down', 56, 'orange') + ui.bob(-12, 0.8)]) + ui.bottomRight(44, 52, 56, 56);
 
-// The top anchors leave room for the speaker, and the bottom ones for the lobby's tabs.
+// The top anchors leave room for the speaker, and the middle one at the bottom for the lobby's tabs.
 local anchor(name, place, x, y, children=[]) = ui.group('code_obj_' + name, children) + place(x, y, 0, 0);
 
 ui.window([
   ui.dim + ui.named('code_img_dim') + ui.tint('#1A0F22A0') + ui.component('Image', { hole: '../code_obj_dim_mask' }),
   ui.group('code_obj_dim_mask') + ui.center(0, 0, 240, 240) + ui.component('HoleMask'),
   ui.group('anchors', [
-    anchor('lt', ui.topLeft, 20, 470),
+    anchor('lt', ui.topLeft, 40, 470),
     anchor('t', ui.top, 0, 470),
-    anchor('rt', ui.topRight, 20, 470),
-    anchor('l', ui.left, 20, 0),
+    anchor('rt', ui.topRight, 40, 470),
+    anchor('l', ui.left, 40, 0),
     anchor('c', ui.center, 0, 0, [balloon + ui.with([more])]),
-    anchor('r', ui.right, 20, 0),
-    anchor('lb', ui.bottomLeft, 20, 250),
+    anchor('r', ui.right, 40, 0),
+    anchor('lb', ui.bottomLeft, 40, 30),
     anchor('b', ui.bottom, 0, 250),
-    anchor('rb', ui.bottomRight, 20, 250),
+    anchor('rb', ui.bottomRight, 40, 30),
   ]),
   ui.group('code_btn_close') + ui.touchable + ui.component('Button'),
 ]) + ui.component('ui_tutorial_mini_dialog')

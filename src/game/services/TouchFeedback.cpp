@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "game/services/CameraManager.h"
@@ -68,7 +69,14 @@ void TouchFeedback::FollowControl() const {
     // Only on an overlay is a control's place in the world also its place on the screen.
     const Handle<Canvas> canvas = followedControl_->GetComponentInParent<Canvas>();
     const Vec3 place = followedControl_->Position();
-    followingAlarm_->SetPosition(Vec3(canvas ? canvas->WorldToScreen(place) : Vec2(place), 0));
+    PutAt(followingAlarm_, canvas ? canvas->WorldToScreen(place) : Vec2(place));
+}
+
+void TouchFeedback::PutAt(ObjectHandle pointer, Vec2 pixel) {
+    // Near the bottom edge the paw would be off the screen, so it reaches in from above.
+    const bool isLow = pixel.y < 0.22f * static_cast<float>(Screen::Width());
+    pointer->SetPosition(Vec3(pixel, 0));
+    pointer->SetLocalRotation(Euler(0, 0, isLow ? 180 : 0));
 }
 
 ObjectHandle TouchFeedback::ShowPawAlarmOnWorldObject(PawAlarmType type, ObjectHandle target, bool dim) {
@@ -139,12 +147,10 @@ void TouchFeedback::ShowPointer(ObjectHandle pointer) {
 }
 
 void TouchFeedback::PlaceOver(ObjectHandle pointer, ObjectHandle worldObject) {
-    if (worldObject) {
-        const Vec2 pixel = CameraManager::Instance->gameCamera->WorldToScreenPoint(worldObject->Position());
-        pointer->SetPosition(Vec3(pixel, 0));
-    } else {
+    if (worldObject)
+        PutAt(pointer, CameraManager::Instance->gameCamera->WorldToScreenPoint(worldObject->Position()));
+    else
         pointer->GetComponent<Rectangle>()->SetAnchoredPosition({});
-    }
 }
 
 } // namespace velmora

@@ -52,6 +52,7 @@ private:
     ObjectHandle ShowAlarm(PawAlarmType type, bool dim);
     void ShowPointer(ObjectHandle pointer);
     void FollowControl() const;
+    static void PutAt(ObjectHandle pointer, Vec2 pixel);
     static void PlaceOver(ObjectHandle pointer, ObjectHandle worldObject);
 
     std::array<TouchFeedbackEffect, 10> effectPool_;

@@ -122,7 +122,10 @@ TEST_F(TutorialManagerTest, TheTopLevelLeavesAnOpenCardWindowItsPause) {
     MaxOutLucrecia();
     battle.ShowPickUp(DM::Instance->battlePickUpData["ability_common"], 3);
 
-    ASSERT_TRUE(PlayUntil([&] { return IsCleared(id); }));
+    game->WaitFor("ui_tutorial_mini_dialog");
+    ASSERT_TRUE(PlayUntil(IsClosed<ui_tutorial_mini_dialog>));
+    game->Wait(1);
+    EXPECT_TRUE(IsCleared(id));
     EXPECT_TRUE(IsOpen<ui_select_card>() && battle.IsPause());
     ASSERT_TRUE(PlayUntil(IsClosed<ui_select_card>));
     EXPECT_FALSE(battle.IsPause());
