@@ -41,7 +41,7 @@ local dialogs = {
   position_tutorial_0: dialog(middle, [
     cecilia('What a lovely nap that was. Cecilia, yarn witch. Is there room in your [team]?', '상자에서 잘 잤다. 난 털실 마녀 세실리아. [팀]에 내 자리도 있을까?'),
   ]),
-  position_tutorial_1: dialog(lowest + bright, [
+  position_tutorial_1: dialog(bottom + bright, [
     lucrecia("The three at the top are our [team]. Let's change who comes along.", '위에 있는 셋이 우리 [팀]이야. 함께 갈 친구를 바꿔 보자.'),
   ]),
   position_tutorial_2: dialog(bottom + bright, [
@@ -82,13 +82,13 @@ local dialogs = {
   levelup_tutorial_0: dialog(middle, [
     lucrecia("Something big is waiting upstairs. Let's [level up] before we meet it.", '위층에 커다란 녀석이 있나 봐. 만나기 전에 [레벨]을 올리자.'),
   ]),
-  levelup_tutorial_1: dialog(lowest + bright, [
-    lucrecia('Tap a hero for a closer look. First seat first!', '영웅을 누르면 자세히 볼 수 있어. 첫 번째 자리부터!'),
+  levelup_tutorial_1: dialog(bottom + bright, [
+    lucrecia('Tap a hero for a closer look. Start with the one in the middle!', '영웅을 누르면 자세히 볼 수 있어. 가운데부터 볼까?'),
   ]),
   levelup_tutorial_2: dialog(middle + bright, [
     neel('A level costs [gold] and [hero experience]. Unlike a card, it lasts for good.', '레벨업에는 [골드]와 [영웅 경험치]가 들어요. 카드와 달리 계속 남는답니다.'),
   ]),
-  levelup_tutorial_3: dialog(middle + bright, [
+  levelup_tutorial_3: dialog(bottom + bright, [
     nepe('So strong! Level up [the whole team] after every floor, please. Me too!', '강해졌어요! 한 층 오를 때마다 [팀 모두] 레벨을 올려 주세요. 저도요!'),
   ]),
 
@@ -102,8 +102,8 @@ local dialogs = {
   equip_tutorial_0: dialog(middle, [
     nepe("Shiny! We've got [equipment]. Let's try it on!", '반짝반짝! [장비]를 얻었어요. 바로 써 봐요!'),
   ]),
-  equip_tutorial_1: dialog(lowest + bright, [
-    nepe('The hero in the [first seat] gets first pick.', '[첫 번째 자리]의 영웅부터 골라요.'),
+  equip_tutorial_1: dialog(bottom + bright, [
+    nepe('The hero in the [middle] gets first pick.', '[가운데] 영웅부터 골라요.'),
   ]),
   equip_tutorial_2: dialog(bottom + bright, [
     lucrecia('Every hero has four slots. Tap the empty [weapon] slot.', '영웅마다 장비 칸이 네 개 있어. 비어 있는 [무기] 칸을 눌러 봐.'),

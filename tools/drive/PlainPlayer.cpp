@@ -29,6 +29,7 @@ const Vec2 kBesidePopup{0.5f, 0.05f};
 const std::map<std::string, std::string> kWayOn{
     {"ui_random_box_character", "code_btn_next"},
     {"ui_random_box_character_result", "code_btn_ok"},
+    {"ui_review_popup", "code_btn_close"},
     {"ui_revival_popup", "code_btn_ok"},
     {"ui_tutorial_mini_dialog", "code_btn_close"},
 };

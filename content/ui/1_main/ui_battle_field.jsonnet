@@ -4,16 +4,17 @@ local widgets = import 'widgets.libsonnet';
 // A banner's picture keeps its left side calm.
 local banner = ui.top(18, 18, 'fill', 290);
 local action = ui.topLeft(44, 150, 300, 136);
-local state(name, glyph, label) = ui.group(name, [
-  ui.plate([ui.row([glyph, ui.text(label, 'body', 'white') + ui.size('fit')], 10) + ui.center()], '#2A1B33C0') + action + ui.size(300, 100),
-]);
+local state(glyph, label) =
+  ui.plate([ui.row([glyph, ui.text(label, 'body', 'white') + ui.size('fit')], 10) + ui.center()], '#2A1B33C0')
+  + ui.topLeft(44, 168, 300, 100);
 
 local dungeon = ui.card([
   ui.image('code_img_banner') + ui.component('Image', { mode: 'Cover' }) + banner,
-  state('code_obj_not_clear_before', ui.glyph('lock', 64), 'ui.battleField.locked') + ui.behind([ui.box('veil', '#2A1B3380') + banner]),
+  ui.group('code_obj_not_clear_before', [ui.box('veil', '#2A1B3380') + banner, state(ui.glyph('lock', 64), 'ui.battleField.locked')]),
   ui.image('rim', 'outline', 'cocoa') + ui.sliced(0.7) + ui.top(11, 11, 'fill', 304),
   ui.text('code_text_stage_number', 'title', 'white', 'Left') + ui.oneLine + ui.topLeft(48, 50, 560, 76),
-  state('code_obj_clear', ui.glyph('check', 64, 'green'), 'ui.battleField.cleared'),
+  // The tutorial points at this mark to show the go button, so the two share their centre.
+  state(ui.glyph('check', 64, 'green'), 'ui.battleField.cleared') + ui.named('code_obj_clear'),
   ui.button('code_btn_go', 'ui.battleField.go') + action,
   ui.button('code_btn_sweep', [
     ui.text('ui.battleField.sweep', 'body', 'white') + ui.top(0, 0, 'fill', 50),

@@ -74,6 +74,8 @@ private:
     void BattleControl_4();
     void LevelMaxTutorial();
     void PauseToSay(std::string dialogKey, std::string pauseEvent, std::string resumeEvent);
+    /// Completes when the result shows, whether the battle was won or lost.
+    void CompleteWithBattle();
 
     // TutorialManager_Heroes.cpp
     void PickupTutorial();

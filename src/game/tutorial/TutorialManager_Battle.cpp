@@ -1,5 +1,6 @@
 #include "game/battle/Battle.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleStateManager.h"
 #include "game/battle/interactable/BattleInteractAgent.h"
 #include "game/battle/interactable/BattleInteractable.h"
 #include "game/battle/movement/VirtualJoystick.h"
@@ -34,12 +35,12 @@ bool InBattle() {
     return IsOpen<ui_battle_main>();
 }
 
-bool ShowsResult() {
-    return InBattle() && IsOpen<ui_match_result>();
-}
-
 Battle& ShownBattle() {
     return *The<ui_battle_main>().battle;
+}
+
+bool EndIsDecided() {
+    return InBattle() && ShownBattle().battleStateManager->battleEndState != BattleEndState::inBattle;
 }
 
 void Pause() {
@@ -121,6 +122,12 @@ void TutorialManager::PauseToSay(std::string dialogKey, std::string pauseEvent, 
     When(InBattle, Resume, std::move(resumeEvent));
 }
 
+void TutorialManager::CompleteWithBattle() {
+    // The save that stores the battle's rewards must store the completion too, or quitting could earn them again.
+    When(EndIsDecided, [this] { MarkCleared(); });
+    CompleteWhen([] { return InBattle() && IsOpen<ui_match_result>(); });
+}
+
 void TutorialManager::BattleControl() {
     const auto startFirstFloor = [] {
         Progress().towerProgress = 0;
@@ -154,7 +161,7 @@ void TutorialManager::BattleControl() {
     Say("battle_control_2");
     When(OffersAwakening, [] { LockTo(AwakeningCard()); }, "10");
     When(cardIsTaken, Unlock, "11");
-    CompleteWhen(ShowsResult);
+    CompleteWithBattle();
 }
 
 void TutorialManager::BattleControl_2() {
@@ -168,7 +175,7 @@ void TutorialManager::BattleControl_2() {
     When(InBattle, MakeBattleSafe, "02");
     AddActionQ_AddWaitTime(1);
     PauseToSay("battle_control_2_0", "03", "04");
-    CompleteWhen(ShowsResult);
+    CompleteWithBattle();
 }
 
 void TutorialManager::BattleControl_3() {
@@ -201,7 +208,7 @@ void TutorialManager::BattleControl_3() {
     When(SecondWaveIsNext, Pause, "06");
     Say("battle_control_3_1");
     When(InBattle, Resume, "07");
-    CompleteWhen(ShowsResult);
+    CompleteWithBattle();
 }
 
 void TutorialManager::BattleControl_4() {
