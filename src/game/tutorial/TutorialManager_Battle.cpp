@@ -40,7 +40,10 @@ Battle& ShownBattle() {
 }
 
 bool EndIsDecided() {
-    return InBattle() && ShownBattle().battleStateManager->battleEndState != BattleEndState::inBattle;
+    if (!InBattle())
+        return false;
+    const BattleEndState state = ShownBattle().battleStateManager->battleEndState;
+    return state != BattleEndState::inBattle && state != BattleEndState::waitForNextWave;
 }
 
 void Pause() {
@@ -159,7 +162,8 @@ void TutorialManager::BattleControl() {
     PauseToSay("battle_control_1", "07", "08");
     When(OffersAwakening, {}, "09");
     Say("battle_control_2");
-    When(OffersAwakening, [] { LockTo(AwakeningCard()); }, "10");
+    When(
+        OffersAwakening, [] { LockTo(AwakeningCard()); }, "10");
     When(cardIsTaken, Unlock, "11");
     CompleteWithBattle();
 }
