@@ -22,6 +22,11 @@ local cards = [
   c.card('scratch', 'epic', 1, 'fang', ['Deep Scratch', '깊은 할큄'], ['Hits that are not critical make foes bleed for 3 s and take %s more damage', '치명타가 아닌 공격이 3초간 출혈을 일으켜 받는 피해 +%s'], [c.buff('bleed_attack', [3, 0.004, 1.25], c.percent(0.25))]),
   c.card('catnip', 'epic', 2, 'fire', ['Catnip Frenzy', '캣닢 폭주'], ['Attack +%s, but damage taken +' + c.highlight('15%%'), '공격력 +%s, 받는 피해 +' + c.highlight('15%%')], [c.buff('babarian', [0.5, 0.15])]),
   c.card('twins', 'epic', 1, 'arrows', ['Double Trouble', '두 배로 말썽'], ['Ranged attacks fire %s more shot', '원거리 기본 공격 발사 수 +%s'], [c.attack.more('count', 1)]),
+  // Shows off a hero at the top level before the first boss. It is its own condition, so no draw ever brings it.
+  c.card('feast', 'epic', 1, 'trophy', ["Captain's Feast", '대장의 만찬'], ['The leading hero gains %s cards', '선두 영웅이 카드 %s장을 획득'], [
+    c.once('giveUnitAbility', 'ability_unit', 4) { shown:: c.number(7) },
+    c.once('giveUnitAbility', 'ability_unit', 3) { shown:: null },
+  ]) + gift('leader') + only({ openCondition: 'shared_feast', openConditionCount: 1 }),
 ];
 
 // The pick-up of each level from the first; the last stands for all later ones.
@@ -29,6 +34,7 @@ local hero = 'ability_unit', shared = 'ability_common';
 local rounds(count) = std.flattenArrays(std.repeat([[hero, shared, hero]], count));
 local groups = {
   tutorial: ['tutorial_ability', hero, hero, shared],
+  firstBoss: [shared, 'unit_other', 'tutorial_ability', hero, shared, hero],
   early: [hero, shared, hero, 'unit_other'] + rounds(4) + [shared],
   standard: rounds(10) + [shared],
 };
@@ -47,5 +53,6 @@ c.tables('shared', { abilityType: 'common', targetType: 'all' }, cards) + {
   'tables/RewardRareData.json': [{ rareGroup: 'default', rareType: type, percent: rarities[type] } for type in std.objectFields(rarities)],
   'tables/TutorialAbilityData.json': [
     { stageId: 'stage_0001', level: 1, abilityStrId_0: '048_lucrecia_attack', abilityStrId_1: '048_lucrecia_awake', abilityStrId_2: '048_lucrecia_ultimate' },
+    { stageId: 'stage_0004', level: 3, abilityStrId_0: 'shared_feast' },
   ],
 }

@@ -133,7 +133,7 @@ local floorStage(floor) = stage(floorId(floor), 'tower', 'arena', themeOf(floor)
   chapterNo: themeIndex(floor) + 1,
   stageNo: floor,
   timeLimit: difficulty.timeLimit(floor),
-  battlePickUpGroupId: if floor == 1 then 'tutorial' else if floor <= floorsPerTheme then 'early' else 'standard',
+  battlePickUpGroupId: if floor == 1 then 'tutorial' else if floor == 4 then 'firstBoss' else if floor <= floorsPerTheme then 'early' else 'standard',
   rewardWin: floorId(floor),
   rewardDefeat: floorId(floor),
   bgmDefault: 'battle',

@@ -65,7 +65,7 @@ local dialogs = {
 
   // Floor 4
   battle_control_4_0: dialog(lowest + bright, [
-    lucrecia('These are [shared cards]: they are for the squad, not for just one cat. Pick any!', '이건 [공용 카드]야. 한 명이 아니라 팀 모두를 위한 거지. 마음대로 골라!'),
+    lucrecia('These are [shared cards], made for the whole squad. Pick any you like!', '이건 [공용 카드]야. 한 명이 아니라 팀 모두를 위한 거지. 마음대로 골라!'),
   ]),
 
   levelMax_tutorial_0: dialog(middle, [
@@ -109,7 +109,7 @@ local dialogs = {
     lucrecia('Every hero has four slots. Tap the empty [weapon] slot.', '영웅마다 장비 칸이 네 개 있어. 비어 있는 [무기] 칸을 눌러 봐.'),
   ]),
   equip_tutorial_3: dialog(bottom + bright, [
-    lucrecia("These suit this hero's [class]. The best one is at the top.", '이 영웅의 [직업]에 맞는 장비야. 맨 위에 있는 게 제일 좋아.'),
+    lucrecia("Only gear that suits the hero's [class] shows here. Let's put this one on!", '여기엔 영웅의 [직업]에 맞는 장비만 나와. 이걸 장착해 보자!'),
   ]),
   equip_tutorial_4: dialog(bottom + bright, [
     nepe('It fits! See if there is something for [the others] too.', '딱 맞아요! [다른 친구들]에게 맞는 장비도 찾아봐 주세요.'),

@@ -43,7 +43,7 @@ bool EndIsDecided() {
     if (!InBattle())
         return false;
     const BattleEndState state = ShownBattle().battleStateManager->battleEndState;
-    return state != BattleEndState::inBattle && state != BattleEndState::waitForNextWave;
+    return state == BattleEndState::win || state == BattleEndState::defeat;
 }
 
 void Pause() {
