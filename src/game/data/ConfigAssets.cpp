@@ -5,6 +5,7 @@
 #include "game/data/ColorData.h"
 #include "game/data/FontConfigData.h"
 #include "game/data/GameConfigData.h"
+#include "game/data/OnlineConfigData.h"
 #include "game/data/TableIndexes.h"
 
 namespace velmora {
@@ -13,14 +14,16 @@ namespace {
 
 template <class Asset> Asset LoadConfigAsset() {
     const std::string name = Asset::FileName();
-    if (const std::optional<std::string> text = Resources::ReadBytes(name, ".json")) return FromJson<Asset>(*text, {.source = name, .strict = true});
+    if (const std::optional<std::string> text = Resources::ReadBytes(name, ".json"))
+        return FromJson<Asset>(*text, {.source = name, .strict = true});
     Log::Warning("No instance of {} found, using default values", name);
     return {};
 }
 
 template <class Type> void IndexCurves(std::map<Type, Curve>& index, const std::vector<TypedCurve<Type>>& curves) {
     for (const auto& [type, curve] : curves)
-        if (!index.emplace(type, curve).second) Log::Error("already contains key: {}", EnumName(type));
+        if (!index.emplace(type, curve).second)
+            Log::Error("already contains key: {}", EnumName(type));
 }
 
 const Curve& OrLinear(const Curve* curve) {
@@ -39,6 +42,7 @@ template struct ScriptableSingleton<AnimationConfigData>;
 template struct ScriptableSingleton<AudioData>;
 template struct ScriptableSingleton<BattleConfigData>;
 template struct ScriptableSingleton<ColorData>;
+template struct ScriptableSingleton<OnlineConfigData>;
 template struct ScriptableSingleton<FontConfigData>;
 template struct ScriptableSingleton<GameConfigData>;
 
@@ -50,21 +54,29 @@ void AnimationConfigData::Init() {
     IndexCurves(tweenTypeMulCurveDic, animationCurvesMulCurve);
 }
 
-const Curve& AnimationConfigData::operator[](TweenType type) const { return OrLinear(FindEntry(tweenTypeCurveDic, type)); }
+const Curve& AnimationConfigData::operator[](TweenType type) const {
+    return OrLinear(FindEntry(tweenTypeCurveDic, type));
+}
 
-const Curve& AnimationConfigData::GetMulCurve(TweenTypeMulCurve type) const { return OrLinear(FindEntry(tweenTypeMulCurveDic, type)); }
+const Curve& AnimationConfigData::GetMulCurve(TweenTypeMulCurve type) const {
+    return OrLinear(FindEntry(tweenTypeMulCurveDic, type));
+}
 
 const std::string& AudioData::Get(std::string_view key) {
     const ClipMap& clips = Instance().keyAudioClipMap;
-    if (const std::string* clip = FindEntry(clips, key)) return *clip;
+    if (const std::string* clip = FindEntry(clips, key))
+        return *clip;
     Log::Warning("no image key exists: {}", key);
     return RequireEntry(clips, "Etc.dummy", FileName());
 }
 
-bool AudioData::Exists(std::string_view key) { return Instance().keyAudioClipMap.contains(key); }
+bool AudioData::Exists(std::string_view key) {
+    return Instance().keyAudioClipMap.contains(key);
+}
 
 void AudioData::PrintList() const {
-    for (const auto& [key, clip] : keyAudioClipMap) Log::Error("{}, {}", key, clip);
+    for (const auto& [key, clip] : keyAudioClipMap)
+        Log::Error("{}, {}", key, clip);
 }
 
 void BattleConfigData::Init() {
@@ -76,7 +88,8 @@ void ColorData::Init() {
     customColorDic.clear();
     customColorHexDic.clear();
     for (const auto& [key, color] : customColors) {
-        if (!customColorDic.emplace(key, color).second) ThrowRepeatedKey(FileName(), key);
+        if (!customColorDic.emplace(key, color).second)
+            ThrowRepeatedKey(FileName(), key);
         customColorHexDic[key] = color.Hex();
     }
 }
@@ -88,8 +101,9 @@ Color ColorData::GetCustomColor(std::string_view key) const {
 
 void FontConfigData::Init() {
     std::map<std::string, std::string> materials;
-    for (const std::string& path : krMaterialList) materials[std::filesystem::path(path).filename()] = path;
+    for (const std::string& path : krMaterialList)
+        materials[std::filesystem::path(path).filename()] = path;
     language_NameMaterialDic = {{"kr", materials}};
 }
 
-}  // namespace velmora
+} // namespace velmora

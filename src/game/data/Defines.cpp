@@ -1,16 +1,32 @@
 #include "game/data/Defines.h"
 
 #include "engine/navigation/Navigation.h"
+#include "game/data/OnlineConfigData.h"
 
 namespace velmora {
 
+std::string Defines::StagingHostAddress() {
+    return OnlineConfigData::Instance().stagingServer;
+}
+
+std::string Defines::ProductUSAddress() {
+    return OnlineConfigData::Instance().productionServer;
+}
+
+std::string Defines::ConfigServerAddress() {
+    return OnlineConfigData::Instance().configServer;
+}
+
 std::string Defines::ServerAddress() {
-    if (connectToStageServer) return StagingHostAddress;
-    return ServerAddressFromConfigServer.empty() ? ProductUSAddress : ServerAddressFromConfigServer;
+    if (connectToStageServer)
+        return StagingHostAddress();
+    return ServerAddressFromConfigServer.empty() ? ProductUSAddress() : ServerAddressFromConfigServer;
 }
 
 void Defines::Init() {
-    const auto maskOf = [](std::string_view area) { return static_cast<int>(engine::Navigation::AreaBit(engine::Navigation::FindArea(area))); };
+    const auto maskOf = [](std::string_view area) {
+        return static_cast<int>(engine::Navigation::AreaBit(engine::Navigation::FindArea(area)));
+    };
     DefaultAreaMask = maskOf("Walkable");
     BattleAreaMask = maskOf("Battle");
     FacilityAreaMask = maskOf("Facility");
@@ -22,4 +38,4 @@ void Defines::Init() {
     FlyUnitMask = maskOf("Jump") | DefaultAreaMask;
 }
 
-}  // namespace velmora
+} // namespace velmora

@@ -11,12 +11,13 @@ struct Defines {
     /// The name of an object below which a window binds no controls.
     static constexpr char RecursiveBreakName[] = "[recursive_break]";
 
-    static constexpr char StagingHostAddress[] = "https://stage.velmora.example:7443";
-    static constexpr char ProductUSAddress[] = "https://us.velmora.example:7443";
-    static constexpr char ProductServerAddress[] = "https://kr.velmora.example:7443";
-    static constexpr char ProductJPAddress[] = "https://jp.velmora.example:7443";
-    static constexpr char ProductAsia1Address[] = "https://asia1.velmora.example:7443";
-    static std::string ConfigServerAddress() { return "https://config.velmora.example"; }
+    /// These three are set in OnlineConfigData.
+    static std::string StagingHostAddress();
+    static std::string ProductUSAddress();
+    static std::string ConfigServerAddress();
+    static constexpr char ProductServerAddress[] = "https://kr.example.com:7443";
+    static constexpr char ProductJPAddress[] = "https://jp.example.com:7443";
+    static constexpr char ProductAsia1Address[] = "https://asia1.example.com:7443";
 
     static inline bool connectToStageServer = false;
     static inline std::string ServerAddressFromConfigServer;

@@ -35,7 +35,7 @@ public:
     void CancelTemporaryWithdrawal();
 
     /// The identity providers linked to the account.
-    std::vector<std::string> GetAuthMappingList() const { return sdk.LinkedProviders(); }
+    std::vector<std::string> GetAuthMappingList() const { return PlatformSdk::LinkedProviders(); }
     void AddMapping(const std::string& provider, Action next);
     void AddMappingWithCredential();
 

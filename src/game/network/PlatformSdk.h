@@ -27,6 +27,7 @@ enum class PlatformError {
     None = 0,
     NotInitialized = 1,
     NotLoggedIn = 2,
+    InvalidParameter = 3,
     Banned = 7,
     SocketTimeout = 101,
     SocketError = 110,
@@ -52,15 +53,21 @@ struct PlatformAnswer {
     bool IsSocketError() const { return error == PlatformError::SocketTimeout || error == PlatformError::SocketError; }
 };
 
-/// The game platform: launch status, identity providers, terms and push consents. This one keeps its single account
-/// on the device. Every request is answered once, from a later Update, and never after the object has gone.
+/// The game platform: launch status, identity providers, terms and push consents. No outside service stands behind it:
+/// it keeps one account on the device, takes any provider at its word and assumes no consent. Every request is
+/// answered once, from the Update of a later frame, and never after the object has gone.
 class PlatformSdk {
 public:
-    enum class Request { Initialize, LoginWithLast, Login, Terms, RegisterPush, Logout, Withdraw, Postpone, Link };
+    enum class Request { Initialize, LoginWithLast, Login, Terms, RegisterPush, Logout, Withdraw, Link };
     using Callback = std::function<void(const PlatformAnswer&)>;
 
     struct Application {
         std::string id, version, displayLanguage, storeCode;
+    };
+
+    struct PushRegistration {
+        PushConsents consents;
+        std::string displayLanguage;
     };
 
     /// Answers that the next requests of a kind get in place of the usual one, oldest first.
@@ -68,19 +75,49 @@ public:
 
     /// Two letters; "ZZ" when the device names no country.
     static std::string DeviceCountryCode();
+    /// The same, with "US" in place of "ZZ".
     static std::string CountryCode();
     static std::string DisplayLanguageCode();
 
-    /// Empty until a login has succeeded.
+    /// Both are empty while nobody is logged in.
     const std::string& UserId() const { return userId_; }
     const std::string& AccessToken() const { return accessToken_; }
-    std::string LastProvider() const;
-    std::vector<std::string> LinkedProviders() const;
+    static std::string LastProvider();
+    static std::vector<std::string> LinkedProviders();
+    const std::optional<PushRegistration>& Push() const { return push_; }
+
+    void Initialize(Application application, Callback callback);
+    void LoginWithLastProvider(Callback callback);
+    void Login(const std::string& provider, Callback callback);
+    void ShowTerms(Callback callback);
+    void RegisterPush(const PushRegistration& registration, Callback callback);
+    void Logout(Callback callback);
+    void Withdraw(Callback callback);
+    /// Begins or cancels a withdrawal that can still be taken back.
+    void SetTemporaryWithdrawal(bool on, Callback callback);
+    void Link(const std::string& provider, Callback callback);
+    void LinkWithCredential(const std::string& provider, const std::string& accessToken, Callback callback);
 
     void Update();
 
 private:
+    struct Pending {
+        int64_t frame;
+        Request request;
+        PlatformAnswer answer;
+        /// What a success changes.
+        Action effect;
+        Callback callback;
+    };
+
+    void Enqueue(Request request, PlatformError error, Action effect, Callback callback);
+    void EnqueueLogin(Request request, const std::string& provider, Callback callback);
+    PlatformError SessionError() const { return userId_.empty() ? PlatformError::NotLoggedIn : PlatformError::None; }
+
+    std::optional<Application> application_;
     std::string userId_, accessToken_;
+    std::optional<PushRegistration> push_;
+    std::deque<Pending> pending_;
 };
 
 } // namespace velmora

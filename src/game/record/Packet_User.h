@@ -79,6 +79,8 @@ struct Packet_User {
     static Packet_User Parse(std::string_view json);
     std::string ToJsonText() const;
     void AfterRead() const;
+    /// Makes a record that has just been read ready for play. Throws when its equipment is damaged.
+    void Unpack();
     Packet_User Clone() const { return Parse(ToJsonText()); }
     /// A summary for the developer panel.
     std::string ToString() const;
@@ -115,9 +117,11 @@ private:
 
 /// The wrapper in which the game server sends a record.
 struct Packet_UserFullData {
-    Packet_User user;
+    std::optional<Packet_User> user;
 
     ENGINE_FIELDS(user);
+
+    void AfterRead();
 };
 
 } // namespace velmora

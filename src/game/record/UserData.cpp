@@ -13,7 +13,9 @@ namespace velmora {
 
 namespace {
 
-std::string RecordKey(int64_t userSid) { return Format("UserData_{0}", userSid); }
+std::string RecordKey(int64_t userSid) {
+    return Format("UserData_{0}", userSid);
+}
 
 } // namespace
 
@@ -27,12 +29,12 @@ void UserData::SetMyData(Packet_User user) {
 
 Packet_User UserData::LoadUserData(int64_t userSid, Packet_User defaultUserData) {
     const std::string key = RecordKey(userSid);
-    if (!StoredSettings::Has(key)) return defaultUserData;
+    if (!StoredSettings::Has(key))
+        return defaultUserData;
     const std::string text = StoredSettings::GetString(key);
     try {
         Packet_User user = Packet_User::Parse(text);
-        user.equipmentManager.Deserialize();
-        user.asset.Migrate();
+        user.Unpack();
         return user;
     } catch (const std::exception& error) {
         // The next save overwrites the entry, which is the player's only copy.
@@ -43,7 +45,9 @@ Packet_User UserData::LoadUserData(int64_t userSid, Packet_User defaultUserData)
     }
 }
 
-void UserData::InitWithOfflineConfigData() { SetMyData(GameConfigOfflineUserData::Load().userData); }
+void UserData::InitWithOfflineConfigData() {
+    SetMyData(GameConfigOfflineUserData::Load().userData);
+}
 
 void UserData::ResetDataForTest() {
     SetMyData({});
@@ -56,13 +60,15 @@ void UserData::ResetData() {
 }
 
 void UserData::SaveUserData() {
-    if (deleted_) return;
+    if (deleted_)
+        return;
     SaveUserData(user);
     RecordLinks::RefreshTopBar();
 }
 
 void UserData::SaveUserData(Packet_User& user) {
-    if (MyUserData && MyUserData->deleted_ && &MyUserData->user == &user) return;
+    if (MyUserData && MyUserData->deleted_ && &MyUserData->user == &user)
+        return;
     user.equipmentManager.Serialize();
     StoredSettings::SetString(RecordKey(user.userSid), user.ToJsonText());
     StoredSettings::Flush();
@@ -74,26 +80,36 @@ void UserData::DeleteUserData() {
     StoredSettings::Flush();
 }
 
-void UserData::OnUnitLevelUp(std::string_view unitId, int count, const RewardList& cost) { GrowHero(unitId, &Packet_Unit::LevelUp, count, cost); }
+void UserData::OnUnitLevelUp(std::string_view unitId, int count, const RewardList& cost) {
+    GrowHero(unitId, &Packet_Unit::LevelUp, count, cost);
+}
 
-void UserData::OnStarUp(std::string_view unitId, int count, const RewardList& cost) { GrowHero(unitId, &Packet_Unit::StarUp, count, cost); }
+void UserData::OnStarUp(std::string_view unitId, int count, const RewardList& cost) {
+    GrowHero(unitId, &Packet_Unit::StarUp, count, cost);
+}
 
 void UserData::GrowHero(std::string_view unitId, void (Packet_Unit::*grow)(int), int count, const RewardList& cost) {
-    if (!UseResource(cost)) return;
-    if (const PacketUnitPtr hero = user.FindUnit(unitId)) std::invoke(grow, hero, count);
+    if (!UseResource(cost))
+        return;
+    if (const PacketUnitPtr hero = user.FindUnit(unitId))
+        std::invoke(grow, hero, count);
     SaveUserData();
 }
 
 void UserData::AddReward(const Packet_Reward& reward) {
-    for (const GeneratedReward& entry : reward.rewardItems) user.Receive(entry);
+    for (const GeneratedReward& entry : reward.rewardItems)
+        user.Receive(entry);
     SaveUserData();
 }
 
-void UserData::GiveRewardWithUI(const Packet_Reward& reward, const RewardList& costList, std::function<void()> onClose) {
-    if (!UseResource(costList) || RecordLinks::ShowReward(reward, onClose)) return;
+void UserData::GiveRewardWithUI(const Packet_Reward& reward, const RewardList& costList,
+                                std::function<void()> onClose) {
+    if (!UseResource(costList) || RecordLinks::ShowReward(reward, onClose))
+        return;
     // What has been paid for is credited even when there is no window to show it in.
     AddReward(reward);
-    if (onClose) onClose();
+    if (onClose)
+        onClose();
 }
 
 void UserData::GiveRewardWithUI(const RewardList& reward, const RewardList& costList, std::function<void()> onClose) {
@@ -103,8 +119,8 @@ void UserData::GiveRewardWithUI(const RewardList& reward, const RewardList& cost
 void UserData::RewindTime(int minute) {
     const auto rewound = [minute](int64_t tick) { return (DateTime(tick) - TimeSpan::FromMinutes(minute)).Ticks(); };
     // A timer that cannot be moved throws before any is changed.
-    std::tie(user.lastGetEnergyTick, user.lastGetPatrolRewardTick, user.lastGetDailyRewardTick) =
-        std::tuple(rewound(user.lastGetEnergyTick), rewound(user.lastGetPatrolRewardTick), rewound(user.lastGetDailyRewardTick));
+    std::tie(user.lastGetEnergyTick, user.lastGetPatrolRewardTick, user.lastGetDailyRewardTick) = std::tuple(
+        rewound(user.lastGetEnergyTick), rewound(user.lastGetPatrolRewardTick), rewound(user.lastGetDailyRewardTick));
     SaveUserData();
 }
 
@@ -120,12 +136,20 @@ std::string UserData::GetHavingResourceByType(ResourceType resourceType) const {
     }
 }
 
-int UserData::GetMaxRewardTimeSec() { return GameConfigData::IdleRewardMaxSec; }
+int UserData::GetMaxRewardTimeSec() {
+    return GameConfigData::IdleRewardMaxSec;
+}
 
-int64_t UserData::GetMaxRewardTimeTick() { return GameConfigData::IdleRewardMaxHour * kTicksPerHour; }
+int64_t UserData::GetMaxRewardTimeTick() {
+    return GameConfigData::IdleRewardMaxHour * kTicksPerHour;
+}
 
-bool UserData::CheckName(const std::vector<std::string>& idList, std::string_view id) { return std::ranges::find(idList, id) != idList.end(); }
+bool UserData::CheckName(const std::vector<std::string>& idList, std::string_view id) {
+    return std::ranges::find(idList, id) != idList.end();
+}
 
-DeviceLanguage UserData::GetLanguage() { return Locale::GetSystemLanguage(); }
+DeviceLanguage UserData::GetLanguage() {
+    return Locale::GetSystemLanguage();
+}
 
-}  // namespace velmora
+} // namespace velmora

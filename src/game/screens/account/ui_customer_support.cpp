@@ -1,5 +1,6 @@
 #include "game/screens/account/ui_customer_support.h"
 
+#include "engine/net/HttpRequest.h"
 #include "engine/platform/System.h"
 #include "engine/scene/Templates.h"
 #include "game/data/Defines.h"
@@ -82,11 +83,7 @@ void ui_customer_support::SendSupportRequestMail() {
 
 // A mail program would show the "+" of a web form as it stands, so a space is "%20" like any other byte.
 std::string ui_customer_support::EscapeURL(std::string_view text) {
-    constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.";
-    std::string escaped;
-    for (const char byte : text)
-        escaped += kPlain.find(byte) != kPlain.npos ? std::string(1, byte) : fmt::format("%{:02X}", uint8_t(byte));
-    return escaped;
+    return EscapeUrl(text);
 }
 
 void ui_customer_support::OnClick_code_btn_close() {

@@ -5,6 +5,7 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Templates.h"
 #include "game/data/GameConfigData.h"
+#include "game/network/GameBaseManager.h"
 #include "game/record/GameConfigOfflineUserData.h"
 #include "game/record/UserData.h"
 #include "game/services/GameFlow.h"
@@ -34,6 +35,9 @@ void ui_login::Init(const UIWindowInfo&) {
         hidden->SetActive(false);
     SetServerText();
 
+    // A local start would be in the lobby before any server had answered, and the game can only start once.
+    if (GameBaseManager::Instance)
+        return;
     if (const int64_t account = StoredAccount(); account != kNoAccount)
         TestLoginWithOutAuthLogIn(account);
     else

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "game/network/NetWait.h"
 #include "game/ui/ui_base.h"
 
 namespace velmora {
-
-ENGINE_ENUM(NetWaitBackType, DontShow, ShowAfter3Sec, AlwaysShow);
-ENGINE_ENUM(NetWaitIconType, DontShow, ShowAfter3Sec, AlwaysShow);
-ENGINE_ENUM(WaitingInputType, PreventInput, AllowInput);
 
 /// Covers the screen while a request is under way. A quick request need not show anything at all.
 class ui_popup_net_waiting : public ui_base {
