@@ -66,7 +66,8 @@ TEST_F(TutorialManagerTest, TheFirstDrawIsFreeOnlyOnceAndReportsItsSteps) {
     for (const std::string label : {"01", "02", "03", "04_Clear", "05", "06", "Clear"})
         EXPECT_THAT(events, testing::HasSubstr("tutorial_0000021_" + label));
 
-    User().gameProgress.SetTutorialProgress(TutorialCategory::main, "0022_position_tutorial", TutorialProgressType::Cleared);
+    User().gameProgress.SetTutorialProgress(TutorialCategory::main, "0022_position_tutorial",
+                                            TutorialProgressType::Cleared);
     ASSERT_TRUE(PlayUntil(IsOnTop<ui_main>));
     game->Tap("code_upbtn_random_box_10");
     EXPECT_EQ(User().gem, 0);
@@ -102,7 +103,9 @@ TEST_F(TutorialManagerTest, ADungeonThatIsWonIsNotPointedAt) {
 TEST_F(TutorialManagerTest, TheBattleTabIsBroughtBackForItsButtons) {
     MakeDue("0040_battle_control_4", 7);
     Restart();
-    for (const std::string id : {"1000000_clear_reward_tutorial", "1000030_outfield_tutorial", "1000040_patrol_tutorial"}) {
+    game->Tap("ui_review_popup/code_btn_close");
+    for (const std::string id :
+         {"1000000_clear_reward_tutorial", "1000030_outfield_tutorial", "1000040_patrol_tutorial"}) {
         game->Tap("ui_main/code_btn_hero");
         Runner().StartTutorial(id);
         ASSERT_TRUE(PlayUntil(IsLocked)) << id;
