@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/platform/System.h"
 #include "game/data/ConfigTables.h"
@@ -41,6 +42,9 @@ protected:
 };
 
 TEST_F(NetRequestTest, ABadReplyFailsAndLeavesTheRecordAlone) {
+    // However long the servers take, no timer of the record falls due.
+    Clock::Replace([now = Clock::UtcTicks()] { return now; });
+    game->RunFrames();
     UserData::MyUserData->SaveUserData();
     const std::string key = "UserData_" + std::to_string(User().userSid);
     const std::string stored = StoredSettings::GetString(key);
@@ -149,7 +153,7 @@ TEST_F(NetRequestTest, ResendsWaitLongerEachTimeAndRunOut) {
         Script("AuthG", {.drop = true});
         const size_t sent = Calls().size();
         AnswerDialog("ui.netError.connectionError");
-        game->Wait(wait - 0.2f);
+        game->Wait(wait / Time::Scale() - 0.2f);
         EXPECT_EQ(watched.lock()->currentWaitTime, wait);
         EXPECT_THAT(Calls(), SizeIs(sent));
         EXPECT_TRUE(ScreenReader::IsOpen("ui_popup_net_waiting"));
