@@ -27,14 +27,45 @@ dtQueryFilter FilterFor(AreaMask areas) {
 std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 position, float maxDistance, AreaMask areas) const {
     if (!query_ || !(Distance(position, glm::clamp(position, min_, max_)) <= maxDistance))
         return std::nullopt;
-    // Nearly every point asked for is on the ground or just off it, and a small box meets few polygons.
+    // Nearly every point asked for is well within the ground. The rest are near its edge, and a small box
+    // meets few polygons.
     const Vec3 level(position.x, min_.y, position.z);
+    if (const unsigned polygon = PolygonOfSquare(level, areas))
+        return Spot{level, polygon};
     for (const float reach : {0.01f, 1.f, maxDistance}) {
         const std::optional<Spot> spot = NearestInBox(level, reach, areas);
         if (spot && SqrLength(spot->position - level) <= reach * reach)
             return Distance(spot->position, position) <= maxDistance ? spot : std::nullopt;
     }
     return std::nullopt;
+}
+
+void NavMesh::MapSquares() {
+    squareCount_ = {FloorToInt(max_.x - min_.x), FloorToInt(max_.z - min_.z)};
+    squares_.assign(squareCount_.x * squareCount_.y, {});
+    for (int z = 0; z < squareCount_.y; ++z) {
+        for (int x = 0; x < squareCount_.x; ++x) {
+            const Vec3 corner = min_ + Vec3(x, 0, z);
+            const std::optional<Spot> middle = NearestInBox(corner + Vec3(0.5f, 0, 0.5f), 0.01f, kAllAreas);
+            const auto isWithin = [&](Vec3 offset) {
+                const Vec3 point = corner + offset;
+                float height = 0;
+                return dtStatusSucceed(query_->getPolyHeight(middle->polygon, &point.x, &height));
+            };
+            uint16_t area = 0;
+            if (middle && std::ranges::all_of(std::array{kZero, kRight, kForward, kRight + kForward}, isWithin) &&
+                dtStatusSucceed(mesh_->getPolyFlags(middle->polygon, &area)))
+                squares_[z * squareCount_.x + x] = {middle->polygon, area};
+        }
+    }
+}
+
+unsigned NavMesh::PolygonOfSquare(Vec3 point, AreaMask areas) const {
+    const Vec3 at = point - min_;
+    if (!(at.x >= 0 && at.z >= 0 && at.x < float(squareCount_.x) && at.z < float(squareCount_.y)))
+        return 0;
+    const Square& square = squares_[int(at.z) * squareCount_.x + int(at.x)];
+    return square.area & areas ? square.polygon : 0;
 }
 
 std::optional<NavMesh::Spot> NavMesh::NearestInBox(Vec3 position, float reach, AreaMask areas) const {
@@ -72,6 +103,9 @@ bool NavMesh::FindPath(const Spot& start, Vec3 end, AreaMask areas, std::vector<
 }
 
 std::optional<Vec3> NavMesh::Raycast(const Spot& start, Vec3 end, AreaMask areas) const {
+    // Polygons are convex.
+    if (PolygonOfSquare(end, areas) == start.polygon)
+        return std::nullopt;
     const dtQueryFilter filter = FilterFor(areas);
     end.y = min_.y;
     dtRaycastHit hit{};

@@ -43,12 +43,23 @@ public:
     void OnDisable() override;
 
 private:
+    /// A unit square of ground that lies wholly within one polygon; polygon 0 for any other.
+    struct Square {
+        unsigned polygon = 0;
+        AreaMask area = 0;
+    };
+
+    void MapSquares();
+    /// The polygon under a point, when its square tells; otherwise 0.
+    unsigned PolygonOfSquare(Vec3 point, AreaMask areas) const;
     std::optional<Spot> NearestInBox(Vec3 position, float reach, AreaMask areas) const;
 
     std::shared_ptr<dtNavMesh> mesh_;
     std::shared_ptr<dtNavMeshQuery> query_;
     Vec3 min_;
     Vec3 max_;
+    Vec2i squareCount_;
+    std::vector<Square> squares_;
 };
 
 } // namespace engine

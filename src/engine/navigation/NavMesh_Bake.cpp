@@ -116,6 +116,7 @@ void NavMesh::OnCreate() {
     mesh_ = ToDetour(*polygons);
     query_.reset(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
     Step(dtStatusSucceed(query_->init(mesh_.get(), kSearchNodes)));
+    MapSquares();
 }
 
 } // namespace engine

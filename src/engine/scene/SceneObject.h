@@ -60,7 +60,7 @@ public:
     void SetLocalScale(Vec3 scale);
     void SetLocalPose(Vec3 position, Quat rotation, Vec3 scale);
 
-    Vec3 Position() const { return parent_ ? Vec3(WorldMatrix()[3]) : localPosition_; }
+    Vec3 Position() const { return parent_ ? parent_->LocalToWorld(localPosition_) : localPosition_; }
     Quat Rotation() const;
     Vec3 WorldScale() const;
     void SetPosition(Vec3 position);

@@ -22,8 +22,8 @@ public:
     explicit LogWriter(std::string& bytes) : bytes_(bytes) {}
 
     template <class Stored, class T> void As(const T& value) {
-        const auto raw = std::bit_cast<std::array<char, sizeof(Stored)>>(static_cast<Stored>(value));
-        bytes_.append(raw.data(), raw.size());
+        for (const char byte : std::bit_cast<std::array<char, sizeof(Stored)>>(static_cast<Stored>(value)))
+            bytes_.push_back(byte);
     }
     void Half(float value) { As<uint16_t>(VLUtility::FloatToHalf(value)); }
     template <class T> void Count(const std::vector<T>& list) { As<uint16_t>(list.size()); }

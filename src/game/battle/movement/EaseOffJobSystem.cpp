@@ -17,13 +17,17 @@ constexpr float kGapBetweenKinds = 0.6f;
 
 /// Cells truncate toward zero, so those on the axes are twice as wide. Keys may collide, which the test
 /// of distance makes harmless.
-int32_t CellKey(Vec3 position) {
-    const auto cell = [](float coordinate) {
-        return static_cast<uint32_t>(
-            static_cast<int32_t>(Clamp(coordinate / EaseOffJobSystem::kCellSize, -1e9f, 1e9f)));
-    };
-    return static_cast<int32_t>(cell(position.x) * 73856093u ^ cell(position.y) * 19349663u ^
-                                cell(position.z) * 83492791u);
+glm::uvec3 AxisKeys(Vec3 position) {
+    const glm::ivec3 cell(glm::clamp(position / EaseOffJobSystem::kCellSize, -1e9f, 1e9f));
+    return glm::uvec3(cell) * glm::uvec3(73856093, 19349663, 83492791);
+}
+
+int32_t CellKey(glm::uvec3 axisKeys) {
+    return static_cast<int32_t>(axisKeys.x ^ axisKeys.y ^ axisKeys.z);
+}
+
+Vec2 PlaceOf(const EaseOffJobSystem::Body& body) {
+    return {body.position.x, body.position.z};
 }
 
 Vec2 RandomDiagonal() {
@@ -35,7 +39,7 @@ Vec2 RandomDiagonal() {
 Vec2 PushFrom(const EaseOffJobSystem::Body& self, const EaseOffJobSystem::Body& other) {
     if (other.size < self.size)
         return {};
-    Vec2 away(self.position.x - other.position.x, self.position.z - other.position.z);
+    Vec2 away = PlaceOf(self) - PlaceOf(other);
     float sqrDistance = SqrLength(away);
     if (sqrDistance < kSameSpot) {
         away = RandomDiagonal();
@@ -79,29 +83,82 @@ void EaseOffJobSystem::Run(std::span<Unit* const> units, std::span<Unit* const> 
 }
 
 void EaseOffJobSystem::Resolve() {
-    grid_.Reset(bodies.size());
-    for (size_t i = 0; i < bodies.size(); ++i)
-        grid_.Add(CellKey(bodies[i].position), static_cast<uint32_t>(i));
+    SortIntoCells();
     offsets.resize(bodies.size());
-    Jobs::ParallelFor(bodies.size(), kEaseOffBatch, [this](size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i)
-            offsets[i] = Execute(i);
+    Jobs::ParallelFor(members_.size(), kEaseOffBatch, [this](size_t begin, size_t end) {
+        for (const Member& member : std::span(members_).subspan(begin, end - begin))
+            offsets[member.body] = Execute(member.body);
     });
 }
 
-Vec3 EaseOffJobSystem::Execute(size_t index) const {
+void EaseOffJobSystem::SortIntoCells() {
+    grid_.Reset(bodies.size());
+    cells_.clear();
+    cellOfBody_.clear();
+    for (const Body& body : bodies) {
+        const int32_t key = CellKey(AxisKeys(body.position));
+        auto index = static_cast<uint32_t>(cells_.size());
+        grid_.ForEach(key, [&](uint32_t known) { index = known; });
+        if (index == cells_.size()) {
+            grid_.Add(key, index);
+            cells_.emplace_back();
+        }
+        Cell& cell = cells_[index];
+        ++cell.count;
+        cell.min = glm::min(cell.min, PlaceOf(body));
+        cell.max = glm::max(cell.max, PlaceOf(body));
+        cell.radius = std::max(cell.radius, body.radius);
+        cellOfBody_.push_back(index);
+    }
+
+    // Each run is filled from its end, which leaves `begin` at its start.
+    uint32_t end = 0;
+    for (Cell& cell : cells_)
+        cell.begin = end += cell.count;
+    members_.resize(bodies.size());
+    for (uint32_t i = 0; i < bodies.size(); ++i)
+        members_[--cells_[cellOfBody_[i]].begin] = {PlaceOf(bodies[i]), i};
+}
+
+Vec3 EaseOffJobSystem::Execute(uint32_t index) const {
     const Body& self = bodies[index];
     if (!self.isMoving)
         return kZero;
+    const Vec3 diagonal(kCellSize, 0, kCellSize);
+    const glm::uvec3 keys[] = {AxisKeys(self.position - diagonal), AxisKeys(self.position),
+                               AxisKeys(self.position + diagonal)};
     // Next to an axis two of the nine look-ups land in one cell, whose units then push twice.
     Vec2 push;
-    for (const float dz : {-kCellSize, 0.f, kCellSize})
-        for (const float dx : {-kCellSize, 0.f, kCellSize})
-            grid_.ForEach(CellKey(self.position + Vec3(dx, 0, dz)), [&](uint32_t other) {
-                if (other != index)
-                    push += PushFrom(self, bodies[other]);
-            });
+    for (const glm::uvec3& row : keys)
+        for (const glm::uvec3& column : keys)
+            grid_.ForEach(CellKey({column.x, column.y, row.z}),
+                          [&](uint32_t cell) { push += PushFromCell(index, cells_[cell]); });
     return {push.x, 0, push.y};
+}
+
+Vec2 EaseOffJobSystem::PushFromCell(uint32_t index, const Cell& cell) const {
+    const Body& self = bodies[index];
+    const Vec2 place = PlaceOf(self);
+    const float reach = self.radius + cell.radius;
+    const float sqrReach = std::max(reach * reach, kSameSpot);
+    Vec2 push;
+    if (SqrLength(place - glm::clamp(place, cell.min, cell.max)) >= sqrReach)
+        return push;
+
+    // Who is near is a coin toss in a crowd, so the near are listed without branching and then worked through.
+    std::array<uint32_t, 64> near;
+    for (auto rest = std::span(members_).subspan(cell.begin, cell.count); !rest.empty();) {
+        const size_t batch = std::min(rest.size(), near.size());
+        size_t count = 0;
+        for (const Member& member : rest.first(batch)) {
+            near[count] = member.body;
+            count += (SqrLength(place - member.place) < sqrReach) & (member.body != index);
+        }
+        for (const uint32_t other : std::span(near).first(count))
+            push += PushFrom(self, bodies[other]);
+        rest = rest.subspan(batch);
+    }
+    return push;
 }
 
 } // namespace velmora

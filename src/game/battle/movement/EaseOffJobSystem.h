@@ -35,9 +35,29 @@ public:
     std::vector<Vec3> offsets;
 
 private:
-    Vec3 Execute(size_t index) const;
+    /// What the search for neighbours reads of a body.
+    struct Member {
+        Vec2 place;
+        uint32_t body;
+    };
+    /// The bodies under one key: a run of members_, with the bounds of their places and the greatest radius.
+    struct Cell {
+        uint32_t begin = 0;
+        uint32_t count = 0;
+        Vec2 min{INFINITY, INFINITY};
+        Vec2 max{-INFINITY, -INFINITY};
+        float radius = 0;
+    };
 
+    void SortIntoCells();
+    Vec3 Execute(uint32_t index) const;
+    Vec2 PushFromCell(uint32_t index, const Cell& cell) const;
+
+    /// From a key to its place in cells_.
     CellMap<uint32_t> grid_;
+    std::vector<Cell> cells_;
+    std::vector<uint32_t> cellOfBody_;
+    std::vector<Member> members_;
 };
 
 } // namespace velmora

@@ -106,7 +106,7 @@ float PathFindInfo::Speed() const {
 
 void PathFindInfo::Move(float deltaTime) {
     SceneObject* body = unit_.Body();
-    if (!needToMove || !body || unit_.unitStateInfo.cantMove || moveStartPointIndex_ + 1 >= path.size())
+    if (!needToMove || !body || moveStartPointIndex_ + 1 >= path.size())
         return;
     const Vec3 next = path[moveStartPointIndex_ + 1];
     const Vec3 direction = Normalized(next - nowPos);
@@ -125,7 +125,7 @@ void PathFindInfo::SetlookDir(Vec3 lookDir) {
 }
 
 void PathFindInfo::UpdateLookDir(float deltaTime) {
-    if (SceneObject* body = unit_.Body(); body && !unit_.unitStateInfo.cantMove)
+    if (SceneObject* body = unit_.Body())
         turn_.Update(*body, deltaTime);
 }
 

@@ -114,6 +114,8 @@ public:
     std::vector<SkillParamData> paramDict;
     /// The nodes of the current use that may still start.
     std::vector<SkillNodeDataPtr> nodesInSkillUse;
+    /// Kept by the node manager, so that the end of a use need not search the whole battle.
+    std::vector<Handle<BattleSkillNode>> startedNodes;
     std::vector<RemainSkillNodeData> remainSkillNodes;
     std::vector<SkillTriggerInfo> skillTriggers;
     std::vector<SkillTriggerInfo> skillTriggers_WithNewNode;

@@ -96,10 +96,19 @@ void BattleSkillNodeManager::Start(const BattleSkillNodePtr& node) {
         node->Init();
         node->playing_ = true;
         playingNodes_.push_back(node);
+        if (node->skill)
+            Enlist(node->skill->startedNodes, *node);
+        if (IsOfType(*node, SkillNodeType::SkillDirecting))
+            Enlist(directings_, *node);
     } catch (const std::exception& error) {
         LogNodeError("StartSkillNode", node->skill, error);
         node->Release();
     }
+}
+
+void BattleSkillNodeManager::Enlist(std::vector<Handle<BattleSkillNode>>& list, BattleSkillNode& node) {
+    std::erase_if(list, [](Handle<BattleSkillNode> listed) { return !listed || !listed->playing_; });
+    list.push_back(&node);
 }
 
 void BattleSkillNodeManager::Update(float deltaTime) {
@@ -155,14 +164,14 @@ void BattleSkillNodeManager::UpdateUnitState(Unit& unit) {
 
 std::vector<Handle<BattleSkillNode>> BattleSkillNodeManager::EndSkill(const BattleSkill& skill) {
     std::vector<Handle<BattleSkillNode>> lingering;
-    ForEachPlaying([&](BattleSkillNode& node) {
-        if (node.skill != &skill)
-            return;
-        if (node.baseNodeData->destroyWithSkillEnd)
-            RemoveNode(node);
-        else if (IsOfType(node, SkillNodeType::BattleObject) || IsOfType(node, SkillNodeType::Missile))
-            lingering.push_back(&node);
-    });
+    for (const Handle<BattleSkillNode>& node : std::vector(skill.startedNodes)) {
+        if (!node || !node->playing_)
+            continue;
+        if (node->baseNodeData->destroyWithSkillEnd)
+            RemoveNode(*node);
+        else if (IsOfType(*node, SkillNodeType::BattleObject) || IsOfType(*node, SkillNodeType::Missile))
+            lingering.push_back(node);
+    }
     return lingering;
 }
 
@@ -213,9 +222,9 @@ std::vector<BattleSkillNodePtr> BattleSkillNodeManager::GetBattleActions(const U
 std::vector<BattleSkillNode_Collider*> BattleSkillNodeManager::GetColliderNode(const BattleSkill& skill,
                                                                                std::string_view colliderName) const {
     std::vector<BattleSkillNode_Collider*> found;
-    for (const BattleSkillNodePtr& node : Select([&](const BattleSkillNode& node) { return node.skill == &skill; }))
-        if (auto* volume = dynamic_cast<BattleSkillNode_Collider*>(node.get());
-            volume && volume->nodeData.colliderName == colliderName)
+    for (const Handle<BattleSkillNode>& node : skill.startedNodes)
+        if (auto* volume = dynamic_cast<BattleSkillNode_Collider*>(node.Get());
+            volume && node->playing_ && volume->nodeData.colliderName == colliderName)
             found.push_back(volume);
     return found;
 }
@@ -246,9 +255,8 @@ bool BattleSkillNodeManager::ExistSkillDirecting() const {
 }
 
 bool BattleSkillNodeManager::ExistSkillDirecting(const Unit& unit) const {
-    return AnyPlaying([&](const BattleSkillNode& node) {
-        return node.unitBase == &unit && IsOfType(node, SkillNodeType::SkillDirecting);
-    });
+    return std::ranges::any_of(
+        directings_, [&](Handle<BattleSkillNode> node) { return node && node->playing_ && node->unitBase == &unit; });
 }
 
 bool BattleSkillNodeManager::ExistSkillDirectingExceptOne(const BattleSkillNode& node) const {

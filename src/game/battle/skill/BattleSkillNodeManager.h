@@ -81,10 +81,14 @@ private:
     /// None, after logging why, when the node cannot be built.
     static BattleSkillNodePtr Build(SkillNodeArgs args, bool reserved);
     void Start(const BattleSkillNodePtr& node);
+    /// Adds a node to a short list, from which those that have ended are dropped.
+    static void Enlist(std::vector<Handle<BattleSkillNode>>& list, BattleSkillNode& node);
 
     /// In the order they started. Ended nodes stay listed until the end of the next Update.
     std::vector<BattleSkillNodePtr> playingNodes_;
     std::deque<BattleSkillNodePtr> reserveNodes_;
+    /// Every effect asks about these, so they are not searched for among all the others.
+    std::vector<Handle<BattleSkillNode>> directings_;
     std::vector<BattleSkillNode*> finished_;
 };
 

@@ -4,6 +4,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/skill/SkillSaveData.h"
 #include "game/battle/skill/VLFileManager.h"
+#include "game/data/BattleConfigData.h"
 #include "game/data/DM.h"
 #include "game/data/StageTables.h"
 #include "game/services/ResourceManager.h"
@@ -17,6 +18,7 @@ void SkillTest::SetUp() {
                                                  [&](const auto& made) { battle = made; });
     ASSERT_TRUE(game->WaitUntil([&] { return battle != nullptr; }));
     battle->useLevelSystem = false;
+    BattleConfigData::Instance().isMoveableWhenUseSkill = false;
     battle->freeResurrectionCount = 0;
     for (const char* folder : {"Effect", "SkillCollider"})
         for (const std::string& path : Resources::List(folder, ".json"))
