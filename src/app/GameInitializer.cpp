@@ -18,6 +18,7 @@
 #include "game/record/SaveData.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/InputManager.h"
+#include "game/services/ManagerCreation.h"
 #include "game/services/Numbers.h"
 #include "game/services/ResourceManager.h"
 #include "game/services/SingleInstance.h"
@@ -30,9 +31,14 @@
 namespace velmora {
 namespace {
 
+void HandleInitCompleteAction(const std::string& status) {
+    Log::Info("Initialization complete: {}", status);
+}
+
 /// A save can fail in the middle of anything, so the toast waits for the next frame.
 void TellOfFailedSave(const std::string&) {
-    FrameLoop::Post([] { UIManager::Instance->OpenToastPopup(Locale::Get("ui.toast.saveFailed"), 3); });
+    constexpr float kToastSeconds = 3;
+    FrameLoop::Post([] { UIManager::Instance->OpenToastPopup(Locale::Get("ui.toast.saveFailed"), kToastSeconds); });
 }
 
 } // namespace
@@ -53,10 +59,6 @@ void GameInitializer::OnUpdate() {
     InputManager::RevertPreventAllThisFrame();
 }
 
-template <class Manager> void GameInitializer::AddManager() {
-    SceneObject::Create(TypeName(typeid(Manager)), permanentManager)->AddComponent<Manager>();
-}
-
 std::vector<Action> GameInitializer::Steps() {
     return {
         Locale::InitBadWordRegex,
@@ -74,17 +76,15 @@ std::vector<Action> GameInitializer::Steps() {
         },
         Application::BuildTables,
         Numbers::Init,
-        [this] { AddManager<NetworkManager>(); },
-        [this] { AddManager<InputManager>(); },
-        [this] { AddManager<SoundManager>(); },
-        [this] { AddManager<AnalyticsManager>(); },
+        [this] { CreateManager<NetworkManager>(permanentManager); },
+        [this] { CreateManager<InputManager>(permanentManager); },
+        [this] { CreateManager<SoundManager>(permanentManager); },
+        [this] { CreateManager<AnalyticsManager>(permanentManager); },
         // A free frame, in which the analytics services start.
         [] {},
-        [this] { resourceManager_ = std::make_unique<ResourceManager>(); },
-        [] {
-            AdsService::Initialize([](const std::string& status) { Log::Info("Initialization complete: {}", status); });
-        },
-        [this] { tutorialManager_ = std::make_unique<TutorialManager>(); },
+        [this] { resourceManager_ = CreateManager<ResourceManager>(); },
+        [] { AdsService::Initialize(HandleInitCompleteAction); },
+        [this] { tutorialManager_ = CreateManager<TutorialManager>(); },
         [] {
             StoredSettings::flushFailed.Add(TellOfFailedSave);
             UIManager::Instance->Init();
@@ -115,9 +115,9 @@ Routine GameInitializer::RunSteps() {
 }
 
 Routine GameInitializer::StartGame(Action finalAction) {
-    AddManager<VelmoraManager>();
+    CreateManager<VelmoraManager>(permanentManager);
     co_await Until([] { return VelmoraManager::Instance && !VelmoraManager::Instance->isLoading; });
-    battleManager_ = std::make_unique<BattleManager>();
+    battleManager_ = CreateManager<BattleManager>();
     co_await Until(AnalyticsManager::RemoteConfigFatched);
     if (finalAction)
         finalAction();

@@ -31,7 +31,6 @@ public:
 private:
     std::vector<Action> Steps();
     Routine RunSteps();
-    template <class Manager> void AddManager();
 
     std::unique_ptr<ResourceManager> resourceManager_;
     std::unique_ptr<TutorialManager> tutorialManager_;

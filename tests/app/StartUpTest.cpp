@@ -91,5 +91,12 @@ TEST_F(StartUpTest, MaintenanceStopsAtTheNoticeInThePlayersLanguage) {
     EXPECT_TRUE(System::QuitRequested());
 }
 
+TEST_F(StartUpTest, ANoticeWithoutThePlayersLanguageShowsInTheOneListedFirst) {
+    MainSceneLoader::serverConfig =
+        FromJson<ServerConfigData>(R"({"state": "UnderMaintenance", "notice": {"Thai": "first", "Dutch": "second"}})");
+    EXPECT_EQ(MainSceneLoader::GetConfigServerNotice(), "first");
+    MainSceneLoader::serverConfig.reset();
+}
+
 } // namespace
 } // namespace velmora

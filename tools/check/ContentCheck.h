@@ -22,12 +22,15 @@ public:
 
     Subject About(std::string name) { return {std::move(name), problems_}; }
 
-    template <class Row> Subject About(const TableDataContainer_NoId<Row>&) { return About("tables/" + TypeName(typeid(Row))); }
+    template <class Row> Subject About(const TableDataContainer_NoId<Row>&) {
+        return About("tables/" + TypeName(typeid(Row)));
+    }
 
     /// Names the row by its file, its place in the file and its id.
     template <class Row> Subject About(const TableDataContainer_NoId<Row>& table, const Row& row) {
         std::string name = LocateRow(TypeName(typeid(Row)), &row - table.dataList.data());
-        if constexpr (requires { row.strId; }) name += " \"" + row.strId + "\"";
+        if constexpr (requires { row.strId; })
+            name += " \"" + row.strId + "\"";
         return About(std::move(name));
     }
 
@@ -58,4 +61,4 @@ struct ContentTopic {
 /// Whether the unit is a hero that players can own.
 bool IsPlayableHero(const UnitData& unit);
 
-}  // namespace velmora
+} // namespace velmora

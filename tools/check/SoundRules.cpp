@@ -12,12 +12,15 @@ void CheckSounds(ContentCheck& check) {
     });
     check.About(tables.soundUseData).ExpectRow(tables.soundUseData, "[Default]/[Default]");
     check.ForEachRow(tables.soundUseData, [](const SoundUseData& use, const Subject& row) {
-        if (!use.soundGroupId.empty()) row.ExpectSoundGroup(use.soundGroupId);
+        if (!use.soundGroupId.empty())
+            row.ExpectSoundGroup(use.soundGroupId);
     });
     check.ForEachRow(tables.unitData, [](const UnitData& unit, const Subject& row) {
-        if (!IsPlayableHero(unit)) return;
+        if (!IsPlayableHero(unit))
+            return;
         for (const char* language : {"en", "jp", "kr"})
-            for (const char* line : {"skill.01", "skill.02", "randomBox.dialog"}) row.ExpectClip(fmt::format("AudioClip/VOICE/{0}/{1}/cv.{1}.{2}", language, unit.strId, line));
+            for (const char* line : {"skill.01", "skill.02", "randomBox.dialog"})
+                row.ExpectClip(fmt::format("AudioClip/VOICE/{0}/{1}/cv.{1}.{2}", language, unit.strId, line));
     });
 }
 
@@ -25,4 +28,4 @@ const ContentTopic kSoundTopic("sounds", {CheckSounds});
 
 } // namespace
 
-}  // namespace velmora
+} // namespace velmora

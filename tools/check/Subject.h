@@ -10,8 +10,10 @@ class Subject {
 public:
     Subject(std::string name, std::vector<std::string>& problems) : name_(std::move(name)), problems_(&problems) {}
 
-    template <class... Args> bool Expect(bool holds, fmt::format_string<const Args&...> problem, const Args&... args) const {
-        if (!holds) problems_->push_back(name_ + ": " + fmt::format(problem, args...));
+    template <class... Args>
+    bool Expect(bool holds, fmt::format_string<const Args&...> problem, const Args&... args) const {
+        if (!holds)
+            problems_->push_back(name_ + ": " + fmt::format(problem, args...));
         return holds;
     }
 
@@ -27,7 +29,8 @@ public:
     /// The rows that a table groups under one id; empty when there are none.
     template <class Row> RowList<Row> ExpectGroup(const TextMap<RowList<Row>>& groups, std::string_view id) const {
         const auto group = groups.find(id);
-        return Expect(group != groups.end(), "{} has no rows for \"{}\"", TypeName(typeid(Row)), id) ? group->second : RowList<Row>{};
+        return Expect(group != groups.end(), "{} has no rows for \"{}\"", TypeName(typeid(Row)), id) ? group->second
+                                                                                                     : RowList<Row>{};
     }
 
     bool ExpectText(std::string_view key) const;
@@ -43,4 +46,4 @@ private:
     std::vector<std::string>* problems_;
 };
 
-}  // namespace velmora
+} // namespace velmora

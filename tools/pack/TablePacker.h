@@ -15,4 +15,4 @@ void Pack(const std::filesystem::path& tablesFolder, const std::filesystem::path
 
 } // namespace TablePacker
 
-}  // namespace velmora
+} // namespace velmora

@@ -10,4 +10,4 @@ namespace velmora {
 /// "<name>.json", then "<name>/*.json" by name.
 std::vector<std::filesystem::path> ListTableSources(const std::filesystem::path& tablesFolder, const std::string& name);
 
-}  // namespace velmora
+} // namespace velmora

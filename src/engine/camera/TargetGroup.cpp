@@ -2,6 +2,8 @@
 
 #include "engine/scene/Templates.h"
 
+#include <ranges>
+
 namespace engine {
 
 ENGINE_COMPONENT(TargetGroup);

@@ -16,16 +16,19 @@ double EquipmentStatValue::GetStatValue(int level) const {
 }
 
 std::string EquipmentStatValue::ToString() const {
-    return Format("{0}, base: {1}, levelCo: {2}, expCo: {3}, expFac: {4}", statCategory, statBase, statLevelCoef, statExpCoef, statExpFactor);
+    return Format("{0}, base: {1}, levelCo: {2}, expCo: {3}, expFac: {4}", statCategory, statBase, statLevelCoef,
+                  statExpCoef, statExpFactor);
 }
 
 std::string EquipmentData::ToString() const {
-    return Format("name: {0}, type: {1}, class: {2}, stat1: {3}, stat2: {4}", strId, equipmentType, classType, stat1Category, stat2Category);
+    return Format("name: {0}, type: {1}, class: {2}, stat1: {3}, stat2: {4}", strId, equipmentType, classType,
+                  stat1Category, stat2Category);
 }
 
 EquipmentDataContainer::EquipmentDataContainer(std::vector<EquipmentData> rows) : TableDataContainer(std::move(rows)) {
     for (const EquipmentData& row : dataList) {
-        if (StringExtensions::Trim(row.strId).empty()) continue;
+        if (StringExtensions::Trim(row.strId).empty())
+            continue;
         equipments.push_back(&row);
         auto& [first, second] = strIdStatDic[row.strId];
         first = {row.stat1Category, row.stat1Base, row.stat1LevelCoef, row.stat1ExpCoef, row.stat1ExpFactor};
@@ -43,12 +46,18 @@ EquipmentStat EquipmentDataContainer::GetStat(std::string_view strId, int level,
     return {stat.GetStatCategory(), stat.GetStatValue(level)};
 }
 
-EquipmentLvUpExpDataContainer::EquipmentLvUpExpDataContainer(std::vector<EquipmentLvUpExpData> rows) : TableDataContainer_NoId(std::move(rows)) { IndexRows(tierDataDic, dataList, &EquipmentLvUpExpData::tier); }
+EquipmentLvUpExpDataContainer::EquipmentLvUpExpDataContainer(std::vector<EquipmentLvUpExpData> rows)
+    : TableDataContainer_NoId(std::move(rows)) {
+    IndexRows(tierDataDic, dataList, &EquipmentLvUpExpData::tier);
+}
 
-const EquipmentLvUpExpData& EquipmentLvUpExpDataContainer::GetLevelUpDataInfo(int tier) const { return *RequireEntry(tierDataDic, tier, "EquipmentLvUpExpData"); }
+const EquipmentLvUpExpData& EquipmentLvUpExpDataContainer::GetLevelUpDataInfo(int tier) const {
+    return *RequireEntry(tierDataDic, tier, "EquipmentLvUpExpData");
+}
 
 BaseLevelUpExpData::BaseLevelUpExpData(const EquipmentLvUpExpData& row) : row_(&row) {
-    if (GetMaxLevel() < 1) Fail("EquipmentLvUpExpData: tier {} has no levels", row.tier);
+    if (GetMaxLevel() < 1)
+        Fail("EquipmentLvUpExpData: tier {} has no levels", row.tier);
     double total = 0;
     for (int level = 1; level <= GetMaxLevel() + 1; ++level) {
         requiredLevelExpTable_.push_back(CalculateRequiredExp(level));
@@ -57,23 +66,32 @@ BaseLevelUpExpData::BaseLevelUpExpData(const EquipmentLvUpExpData& row) : row_(&
 }
 
 double BaseLevelUpExpData::CalculateRequiredExp(int level) const {
-    if (level < 2) return 0;
+    if (level < 2)
+        return 0;
     const double steps = level - 1;
-    const double exp = std::pow(row_->expExpFactor, steps) * row_->expExpCoef + (row_->expBase + row_->expLevelCoef * steps);
+    const double exp =
+        std::pow(row_->expExpFactor, steps) * row_->expExpCoef + (row_->expBase + row_->expLevelCoef * steps);
     return std::nearbyint(exp); // Halves go to the even neighbour.
 }
 
-double BaseLevelUpExpData::GetRequiredExp(int level) const { return level < 1 || level > GetMaxLevel() ? 0 : requiredLevelExpTable_[level - 1]; }
+double BaseLevelUpExpData::GetRequiredExp(int level) const {
+    return level < 1 || level > GetMaxLevel() ? 0 : requiredLevelExpTable_[level - 1];
+}
 
-double BaseLevelUpExpData::GetTotalExpFromLevel(int level) const { return level < 1 ? 0 : accumulatedLevelExpTable_[std::min(level, GetMaxLevel()) - 1]; }
+double BaseLevelUpExpData::GetTotalExpFromLevel(int level) const {
+    return level < 1 ? 0 : accumulatedLevelExpTable_[std::min(level, GetMaxLevel()) - 1];
+}
 
 int BaseLevelUpExpData::GetLevelFromExp(double exp) const {
-    if (exp <= 0) return 1;
-    return exp >= accumulatedLevelExpTable_.back() ? GetMaxLevel() : VLUtility::GetLevelFromExp(accumulatedLevelExpTable_, exp);
+    if (exp <= 0)
+        return 1;
+    return exp >= accumulatedLevelExpTable_.back() ? GetMaxLevel()
+                                                   : VLUtility::GetLevelFromExp(accumulatedLevelExpTable_, exp);
 }
 
 EquipmentLevelUpExpData::EquipmentLevelUpExpData(const EquipmentLvUpExpDataContainer& table) {
-    for (int tier = 1; tier <= DM::MaxTier; ++tier) levelUpDatas_.emplace_back(table.GetLevelUpDataInfo(tier));
+    for (int tier = 1; tier <= DM::MaxTier; ++tier)
+        levelUpDatas_.emplace_back(table.GetLevelUpDataInfo(tier));
 }
 
-}  // namespace velmora
+} // namespace velmora

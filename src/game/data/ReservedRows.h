@@ -29,27 +29,28 @@ struct PairAniData {
 };
 
 /// A unit placed by hand in a wave.
-struct PlacedUnitColumns {
-    int waveIndex = 0, unitPosition = 0;
+struct StageUnitData : DataTable {
+    std::string stageId;
+    int waveIndex = 0, spawnIndex = -1, unitPosition = 0;
     std::string unitStrId;
     int level = 0, skillLevel = 1;
     StarType starType = StarType::s0;
-
-    ENGINE_FIELDS(waveIndex, unitPosition, unitStrId, level, skillLevel, starType);
-};
-
-struct StageUnitData : PlacedUnitColumns {
-    std::string stageId;
-    int spawnIndex = -1;
     bool hasWarning = false;
+    ENGINE_DERIVED_FIELDS(DataTable, stageId, waveIndex, spawnIndex, unitPosition, unitStrId, level, skillLevel,
+                          starType, hasWarning);
 
-    ENGINE_DERIVED_FIELDS(PlacedUnitColumns, stageId, spawnIndex, hasWarning);
+    std::string ToString() const;
 };
 
-struct AllyPresetData : PlacedUnitColumns {
+/// One member of a ready-made team.
+struct AllyPresetData : DataTable_NoId {
     std::string presetId;
-
-    ENGINE_DERIVED_FIELDS(PlacedUnitColumns, presetId);
+    int waveIndex = 0, unitPosition = 0;
+    std::string unitStrId;
+    int level = 0;
+    StarType starType = StarType::s0;
+    int skillLevel = 1;
+    ENGINE_FIELDS(presetId, waveIndex, unitPosition, unitStrId, level, starType, skillLevel);
 };
 
 struct EnemyPresetData : AllyPresetData {};
@@ -60,6 +61,8 @@ struct CampDamageMultiplyChartData {
     float noble = 1, mystic = 1, wildus = 1, darkBox = 1, brightChuru = 1, stella = 1, none = 1;
 
     ENGINE_FIELDS(attackCamp, noble, mystic, wildus, darkBox, brightChuru, stella, none);
+
+    std::vector<float> byEnemyCamp;
 };
 
 struct EquipmentPresetData : DataTable {
@@ -81,6 +84,8 @@ struct AccGradeProbabilityData {
     float probability = 0;
 
     ENGINE_FIELDS(grade, probability);
+
+    std::string ToString() const;
 };
 
 struct AccOptionCategoryData : DataTable {
@@ -88,6 +93,8 @@ struct AccOptionCategoryData : DataTable {
     float optionProbability = 0, common = 0, rare = 0, epic = 0, legend = 0;
 
     ENGINE_DERIVED_FIELDS(DataTable, accOptionCategory, optionProbability, common, rare, epic, legend);
+
+    std::string ToString() const;
 };
 
-}  // namespace velmora
+} // namespace velmora

@@ -23,20 +23,26 @@ std::string InNotation(float value, NotationType notation) {
 
 } // namespace
 
-std::string VLUtility::GetSkillValueFormatString(float value, NotationType notation) { return "<color=#2686FF>" + InNotation(value, notation) + "</color>"; }
+std::string VLUtility::GetSkillValueFormatString(float value, NotationType notation) {
+    return "<color=#2686FF>" + InNotation(value, notation) + "</color>";
+}
 
-std::string VLUtility::GetSkillValueFormatString(std::string_view value, NotationType notation) { return GetSkillValueFormatString(TryParse<float>(value).value_or(0), notation); }
+std::string VLUtility::GetSkillValueFormatString(std::string_view value, NotationType notation) {
+    return GetSkillValueFormatString(TryParse<float>(value).value_or(0), notation);
+}
 
 std::string FillDescriptionTokens(const std::string& text, const TokenResolver& resolve) {
     static const Regex tokenPattern(R"(\[(.*?)\])");
     std::string filled = text;
     for (const Regex::Match& match : tokenPattern.Matches(text)) {
         const std::string token(match[0]);
-        const std::optional<std::string> value = resolve(token, StringExtensions::Split(StringExtensions::Replace(match[1], "[", ""), '.'));
-        if (!value) return "";
+        const std::optional<std::string> value =
+            resolve(token, StringExtensions::Split(StringExtensions::Replace(match[1], "[", ""), '.'));
+        if (!value)
+            return "";
         filled = StringExtensions::Replace(filled, token, *value);
     }
     return filled;
 }
 
-}  // namespace velmora
+} // namespace velmora

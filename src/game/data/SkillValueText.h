@@ -21,9 +21,12 @@ std::string GetSkillValueFormatString(std::string_view value, NotationType notat
 
 /// The formatted value that a token's second part names, "value1" to "value3"; empty for any other part.
 std::string FormatNamedValue(std::string_view name, const auto& values, const auto& notations) {
-    if (name == "value1") return VLUtility::GetSkillValueFormatString(values.value1, notations.value1Notation);
-    if (name == "value2") return VLUtility::GetSkillValueFormatString(values.value2, notations.value2Notation);
-    if (name == "value3") return VLUtility::GetSkillValueFormatString(values.value3, notations.value3Notation);
+    if (name == "value1")
+        return VLUtility::GetSkillValueFormatString(values.value1, notations.value1Notation);
+    if (name == "value2")
+        return VLUtility::GetSkillValueFormatString(values.value2, notations.value2Notation);
+    if (name == "value3")
+        return VLUtility::GetSkillValueFormatString(values.value3, notations.value3Notation);
     return "";
 }
 

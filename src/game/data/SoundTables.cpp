@@ -17,24 +17,28 @@ std::string ButtonSoundKey(std::string_view uiName, std::string_view buttonName)
 SoundFileDataContainer::SoundFileDataContainer(std::vector<SoundFileData> rows) : TableDataContainer(std::move(rows)) {
     GroupRows(groupIdDataDic, dataList, &SoundFileData::soundGroupId);
     for (const SoundFileData& row : dataList)
-        if (!fileNameDataDic.emplace(row.fileName, &row).second) Log::Warning("{} is duplicated!", row.fileName);
+        if (!fileNameDataDic.emplace(row.fileName, &row).second)
+            Log::Warning("{} is duplicated!", row.fileName);
 }
 
 const RowList<SoundFileData>& SoundFileDataContainer::GetSoundsByGroupId(std::string_view groupId) const {
     const RowList<SoundFileData>& files = EntryOrEmpty(groupIdDataDic, groupId);
-    if (files.empty()) Log::Error("{} is not exist!", groupId);
+    if (files.empty())
+        Log::Error("{} is not exist!", groupId);
     return files;
 }
 
 std::string SoundFileDataContainer::GetSoundGroupIdByFileName(std::string_view fileName) const {
-    if (const SoundFileData* file = EntryOrEmpty(fileNameDataDic, fileName)) return file->soundGroupId;
+    if (const SoundFileData* file = EntryOrEmpty(fileNameDataDic, fileName))
+        return file->soundGroupId;
     Log::Warning("no groupId of {}", fileName);
     return "";
 }
 
 const SoundFileData* SoundFileDataContainer::GetSoundFileData(std::string_view fileName) const {
     const SoundFileData* file = EntryOrEmpty(fileNameDataDic, fileName);
-    if (!file) Log::Warning("no data of {}", fileName);
+    if (!file)
+        Log::Warning("no data of {}", fileName);
     return file;
 }
 
@@ -50,19 +54,22 @@ SoundType SoundFileDataContainer::GetSoundTypeFromGroupId(std::string_view sound
 std::string SoundUseDataContainer::GetSoundGroupId(std::string_view uiName, std::string_view buttonName) const {
     const std::string key = ButtonSoundKey(uiName, buttonName);
     for (const SoundUseData* row : {Find(key), Find(ButtonSoundKey("", ""))})
-        if (row) return row->soundGroupId;
+        if (row)
+            return row->soundGroupId;
     Log::Error("{} is not valid!", key);
     return "";
 }
 
 const SoundUseData* SoundUseDataContainer::GetSoundUseData(std::string_view uiName, std::string_view buttonName) const {
     for (const std::string_view window : {uiName, std::string_view("[Any]")})
-        if (const SoundUseData* row = Find(ButtonSoundKey(window, buttonName))) return row;
+        if (const SoundUseData* row = Find(ButtonSoundKey(window, buttonName)))
+            return row;
     return RequireEntry(strIdDic, ButtonSoundKey("", ""), "SoundUseData");
 }
 
 VoiceDataContainer::VoiceDataContainer(std::vector<VoiceData> rows) : TableDataContainer(std::move(rows)) {
-    for (const VoiceData& row : dataList) clipNames.push_back(row.clipName);
+    for (const VoiceData& row : dataList)
+        clipNames.push_back(row.clipName);
 }
 
-}  // namespace velmora
+} // namespace velmora

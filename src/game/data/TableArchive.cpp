@@ -16,7 +16,8 @@ namespace {
 constexpr int kMaxTableTextLength = 10 * 1024 * 1024;
 
 std::string KeyTextOf(TableCheckSum checkSum, const Secret& secret) {
-    for (uint8_t& byte : checkSum) byte ^= secret.maskByte;
+    for (uint8_t& byte : checkSum)
+        byte ^= secret.maskByte;
     return VLUtility::ToBase64(checkSum) + secret.keySuffix;
 }
 
@@ -25,7 +26,8 @@ std::string KeyTextOf(TableCheckSum checkSum, const Secret& secret) {
 Secret Secret::Load(const std::filesystem::path& resourceFolder) {
     const std::filesystem::path file = resourceFolder / "TableArchiveSecret.json";
     const std::optional<std::string> text = engine::ReadFile(file);
-    if (!text) engine::Fail("{} is missing", file.string());
+    if (!text)
+        engine::Fail("{} is missing", file.string());
     return engine::FromJson<Secret>(*text, {.source = file.string(), .strict = true});
 }
 
@@ -47,18 +49,20 @@ std::string Pack(const TableTexts& tables, const Secret& secret) {
 
 TableCheckSum AppendTableData(TableTexts& tables, std::string_view archive, const Secret& secret) {
     TableCheckSum checkSum;
-    if (archive.size() < checkSum.size()) engine::Fail("The table archive is shorter than its header");
+    if (archive.size() < checkSum.size())
+        engine::Fail("The table archive is shorter than its header");
     std::copy_n(archive.begin(), checkSum.size(), checkSum.begin());
 
     const Bytes gzip = VLUtility::Decrypt(KeyTextOf(checkSum, secret), AsBytes(archive.substr(checkSum.size())));
     VLSerializer stream(VLUtility::DeCompress(gzip), kMaxTableTextLength);
     for (int left = stream.ReadInt16(); left > 0; --left) {
         const std::string name = stream.ReadString();
-        if (!tables.emplace(name, stream.ReadString()).second) engine::Fail("The table {} is in the archives twice", name);
+        if (!tables.emplace(name, stream.ReadString()).second)
+            engine::Fail("The table {} is in the archives twice", name);
     }
     return checkSum;
 }
 
 } // namespace TableArchive
 
-}  // namespace velmora
+} // namespace velmora

@@ -2,8 +2,12 @@
 
 namespace velmora {
 
-void LogMissingKey(std::string_view table, std::string_view key) { Log::Error("couldn't find key : {} -> {}", table, key); }
+void LogMissingKey(std::string_view table, std::string_view key) {
+    Log::Error("couldn't find key : {} -> {}", table, key);
+}
 
-void ThrowRepeatedKey(std::string_view table, std::string_view key) { Fail("{} has two rows for \"{}\"", table, key); }
+void ThrowRepeatedKey(std::string_view table, std::string_view key) {
+    Fail("{} has two rows for \"{}\"", table, key);
+}
 
-}  // namespace velmora
+} // namespace velmora

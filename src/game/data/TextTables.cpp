@@ -13,7 +13,8 @@ std::vector<StringData> FoldRandomVariants(std::vector<StringData> rows) {
             continue;
         }
         const auto [first, isFirst] = firstOfKey.emplace(row.strId, folded.size());
-        if (isFirst) folded.push_back(row);
+        if (isFirst)
+            folded.push_back(row);
         folded[first->second].randomString.push_back(std::move(row));
     }
     return folded;
@@ -21,6 +22,7 @@ std::vector<StringData> FoldRandomVariants(std::vector<StringData> rows) {
 
 } // namespace
 
-StringDataContainer::StringDataContainer(std::vector<StringData> rows) : TableDataContainer(FoldRandomVariants(std::move(rows))) {}
+StringDataContainer::StringDataContainer(std::vector<StringData> rows)
+    : TableDataContainer(FoldRandomVariants(std::move(rows))) {}
 
-}  // namespace velmora
+} // namespace velmora

@@ -4,10 +4,11 @@
 
 namespace velmora {
 
-/// One text for each language that has a column. An absent text is not the same as an empty one.
+/// One text for each language that has a column. A column that a row leaves out is empty; only null means no text.
 struct LanguageColumns : DataTable {
-    std::optional<std::string> Korean, English, Japanese, ChineseSimplified, ChineseTraditional;
-    std::optional<std::string> Russian, French, German, Spanish, Portuguese;
+    std::optional<std::string> Korean = "", English = "", Japanese = "", ChineseSimplified = "";
+    std::optional<std::string> ChineseTraditional = "", Russian = "", French = "", German = "", Spanish = "";
+    std::optional<std::string> Portuguese = "";
 
     ENGINE_DERIVED_FIELDS(DataTable, Korean, English, Japanese, ChineseSimplified, ChineseTraditional, Russian, French,
                           German, Spanish, Portuguese);

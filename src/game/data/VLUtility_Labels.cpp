@@ -38,7 +38,7 @@ ServerWorldType CountryCode2ServerWorldType(std::string_view countryCode) {
 std::string GetServerWorldTypeBasedName(std::string_view name, ServerWorldType world) {
     if (world == ServerWorldType::None)
         return std::string(name);
-    return Format("{0}_{1}", name, StringExtensions::ToLower(EnumName(world)));
+    return Format("{0}_{1}", name, StringExtensions::ToLower(ServerWorldName::GetName(world)));
 }
 
 } // namespace velmora::VLUtility

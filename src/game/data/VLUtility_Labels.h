@@ -16,3 +16,12 @@ ServerWorldType CountryCode2ServerWorldType(std::string_view countryCode);
 std::string GetServerWorldTypeBasedName(std::string_view name, ServerWorldType world);
 
 } // namespace velmora::VLUtility
+
+namespace velmora::ServerWorldName {
+
+/// The digits of a value that has no name.
+inline std::string GetName(ServerWorldType world) {
+    return EnumName(world);
+}
+
+} // namespace velmora::ServerWorldName

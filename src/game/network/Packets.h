@@ -5,6 +5,7 @@
 #include "game/record/Packet_User.h"
 #include "game/record/ServerRecords.h"
 #include "game/utility/DateTime.h"
+#include "game/utility/OrderedMap.h"
 
 namespace velmora {
 
@@ -176,7 +177,7 @@ struct ServerConfigData {
     ServerWorldType worldType = ServerWorldType::KR;
     ServerState state = ServerState::InService;
     std::string maintenanceEndTimeUtc = "2024-12-01 15:00";
-    std::map<std::string, std::string> notice; ///< By language name.
+    OrderedMap<std::string, std::string> notice; ///< By language name; the first serves all others.
     int minAppVerAOS = 34, minAppVerIOS = 34;
     std::string serverUrl = Defines::ProductServerAddress;
 

@@ -12,4 +12,4 @@ inline void AddClamped(int& counter, int64_t change) {
     counter = static_cast<int>(std::clamp<int64_t>(counter + change, Limits::min(), Limits::max()));
 }
 
-}  // namespace velmora
+} // namespace velmora

@@ -9,7 +9,8 @@ GeneratedReward GeneratedReward::FromRow(const RewardData& row) {
     return {.resourceType = row.resourceType, .s = row.itemId, .i = TruncateToInt(row.count), .d = row.count};
 }
 
-GeneratedReward GeneratedReward::Make(int sid, ResourceType resourceType, std::string s, int i, StarType starType, double d) {
+GeneratedReward GeneratedReward::Make(int sid, ResourceType resourceType, std::string s, int i, StarType starType,
+                                      double d) {
     const auto kinds = DM::Instance->resourceTypeData[resourceType]->valueTypes();
     const auto uses = [&](RewardValueType kind) { return std::ranges::count(kinds, kind) > 0; };
     return {.sid = sid,
@@ -20,4 +21,4 @@ GeneratedReward GeneratedReward::Make(int sid, ResourceType resourceType, std::s
             .d = uses(RewardValueType::d) ? d : 0};
 }
 
-}  // namespace velmora
+} // namespace velmora

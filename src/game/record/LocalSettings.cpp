@@ -132,12 +132,15 @@ float LocalSettings::GetSkillSpeedMul(BattleSpeedType speed) {
 }
 
 std::string LocalSettings::ToString() const {
-    return Format("{0}, {1}, {2}, frame : {3}, {4}, {5}, ", language, voiceLanguage, graphicSettingType,
-                  tragetFrameRate, currentTargetDPI, shadowType) +
-           Format("dof : {0}, bloom : {1}, sharpen : {2}, ", dof, bloom, sharpen) +
-           Format("useSoundOptimization : {0}, isMiniChattingOn : {1}, ", useSoundOptimization, isMiniChattingOn) +
-           VLUtility::ToStringEx(soundMuteDic) + VLUtility::ToStringEx(soundVolumeDic) +
-           VLUtility::ToStringEx(unlockAniShowDic) + VLUtility::ToStringEx(pushAlarmDic);
+    std::string text = Format("{0}, {1}, {2}, ", language, voiceLanguage, graphicSettingType);
+    text += Format("frame : {0}, {1}, {2}, ", tragetFrameRate, currentTargetDPI, shadowType);
+    text += Format("dof : {0}, bloom : {1}, sharpen : {2}, ", dof, bloom, sharpen);
+    text += Format("useSoundOptimization : {0}, isMiniChattingOn : {1}, ", useSoundOptimization, isMiniChattingOn);
+    DictionaryExtensions::ToString(soundMuteDic, text);
+    DictionaryExtensions::ToString(soundVolumeDic, text);
+    DictionaryExtensions::ToString(unlockAniShowDic, text);
+    DictionaryExtensions::ToString(pushAlarmDic, text);
+    return text;
 }
 
 } // namespace velmora

@@ -2,6 +2,12 @@
 
 namespace velmora {
 
+Packet_BattleStatisticsInfo Packet_BattleStatisticsInfo::CountersOf(const Packet_BattleStatisticsInfo& other) {
+    Packet_BattleStatisticsInfo counters;
+    counters.Add(other);
+    return counters;
+}
+
 void Packet_BattleStatisticsInfo::Init() {
     killCount = ultUseCount = 0;
     dealedDamage = gotDamage = healedAmount = 0;
@@ -15,4 +21,4 @@ void Packet_BattleStatisticsInfo::Add(const Packet_BattleStatisticsInfo& other) 
     ultUseCount += other.ultUseCount;
 }
 
-}  // namespace velmora
+} // namespace velmora

@@ -20,6 +20,8 @@ struct Packet_BattleStatisticsInfo {
 
     ENGINE_FIELDS(packetUnit, strId, teamType, killCount, dealedDamage, gotDamage, healedAmount, ultUseCount);
 
+    /// A record of nobody in particular that starts from the other's counters.
+    static Packet_BattleStatisticsInfo CountersOf(const Packet_BattleStatisticsInfo& other);
     /// Zeroes the counters.
     void Init();
     /// Adds the other's counters, and nothing else of it.

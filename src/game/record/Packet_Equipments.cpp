@@ -8,7 +8,8 @@
 namespace velmora {
 
 void EquipmentSlots::Add(PacketEquipPtr piece) {
-    if (Find(Require(piece).sid)) Fail("Two pieces of equipment have the sid {}", piece->sid);
+    if (Find(Require(piece).sid))
+        Fail("Two pieces of equipment have the sid {}", piece->sid);
     if (freeSlots_.empty()) {
         slots_.push_back(std::move(piece));
     } else {
@@ -27,7 +28,8 @@ void EquipmentSlots::Remove(int sid) {
 
 PacketEquipPtr EquipmentSlots::Find(int sid) const {
     for (const PacketEquipPtr& piece : slots_)
-        if (piece && piece->sid == sid) return piece;
+        if (piece && piece->sid == sid)
+            return piece;
     return nullptr;
 }
 
@@ -48,7 +50,8 @@ void EquipmentSlots::ReadJson(const JsonReader& in) {
 
 void EquipmentSlots::WriteJson(JsonWriter out) const {
     out.SetObject();
-    for (const PacketEquipPtr& piece : Values()) out.WriteMember(std::to_string(piece->sid), *piece);
+    for (const PacketEquipPtr& piece : Values())
+        out.WriteMember(std::to_string(piece->sid), *piece);
 }
 
 void Packet_Equipments::Serialize(VLSerializer& stream) const {
@@ -58,7 +61,8 @@ void Packet_Equipments::Serialize(VLSerializer& stream) const {
     stream.WriteInt32(static_cast<int>(pieces.size()));
     for (const PacketEquipPtr& piece : pieces) {
         const EquipmentData* row = piece->Data();
-        if (!row) Fail("The equipment \"{}\" has no row, so it cannot be stored", piece->strId);
+        if (!row)
+            Fail("The equipment \"{}\" has no row, so it cannot be stored", piece->strId);
         stream.WriteInt32(row->id);
         stream.WriteInt32(piece->sid);
         stream.WriteInt32(piece->count);
@@ -74,7 +78,8 @@ void Packet_Equipments::Deserialize(VLSerializer& stream) {
     for (int left = stream.ReadInt32(); left > 0; --left) {
         const int rowId = stream.ReadInt32();
         const EquipmentData* row = DM::Instance->equipmentData[rowId];
-        if (!row) Fail("EquipmentData has no row number {}", rowId);
+        if (!row)
+            Fail("EquipmentData has no row number {}", rowId);
         const auto piece = std::make_shared<Packet_Equip>();
         piece->strId = row->strId;
         piece->sid = stream.ReadInt32();
@@ -85,4 +90,4 @@ void Packet_Equipments::Deserialize(VLSerializer& stream) {
     }
 }
 
-}  // namespace velmora
+} // namespace velmora

@@ -15,7 +15,9 @@ void AdvanceProgress(int& progress, StageType type) {
     progress = progress < stageCount ? progress + 1 : stageCount;
 }
 
-const TutorialData& TutorialRow(std::string_view id) { return Require(DM::Instance->tutorialData[id]); }
+const TutorialData& TutorialRow(std::string_view id) {
+    return Require(DM::Instance->tutorialData[id]);
+}
 
 } // namespace
 
@@ -32,7 +34,8 @@ void Packet_GameProgress::OnStageEnd(bool isWin, const StageData& stage, int wav
 }
 
 Packet_TutorialState Packet_GameProgress::GetTutorialState(TutorialCategory category) const {
-    if (const Packet_TutorialState* stored = FindEntry(tutorialProgress, category)) return *stored;
+    if (const Packet_TutorialState* stored = FindEntry(tutorialProgress, category))
+        return *stored;
     return {DM::Instance->tutorialData.GetFirstTutorial(category)->strId, TutorialProgressType::Ready};
 }
 
@@ -40,27 +43,32 @@ TutorialProgressType Packet_GameProgress::GetTutorialProgressType(std::string_vi
     const TutorialData& asked = TutorialRow(checkTutorialId);
     const Packet_TutorialState state = GetTutorialState(asked.category);
     const TutorialData& current = TutorialRow(state.id);
-    if (current.category != asked.category) Log::Error("튜토리얼 id간 잘못된 비교 연산 {} {}", state.id, checkTutorialId);
+    if (current.category != asked.category)
+        Log::Error("튜토리얼 id간 잘못된 비교 연산 {} {}", state.id, checkTutorialId);
 
-    if (current.autoId > asked.autoId) return asked.rewardKey.empty() ? TutorialProgressType::Cleared : TutorialProgressType::Rewarded;
+    if (current.autoId > asked.autoId)
+        return asked.rewardKey.empty() ? TutorialProgressType::Cleared : TutorialProgressType::Rewarded;
     return current.autoId == asked.autoId ? state.progressType : TutorialProgressType::NotReady;
 }
 
 const TutorialData* Packet_GameProgress::GetNextTutorial(TutorialCategory category) const {
     const Packet_TutorialState state = GetTutorialState(category);
     const TutorialData& current = TutorialRow(state.id);
-    if (state.progressType < TutorialProgressType::Cleared) return &current;
+    if (state.progressType < TutorialProgressType::Cleared)
+        return &current;
     return current.nextId.empty() ? nullptr : DM::Instance->tutorialData[current.nextId];
 }
 
 std::vector<const TutorialData*> Packet_GameProgress::GetNextTutorial() const {
     std::vector<const TutorialData*> steps;
     for (const TutorialCategory category : EnumValues<TutorialCategory>())
-        if (const TutorialData* step = GetNextTutorial(category)) steps.push_back(step);
+        if (const TutorialData* step = GetNextTutorial(category))
+            steps.push_back(step);
     return steps;
 }
 
-void Packet_GameProgress::SetTutorialProgress(TutorialCategory category, std::string tutorialId, TutorialProgressType progressType) {
+void Packet_GameProgress::SetTutorialProgress(TutorialCategory category, std::string tutorialId,
+                                              TutorialProgressType progressType) {
     Packet_TutorialState& state = tutorialProgress[category];
     state.id = std::move(tutorialId);
     state.progressType = progressType;
@@ -75,4 +83,4 @@ bool ClearRewardConditionData::IsCanGetClearReward(const Packet_GameProgress& ga
     return std::pair(gameProgress.towerProgress, gameProgress.towerWaveProgress) >= std::pair(floor, wave);
 }
 
-}  // namespace velmora
+} // namespace velmora

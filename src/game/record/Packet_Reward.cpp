@@ -12,15 +12,18 @@ namespace {
 
 GeneratedReward* FindLikeEntry(RewardList& entries, const GeneratedReward& like) {
     for (GeneratedReward& entry : entries)
-        if (entry.resourceType == like.resourceType && entry.s == like.s) return &entry;
+        if (entry.resourceType == like.resourceType && entry.s == like.s)
+            return &entry;
     return nullptr;
 }
 
 } // namespace
 
 Packet_Reward& Packet_Reward::Add(GeneratedReward entry, bool marge) {
-    if (entry.resourceType == ResourceType::randomBox) return Add(DM::Instance->randomBoxItemData.MakeRewardPacket(entry.s, entry.i), false);
-    if (entry.resourceType == ResourceType::unit) entry = RevealHero(std::move(entry));
+    if (entry.resourceType == ResourceType::randomBox)
+        return Add(DM::Instance->randomBoxItemData.MakeRewardPacket(entry.s, entry.i), false);
+    if (entry.resourceType == ResourceType::unit)
+        entry = RevealHero(std::move(entry));
 
     if (GeneratedReward* like = marge ? FindLikeEntry(rewardItems, entry) : nullptr) {
         AddClamped(like->i, entry.i);
@@ -32,7 +35,8 @@ Packet_Reward& Packet_Reward::Add(GeneratedReward entry, bool marge) {
 }
 
 Packet_Reward& Packet_Reward::Add(RewardList entries, bool marge) {
-    for (GeneratedReward& entry : entries) Add(std::move(entry), marge);
+    for (GeneratedReward& entry : entries)
+        Add(std::move(entry), marge);
     return *this;
 }
 
@@ -47,8 +51,9 @@ GeneratedReward Packet_Reward::RevealHero(GeneratedReward hero) {
         return hero;
     }
     const UnitData* row = DM::Instance->unitData[hero.s];
-    if (row && row->grade >= GradeType::epic) showUnits.push_back({hero.s, false});
+    if (row && row->grade >= GradeType::epic)
+        showUnits.push_back({hero.s, false});
     return {.resourceType = ResourceType::soulStone, .s = SoulStoneId(hero.s), .i = kSoulStonesForDuplicateHero};
 }
 
-}  // namespace velmora
+} // namespace velmora

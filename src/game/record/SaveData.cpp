@@ -32,16 +32,26 @@ void SaveLocalSetting(const LocalSettings& settings) {
     StoredSettings::Flush();
 }
 
-ServerWorldType GetServerWorldType() { return ParseEnum<ServerWorldType>(StoredSettings::GetString(kServerWorldKey)).value_or(ServerWorldType::None); }
+ServerWorldType GetServerWorldType() {
+    return ParseEnum<ServerWorldType>(StoredSettings::GetString(kServerWorldKey)).value_or(ServerWorldType::None);
+}
 
-void SaveServerWorldType(ServerWorldType world) { StoredSettings::SetString(kServerWorldKey, EnumName(world)); }
+void SaveServerWorldType(ServerWorldType world) {
+    StoredSettings::SetString(kServerWorldKey, EnumName(world));
+}
 
-void OnLogoutSuccess() { StoredSettings::SetInt(kLoggedOutKey, 1); }
+void OnLogoutSuccess() {
+    StoredSettings::SetInt(kLoggedOutKey, 1);
+}
 
-void OnGameBaseLoginSuccess() { StoredSettings::SetInt(kLoggedOutKey, 0); }
+void OnGameBaseLoginSuccess() {
+    StoredSettings::SetInt(kLoggedOutKey, 0);
+}
 
-bool NeedToShowLoginUI() { return StoredSettings::GetInt(kLoggedOutKey) == 1; }
+bool NeedToShowLoginUI() {
+    return StoredSettings::GetInt(kLoggedOutKey) == 1;
+}
 
 } // namespace SaveData
 
-}  // namespace velmora
+} // namespace velmora

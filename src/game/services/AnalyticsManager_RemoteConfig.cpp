@@ -65,6 +65,7 @@ Routine AnalyticsManager::FetchRemoteConfig() {
         Trace("Latest Fetch call still pending.");
     } else if (!(*answer)->succeeded) {
         Trace("Fetch encountered an error.");
+        Trace("Fetch failed for unknown reason");
     } else {
         Trace("Fetch completed successfully!");
         fetchedRemoteConfig = (*answer)->values;

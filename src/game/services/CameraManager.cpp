@@ -4,6 +4,7 @@
 #include "engine/render/PostProcess.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "game/data/Enums.h"
 #include "game/services/InputManager.h"
 #include "game/services/VelmoraManager.h"
 
@@ -68,7 +69,8 @@ void CameraManager::OnUpdate() {
 }
 
 void CameraManager::CompleteMode() {
-    if (selectedVcObj_ && selectedVcObj_->ani && selectedVcObj_->ani->NormalizedTime() >= 0.99f)
+    constexpr float kPlayedThrough = 0.99f;
+    if (selectedVcObj_ && selectedVcObj_->ani && selectedVcObj_->ani->NormalizedTime() >= kPlayedThrough)
         SetCameraMode(selectedVcObj_->nextCameraModeType);
 }
 

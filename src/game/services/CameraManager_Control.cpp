@@ -8,15 +8,24 @@ namespace {
 
 constexpr float kPanFlickSeconds = 0.5f;
 constexpr float kOrbitFlickSeconds = 0.3f;
-constexpr float kZoomPerWheelNotch = 8;
+/// The longest fling that counts, in pixels, and the share of it that a fresh flick moves on by in a frame.
+constexpr float kMaxPanFling = 20;
+constexpr float kPanFlickShare = 0.03f;
+constexpr float kMaxOrbitFling = 3;
+constexpr float kOrbitFlickShare = 0.2f;
+constexpr float kPinchZoomGain = 300000;
+/// How far two spreading fingers travel before they restart the battle camera.
+constexpr float kPinchRestartCm = 2;
+constexpr float kPitchEaseRate = 10;
+constexpr float zoom_mousScrollDelta = 8;
 constexpr float kDegreesPerScreen = 200;
 /// The pitch that an orbit can reach, and the narrower range that it eases back into.
-constexpr float kMinPitch = 5;
-constexpr float kMaxPitch = 80;
-constexpr float kMinRestingPitch = 6;
-constexpr float kMaxRestingPitch = 79;
-constexpr float kSelectUnitCurveTime = 0.5f;
-constexpr float kSelectUnitCurveScale = 2;
+constexpr float CameraRotAroundX_MinDegree = 5;
+constexpr float CameraRotAroundX_MaxDegree = 80;
+constexpr float CameraRotAroundXBounce_MinDegree = 6;
+constexpr float CameraRotAroundXBounce_MaxDegree = 79;
+constexpr float selectUnitCurveTime = 0.5f;
+constexpr float selectUnitCurveScale = 2;
 
 bool IsInputFree() {
     return InputManager::currentInputLock.inputLockType == InputLockType::None;
@@ -92,9 +101,9 @@ void CameraManager::UpdateOrbitCam() {
     UpdateDungeonFocusCam();
     VirtualCameraObject& camera = *selectedVcObj_;
     if (CountDown(camera.leftSelectUnitYCurveTime)) {
-        const float lift = selectUnitYCurve.Evaluate(camera.leftSelectUnitYCurveTime / kSelectUnitCurveTime);
+        const float lift = selectUnitYCurve.Evaluate(camera.leftSelectUnitYCurveTime / selectUnitCurveTime);
         const Vec3 position = Pose().Position();
-        Pose().SetPosition({position.x, lift * kSelectUnitCurveScale + camera.unitYCurveSavedPosition.y, position.z});
+        Pose().SetPosition({position.x, lift * selectUnitCurveScale + camera.unitYCurveSavedPosition.y, position.z});
     }
     if (camera.framingTransposer)
         camera.framingTransposer->cameraDistance = camera.nowDistance;
@@ -135,7 +144,8 @@ void CameraManager::CameraPanXZ() {
 void CameraManager::Pan(const TouchInfo* touch, std::optional<Vec3> delta) {
     if (!touch) {
         if (CountDown(panFlick_.leftTime))
-            TranslateCamera(panFlick_.direction * panFlick_.amount * (panFlick_.leftTime / kPanFlickSeconds) * 0.03f);
+            TranslateCamera(panFlick_.direction * panFlick_.amount * (panFlick_.leftTime / kPanFlickSeconds) *
+                            kPanFlickShare);
         ClampCameraPanOutBound();
     } else if (IsInputFree() && delta) {
         TranslateCamera(*delta);
@@ -153,7 +163,7 @@ void CameraManager::ClampCameraPanOutBound() {
 
 void CameraManager::StartInertialPan(const TouchInfo& touch) {
     if (const std::optional<Vec3> centre = ViewCentre())
-        StartPanFlick(touch, inBound_.Clamp(*centre) - *centre, 20);
+        StartPanFlick(touch, inBound_.Clamp(*centre) - *centre, kMaxPanFling);
 }
 
 void CameraManager::StartPanFlick(const TouchInfo& touch, Vec3 wayBack, float maxAmount) {
@@ -185,7 +195,7 @@ void CameraManager::StartCameraZoom(float amount, float factor) {
 
 void CameraManager::ZoomByWheel() {
     if (const float notches = InputManager::Instance->mouseScrollDelta; notches != 0)
-        StartCameraZoom(notches, kZoomPerWheelNotch);
+        StartCameraZoom(notches, zoom_mousScrollDelta);
 }
 
 void CameraManager::UpdateCameraZoom() {
@@ -208,8 +218,8 @@ void CameraManager::Pinch() {
         const float change =
             Length((a.position - b.position) / screen) - Length((a.zoomCheckPosition - b.zoomCheckPosition) / screen);
         if (cameraModeType != CameraModeType::Battle)
-            StartCameraZoom(InputManager::ToCm(change) * 300000, 1);
-        else if (change > 0 && InputManager::ToCm(a.totalMovedAmount + b.totalMovedAmount) > 2)
+            StartCameraZoom(InputManager::ToCm(change) * kPinchZoomGain, 1);
+        else if (change > 0 && InputManager::ToCm(a.totalMovedAmount + b.totalMovedAmount) > kPinchRestartCm)
             SetCameraMode(CameraModeType::Battle);
     }
     a.zoomCheckPosition = a.position;
@@ -227,7 +237,7 @@ void CameraManager::EaseZoom() {
 void CameraManager::CameraRotXY() {
     if (InputManager::Instance->touchCount != 1) {
         if (CountDown(orbitFlick_.leftTime)) {
-            const float strength = orbitFlick_.leftTime / kOrbitFlickSeconds * orbitFlick_.amount * 0.2f;
+            const float strength = orbitFlick_.leftTime / kOrbitFlickSeconds * orbitFlick_.amount * kOrbitFlickShare;
             const Vec3 turn = Normalized(orbitFlick_.direction) * strength;
             RotateCamera(turn.x, turn.y);
         }
@@ -240,7 +250,7 @@ void CameraManager::CameraRotXY() {
         StopFlicks();
     } else if (touch && touch->phase == PointerPhase::Ended && !touch->isClick) {
         if (touch->inertialAmount > 0)
-            orbitFlick_ = {kOrbitFlickSeconds, std::min(touch->inertialAmount, 3.f),
+            orbitFlick_ = {kOrbitFlickSeconds, std::min(touch->inertialAmount, kMaxOrbitFling),
                            GetPanDelta(touch->inertialPosition, touch->position)};
         else
             StopFlicks();
@@ -252,18 +262,20 @@ void CameraManager::RotateCamera(float dx, float dy) {
     if (dx != 0)
         TurnAboutLookTarget(degrees.x, kUp);
     if (dy != 0)
-        TurnAboutLookTarget(Clamp(degrees.y, kMinPitch - Pitch(), kMaxPitch - Pitch()), Pose().Right());
+        TurnAboutLookTarget(
+            Clamp(degrees.y, CameraRotAroundX_MinDegree - Pitch(), CameraRotAroundX_MaxDegree - Pitch()),
+            Pose().Right());
 }
 
 void CameraManager::EasePitchBack() {
     const float pitch = Pitch();
     float gap = 0;
-    if (pitch < kMinRestingPitch)
-        gap = kMinRestingPitch - std::max(pitch, kMinPitch);
-    else if (pitch > kMaxRestingPitch)
-        gap = kMaxRestingPitch - std::max(pitch, kMaxPitch);
+    if (pitch < CameraRotAroundXBounce_MinDegree)
+        gap = CameraRotAroundXBounce_MinDegree - std::max(pitch, CameraRotAroundX_MinDegree);
+    else if (pitch > CameraRotAroundXBounce_MaxDegree)
+        gap = CameraRotAroundXBounce_MaxDegree - std::max(pitch, CameraRotAroundX_MaxDegree);
     if (gap != 0)
-        TurnAboutLookTarget(gap * Time::UnscaledDelta() * 10, Pose().Right());
+        TurnAboutLookTarget(gap * Time::UnscaledDelta() * kPitchEaseRate, Pose().Right());
 }
 
 void CameraManager::TurnAboutLookTarget(float degrees, Vec3 axis) {

@@ -11,7 +11,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kGlideSeconds = 1;
+constexpr float movingToTimeLength = 1;
 
 } // namespace
 
@@ -40,12 +40,14 @@ float CameraManager::GetLeftNormalEventDirectingAniTime(const std::string& name)
 }
 
 void CameraManager::MoveToObjectPos(Vec3 target, Vec3 offset, float zoom) {
-    glide_ = {Pose().Position(), target + offset - Pose().Forward() * zoom, kGlideSeconds};
+    glide_ = {Pose().Position(), target + offset - Pose().Forward() * zoom, movingToTimeLength};
 }
 
 void CameraManager::UpdateGlide() {
     glide_.leftTime -= Time::UnscaledDelta();
-    Pose().SetPosition(Lerp(glide_.from, glide_.to, 1 - glide_.leftTime / kGlideSeconds));
+    // The camera may have gone with its scene.
+    if (selectedVcObj_ && selectedVcObj_->cameraTrans)
+        Pose().SetPosition(Lerp(glide_.from, glide_.to, 1 - glide_.leftTime / movingToTimeLength));
 }
 
 void CameraManager::MoveToPosition(CameraModeType mode, Vec3 position) {
@@ -133,7 +135,8 @@ void CameraManager::ClampCameraPanOutBoundVer1() {
 }
 
 void CameraManager::StartInertialPanVer1(const TouchInfo& touch) {
-    StartPanFlick(touch, WayBackInto(inBound_), 3);
+    constexpr float kMaxFling = 3;
+    StartPanFlick(touch, WayBackInto(inBound_), kMaxFling);
 }
 
 void CameraManager::DrawCameraPanLimit(float seconds) const {

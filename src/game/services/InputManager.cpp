@@ -139,25 +139,25 @@ void InputManager::Pick(TouchInfo& touch) const {
     using enum InputLockType;
     constexpr float kReach = 10000;
     const InputLockType lock = currentInputLock.inputLockType;
-    const auto pick = [&](Handle<Camera> camera, int layer, InputLockType allowedUnder) -> ObjectHandle {
+    const auto pick = [&](Handle<Camera> camera, LayerMask layers, InputLockType allowedUnder) -> ObjectHandle {
         if (!camera || (lock != None && lock != allowedUnder))
             return {};
-        const auto hit = Physics::Raycast(camera->ScreenPointToRay(touch.position), kReach, Layers::Bit(layer));
+        const auto hit = Physics::Raycast(camera->ScreenPointToRay(touch.position), kReach, layers);
         const ObjectHandle object = hit ? hit->collider->Object() : nullptr;
         const bool allowsOneObject = lock == ExceptFacility || lock == ExceptUnitUI;
         return allowsOneObject && object != currentInputLock.lockExceptTrans ? nullptr : object;
     };
 
     const Handle<Camera> world = CameraManager::Instance ? CameraManager::Instance->gameCamera : nullptr;
-    touch.touchedInteractionUnit = pick(world, interactionLayer, ExceptHoldUnit);
+    touch.touchedInteractionUnit = pick(world, interactionLayerMask, ExceptHoldUnit);
     if (touch.touchedInteractionUnit)
         touch.StartHold();
-    touch.touchedInteractionItem = pick(world, interactionItemLayer, ExceptItem);
-    touch.touchedUnitAtBegin = pick(world, unitLayer, ExceptClickUnit);
-    touch.touchedFacilityAtBegin = pick(world, facilityLayer, ExceptFacility);
-    touch.touchedFieldDungeonAtBegin = pick(world, fieldDungeonLayer, ExceptFieldDungeon);
-    touch.touchedDecoAtBegin = pick(world, decoObjLayer, ExceptDecoObj);
-    touch.touchedUnitOnUIAtBegin = pick(ServiceLinks::WindowModelCamera(), unitUILayer, ExceptUnitUI);
+    touch.touchedInteractionItem = pick(world, interactionLayerItemMask, ExceptItem);
+    touch.touchedUnitAtBegin = pick(world, unitLayerMask, ExceptClickUnit);
+    touch.touchedFacilityAtBegin = pick(world, facilityLayerMask, ExceptFacility);
+    touch.touchedFieldDungeonAtBegin = pick(world, fieldDungeonLayerMask, ExceptFieldDungeon);
+    touch.touchedDecoAtBegin = pick(world, decoObjLayerMask, ExceptDecoObj);
+    touch.touchedUnitOnUIAtBegin = pick(ServiceLinks::WindowModelCamera(), unitUILayerMask, ExceptUnitUI);
 }
 
 } // namespace velmora

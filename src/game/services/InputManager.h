@@ -77,6 +77,21 @@ public:
     const int pettingLayer = Layers::Find("Petting");
     const int adBirdLayer = Layers::Find("AdBird");
 
+    const LayerMask unitLayerMask = Layers::Bit(unitLayer);
+    const LayerMask facilityLayerMask = Layers::Bit(facilityLayer);
+    const LayerMask fieldDungeonLayerMask = Layers::Bit(fieldDungeonLayer);
+    const LayerMask unitUILayerMask = Layers::Bit(unitUILayer);
+    const LayerMask pairPlayZoneLayerMask = Layers::Bit(pairPlayZoneLayer);
+    const LayerMask facilityReactionAreaLayerMask = Layers::Bit(facilityReactionAreaLayer);
+    const LayerMask skillBrightUnitLayerMask = Layers::Bit(skillBrightUnitLayer);
+    const LayerMask interactionLayerMask = Layers::Bit(interactionLayer);
+    const LayerMask interactionLayerItemMask = Layers::Bit(interactionItemLayer);
+    const LayerMask decoCollisionLayerMask = Layers::Bit(decoCollisionLayer);
+    const LayerMask decoObjLayerMask = Layers::Bit(decoObjLayer);
+    const LayerMask fogLayerMask = Layers::Bit(fogLayer);
+    const LayerMask pettingLayerMask = Layers::Bit(pettingLayer);
+    const LayerMask adBirdLayerMask = Layers::Bit(adBirdLayer);
+
     void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;

@@ -7,18 +7,23 @@
 
 namespace velmora {
 
-ServerWorldType DataLinks::GetServerWorldType() { return VelmoraManager::serverWorldType; }
+ServerWorldType DataLinks::GetServerWorldType() {
+    return VelmoraManager::serverWorldType;
+}
 
 void RecordLinks::RefreshPostProcessing() {
-    if (CameraManager::Instance) CameraManager::Instance->SetBeautify();
+    if (CameraManager::Instance)
+        CameraManager::Instance->SetBeautify();
 }
 
 void RecordLinks::SetSoundVolume(SoundType type, float volume) {
-    if (SoundManager::Instance) SoundManager::Instance->SetVolume(type, volume);
+    if (SoundManager::Instance)
+        SoundManager::Instance->SetVolume(type, volume);
 }
 
 void RecordLinks::SetSoundMute(SoundType type, bool mute) {
-    if (SoundManager::Instance) SoundManager::Instance->SetMute(type, mute);
+    if (SoundManager::Instance)
+        SoundManager::Instance->SetMute(type, mute);
 }
 
-}  // namespace velmora
+} // namespace velmora

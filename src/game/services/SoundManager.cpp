@@ -113,7 +113,8 @@ std::shared_ptr<SoundPlayData> SoundManager::PlaySound(SoundType type, const Cli
     AudioSource& source = *channel.idle.front();
     channel.idle.pop_front();
 
-    const float attenuation = std::max(VLUtility::Pow(config.duplicateSoundAttenuation, plays), 0.1f);
+    constexpr float kFaintestRepeat = 0.1f;
+    const float attenuation = std::max(VLUtility::Pow(config.duplicateSoundAttenuation, plays), kFaintestRepeat);
     source.clip = clip;
     source.volume = Clamp01(VelmoraManager::settings.soundVolumeDic.at(type)) * attenuation;
     source.pitch = pitch;

@@ -14,6 +14,10 @@
 namespace velmora {
 namespace {
 
+bool IsWanted(const SoundFileData& row, bool inBattleScene, bool optimization) {
+    return (inBattleScene || !row.battleUseOnly) && !(optimization && row.useOptimization);
+}
+
 std::vector<SoundManager::Clip> ListedClips(SoundType type) {
     const AudioData& lists = AudioData::Instance();
     const AudioData::ClipMap& list = type == SoundType::BGM  ? lists.bgmAudioClipMap
@@ -48,8 +52,7 @@ void SoundManager::LoadSound(SoundType type) {
     const bool inBattleScene = Scenes::Active()->name != Defines::MainSceneName;
     for (const Clip& clip : clips) {
         const SoundFileData* row = DM::Instance->soundFileData.GetSoundFileData(clip->name);
-        if (row && (inBattleScene || !row->battleUseOnly) &&
-            !(row->useOptimization && VelmoraManager::settings.useSoundOptimization))
+        if (row && IsWanted(*row, inBattleScene, VelmoraManager::settings.useSoundOptimization))
             AddClip(type, *row, clip, LogLevel::Error);
     }
 }
@@ -58,7 +61,7 @@ void SoundManager::ReloadSound(bool isBattleScene, bool optimization) {
     for (const SoundType type : {SoundType::SFX, SoundType::UI, SoundType::Voice})
         StopSound(type);
     for (const SoundFileData& row : DM::Instance->soundFileData.dataList) {
-        if ((optimization && row.useOptimization) || (row.battleUseOnly && !isBattleScene))
+        if (!IsWanted(row, isBattleScene, optimization))
             UnloadClip(row);
         else if (row.battleUseOnly)
             LoadClip(row);

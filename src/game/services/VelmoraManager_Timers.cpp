@@ -20,7 +20,7 @@ constexpr int kLastNamedMark = 30;
 constexpr int kSweepTicketsPerDay = 2;
 
 double MinutesSince(int64_t tick) {
-    return (static_cast<double>(Clock::UtcTicks() - std::max<int64_t>(tick, 0))) / kTicksPerMinute;
+    return TimeSpan{Clock::UtcTicks() - std::max<int64_t>(tick, 0)}.TotalMinutes();
 }
 
 /// A timer that has nothing to give keeps up with the clock, so that it counts from about now once it has.
@@ -57,11 +57,12 @@ void VelmoraManager::SavePlayTimeData(int64_t sessionDuration) {
 }
 
 bool VelmoraManager::UpdateUserEnergy() {
+    constexpr int kIdleSeconds = 60;
     if (!UserData::MyUserData)
         return false;
     Packet_User& user = UserData::MyUserData->user;
     if (user.lastGetEnergyTick == 0 || user.energy >= user.maxEnergy)
-        return CatchUp(user.lastGetEnergyTick, 60);
+        return CatchUp(user.lastGetEnergyTick, kIdleSeconds);
 
     const float minutesPerPoint = GameConfigData::Instance().energyAddMinutes;
     const double due = MinutesSince(user.lastGetEnergyTick) / minutesPerPoint;

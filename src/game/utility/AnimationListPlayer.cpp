@@ -1,12 +1,12 @@
 #include "game/utility/AnimationListPlayer.h"
 
 #include "engine/animation/Animator.h"
+#include "game/utility/SceneUtility.h"
 
 namespace velmora {
 
 float AnimationListPlayer::GetAnimationPlayTimeLength(Handle<Animator> ani, std::string_view aniName) {
-    const AnimationClip* clip = ani->FindClip(aniName);
-    return clip ? clip->length : 1;
+    return VLUtility::GetAnimatorPlayTime(aniName, ani, 1);
 }
 
 void AnimationListPlayer::PlayAnimations(std::vector<PlayAnimationInfo> aniInfos, PlayCallback onPlayAnimation) {

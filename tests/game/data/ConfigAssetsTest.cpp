@@ -14,7 +14,8 @@ TEST_F(ConfigAssetsTest, AMissingAssetGivesDefaults) {
 }
 
 TEST_F(ConfigAssetsTest, TheFirstCurveOfATypeWins) {
-    AnimationConfigData config{.animationCurves = {{TweenType::EaseIn, Curve::Constant(1)}}, .animationValueCurves = {{TweenType::EaseIn, Curve::Constant(2)}}};
+    AnimationConfigData config{.animationCurves = {{TweenType::EaseIn, Curve::Constant(1)}},
+                               .animationValueCurves = {{TweenType::EaseIn, Curve::Constant(2)}}};
     const ExpectedLog error("already contains key: EaseIn");
     config.Init();
     EXPECT_EQ(config[TweenType::EaseIn].Evaluate(0), 1);

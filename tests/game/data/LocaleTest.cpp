@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kTexts = R"([
     {"strId": "hello", "English": "Hi {0:N0}, <name>", "Korean": "안녕 {0}"},
-    {"strId": "cat", "English": "Cat", "Korean": "고양이"}, {"strId": "blank", "English": ""},
+    {"strId": "cat", "English": "Cat", "Korean": "고양이", "Japanese": null},
+    {"strId": "blank", "English": ""},
     {"strId": "cry*", "English": "mew"}, {"strId": "cry*", "English": "purr"},
     {"strId": "ui.pastTime.year", "English": "{0}y"}, {"strId": "ui.pastTime.minute", "English": "{0}m"},
     {"strId": "ui.pastTime.second", "English": "{0}s"}])";
@@ -53,6 +54,7 @@ TEST_F(Localisation, FindsTextsInTheStoredLanguage) {
     SetStoredLanguage(DeviceLanguage::Korean);
     EXPECT_EQ(Locale::Get("hello", "냥"), "안녕 냥");
     EXPECT_EQ(Locale::Get(DeviceLanguage::Hindi, "cat"), "Cat");
+    EXPECT_EQ(Locale::Get(DeviceLanguage::French, "cat"), "") << "a column left out is empty";
     EXPECT_EQ(Locale::Get("unheard"), "[unheard]");
 
     std::set<std::string> cries;

@@ -13,7 +13,8 @@ TEST(TableArchiveTest, FollowsTheLayoutAndKeyDerivation) {
     const std::string archive = TableArchive::Pack({{"A", "[1]"}}, {0x21, "abcdefgh"});
 
     Bytes masked(archive.begin(), archive.begin() + 16);
-    for (uint8_t& byte : masked) byte ^= 0x21;
+    for (uint8_t& byte : masked)
+        byte ^= 0x21;
     const Bytes gzip = VLUtility::Decrypt(VLUtility::ToBase64(masked), AsBytes(archive).subspan(16));
     EXPECT_EQ(VLUtility::DeCompress(gzip), (Bytes{1, 0, 1, 0, 0, 0, 'A', 3, 0, 0, 0, '[', '1', ']'}));
 }
@@ -25,11 +26,13 @@ TEST(TableArchiveTest, RefusesDamageAndRepeatedTables) {
     TableTexts tables;
     EXPECT_EQ(AsText(TableArchive::AppendTableData(tables, archive, secret)), archive.substr(0, 16));
     EXPECT_EQ(tables, packed);
-    EXPECT_THAT([&] { TableArchive::AppendTableData(tables, archive, secret); }, ThrowsMessage<std::exception>(HasSubstr("twice")));
+    EXPECT_THAT([&] { TableArchive::AppendTableData(tables, archive, secret); },
+                ThrowsMessage<std::exception>(HasSubstr("twice")));
 
     std::string flipped = archive;
     flipped[40] ^= 1;
-    for (const std::string& damaged : {archive.substr(0, 15), archive.substr(0, 16), archive.substr(0, archive.size() - 16), flipped}) {
+    for (const std::string& damaged :
+         {archive.substr(0, 15), archive.substr(0, 16), archive.substr(0, archive.size() - 16), flipped}) {
         tables.clear();
         EXPECT_ANY_THROW(TableArchive::AppendTableData(tables, damaged, secret)) << damaged.size();
     }
@@ -50,7 +53,8 @@ TEST_F(TableLoadingTest, ABadTableLeavesNoManager) {
     DM::Destroy();
     const ExpectedLog reason("UnitData");
     const ExpectedLog summary("Failed to load data file : UnitData");
-    for (const char* rows : {"{}", "[", R"([{"grade":"epic"}])", R"([{"strId":"a","grade":"shiny"}])", R"([{"strId":"a"},{"strId":"a"}])"}) {
+    for (const char* rows : {"{}", "[", R"([{"grade":"epic"}])", R"([{"strId":"a","grade":"shiny"}])",
+                             R"([{"strId":"a"},{"strId":"a"}])"}) {
         TableSet tables = DM::LoadTableData();
         tables.texts["UnitData"] = rows;
         EXPECT_THAT([&] { DM::Create(tables); }, ThrowsMessage<std::exception>(HasSubstr("UnitData"))) << rows;
@@ -61,8 +65,10 @@ TEST_F(TableLoadingTest, ABadTableLeavesNoManager) {
 }
 
 TEST_F(TableLoadingTest, RowsAreNumberedKeyedAndReadByNameOrNumber) {
-    ReplaceTables({{"UnitData", R"([{"id":9,"strId":"default","grade":"epic"},{"strId":"b","grade":2,"extra":1}])"},
-                   {"StringData", R"([{"strId":"a*","English":"1"},{"strId":"a*","English":"2"},{"strId":"b"},{"strId":"a*","English":"3"}])"}});
+    ReplaceTables(
+        {{"UnitData", R"([{"id":9,"strId":"default","grade":"epic"},{"strId":"b","grade":2,"extra":1}])"},
+         {"StringData",
+          R"([{"strId":"a*","English":"1"},{"strId":"a*","English":"2"},{"strId":"b"},{"strId":"a*","English":"3"}])"}});
     const UnitDataContainer& units = Tables().unitData;
     EXPECT_EQ(units[1]->grade, units[2]->grade);
     EXPECT_EQ(units[0], nullptr);

@@ -6,10 +6,14 @@ namespace {
 using ProgressTest = TablesTest;
 
 TEST_F(ProgressTest, StagesAdvanceTheTowerAndOpenMilestones) {
-    ReplaceTables({{"StageData", R"([{"strId":"a","stageType":"tower"},{"strId":"b","stageType":"tower"},{"strId":"d","stageType":"outField"}])"},
-                   {"StageWaveData", R"([{"stageId":"a","waveIndex":1},{"stageId":"a","waveIndex":2},{"stageId":"a","waveIndex":3}])"}});
+    ReplaceTables(
+        {{"StageData",
+          R"([{"strId":"a","stageType":"tower"},{"strId":"b","stageType":"tower"},{"strId":"d","stageType":"outField"}])"},
+         {"StageWaveData",
+          R"([{"stageId":"a","waveIndex":1},{"stageId":"a","waveIndex":2},{"stageId":"a","waveIndex":3}])"}});
     const StageData& floor = *Tables().stageData["a"];
-    const ClearRewardConditionData secondWave{.stageStrId = "a", .waveNo = "2"}, cleared{.stageStrId = "a", .waveNo = "clear"};
+    const ClearRewardConditionData secondWave{.stageStrId = "a", .waveNo = "2"},
+        cleared{.stageStrId = "a", .waveNo = "clear"};
     Packet_GameProgress progress;
 
     progress.OnStageEnd(false, floor, 1);
@@ -23,7 +27,8 @@ TEST_F(ProgressTest, StagesAdvanceTheTowerAndOpenMilestones) {
     progress.OnStageEnd(true, floor, 3);
     EXPECT_EQ(progress.towerWaveProgress, 0);
     EXPECT_TRUE(cleared.IsCanGetClearReward(progress));
-    for (const char* id : {"b", "b", "d", "d"}) progress.OnStageEnd(true, *Tables().stageData[id], 0);
+    for (const char* id : {"b", "b", "d", "d"})
+        progress.OnStageEnd(true, *Tables().stageData[id], 0);
     EXPECT_EQ(progress.towerProgress, 2);
     EXPECT_EQ(progress.fieldProgress, 1);
 }

@@ -5,9 +5,15 @@ namespace {
 
 using RewardTest = TablesTest;
 
-GeneratedReward Hero(std::string id, int count = 1) { return {.resourceType = ResourceType::unit, .s = id, .i = count}; }
-GeneratedReward Stones(std::string id, int count) { return {.resourceType = ResourceType::soulStone, .s = SoulStoneId(id), .i = count}; }
-GeneratedReward Gold(double amount) { return {.resourceType = ResourceType::gold, .d = amount}; }
+GeneratedReward Hero(std::string id, int count = 1) {
+    return {.resourceType = ResourceType::unit, .s = id, .i = count};
+}
+GeneratedReward Stones(std::string id, int count) {
+    return {.resourceType = ResourceType::soulStone, .s = SoulStoneId(id), .i = count};
+}
+GeneratedReward Gold(double amount) {
+    return {.resourceType = ResourceType::gold, .d = amount};
+}
 
 TEST_F(RewardTest, ABundleMergesAndTurnsDuplicateHeroesIntoSoulStones) {
     EXPECT_EQ(Packet_Reward().Add({Gold(1), Gold(2)}, true).rewardItems, RewardList{Gold(3)});
@@ -23,22 +29,26 @@ TEST_F(RewardTest, ABundleMergesAndTurnsDuplicateHeroesIntoSoulStones) {
 }
 
 TEST_F(RewardTest, ABoxOpensIntoItsDrawsAndSkipsUnknownGroups) {
-    ReplaceTables({{"RandomBoxItemData", R"([{"randomBoxId":"b","groupId":"g"},{"randomBoxId":"broken","groupId":"gone"}])"},
-                   {"RandomBoxGroupData", R"([{"groupId":"g","resourceType":"unit","itemId":"036_leo"}])"}});
+    ReplaceTables(
+        {{"RandomBoxItemData", R"([{"randomBoxId":"b","groupId":"g"},{"randomBoxId":"broken","groupId":"gone"}])"},
+         {"RandomBoxGroupData", R"([{"groupId":"g","resourceType":"unit","itemId":"036_leo"}])"}});
     const GeneratedReward box{.resourceType = ResourceType::randomBox, .s = "b", .i = 3};
-    EXPECT_EQ(Packet_Reward().Add(box, true).rewardItems, (RewardList{Hero("036_leo"), Stones("036_leo", 20), Stones("036_leo", 20)}));
+    EXPECT_EQ(Packet_Reward().Add(box, true).rewardItems,
+              (RewardList{Hero("036_leo"), Stones("036_leo", 20), Stones("036_leo", 20)}));
     EXPECT_TRUE(Tables().randomBoxItemData.MakeRewardPacket("broken", 3).rewardItems.empty());
 }
 
 TEST_F(RewardTest, ReceivingAHeroDependsOnWhatIsOwned) {
     Packet_User& user = User();
     user.userUnitData.push_back(std::make_shared<Packet_Unit>("038_greg", 4, StarType::none));
-    for (const GeneratedReward& hero : {Hero("036_leo"), Hero("038_greg", 3), Hero("013_nepe", 3)}) user.Receive(hero);
+    for (const GeneratedReward& hero : {Hero("036_leo"), Hero("038_greg", 3), Hero("013_nepe", 3)})
+        user.Receive(hero);
 
     EXPECT_EQ(user.FindUnit("036_leo")->level, 1);
     EXPECT_EQ(user.FindUnit("038_greg")->starType, StarType::s0);
     std::vector<int> stacks;
-    for (const Packet_Item& item : user.itemList) stacks.push_back(item.count);
+    for (const Packet_Item& item : user.itemList)
+        stacks.push_back(item.count);
     EXPECT_THAT(stacks, testing::ElementsAre(0, 2, 20));
 }
 
@@ -48,6 +58,7 @@ TEST_F(RewardTest, APriceIsPaidWholeOrNotAtAll) {
     user.Receive(Stones("013_nepe", 6));
     EXPECT_FALSE(user.UseResource({Stones("013_nepe", 5), Gold(100)}));
     UserData::MyUserData->OnStarUp("013_nepe", 1, {Stones("013_nepe", 7)});
+    EXPECT_ANY_THROW(user.UseResource({Stones("013_nepe", 1), {.resourceType = ResourceType::equipment}}));
     EXPECT_EQ(user.GetInvenItemCount("soulStone_013_nepe"), 6);
     EXPECT_EQ(user.FindUnit("013_nepe")->starType, StarType::s0);
 
@@ -59,7 +70,9 @@ TEST_F(RewardTest, APriceIsPaidWholeOrNotAtAll) {
 }
 
 TEST_F(RewardTest, CountersHoldTheirKindsAndDoNotWrap) {
-    ReplaceTables({{"ResourceTypeData", R"([{"resourceType":"gem","userAssetType":"none"},{"resourceType":"gold","userAssetType":"mileage"}])"}});
+    ReplaceTables(
+        {{"ResourceTypeData",
+          R"([{"resourceType":"gem","userAssetType":"none"},{"resourceType":"gold","userAssetType":"mileage"}])"}});
     Packet_User& user = User();
     user.gem = 5;
     user.Receive({.resourceType = ResourceType::gem, .i = INT32_MAX});

@@ -103,6 +103,52 @@ TEST_F(CameraManagerTest, TheWheelZoomsByStepsBetweenTheLimits) {
     }
 }
 
+TEST_F(CameraManagerTest, SpreadingTwoFingersZoomsIn) {
+    Enter(CameraModeType::BattleLobby);
+    Input::FeedSecondButton(true);
+    Input::FeedPress(0, {200, 400});
+    Input::FeedMove(0, {150, 400});
+    engine.RunFor(0.7f);
+    EXPECT_NEAR(camera->GetZoomDistance(), 30, 0.05);
+}
+
+TEST_F(CameraManagerTest, AFittedPinchKeepsTheGroundUnderTheFingers) {
+    const ExpectedLog start("start ");
+    Enter(CameraModeType::BattlePan);
+    camera->SetEnabled(false);
+    const auto groundAt = [&](Vec2 pixel) { return Ground::PointOn(camera->gameCamera->ScreenPointToRay(pixel)); };
+    const Vec3 touched = groundAt({200, 480});
+    Input::FeedPress(0, {200, 480});
+    Input::FeedPress(1, {340, 480});
+    engine.RunFrames();
+    camera->UpdateCameraZoom2();
+    Input::FeedMove(0, {100, 480});
+    engine.RunFrames();
+    camera->UpdateCameraZoom2();
+    engine.RunFrames();
+    EXPECT_LT(Distance(groundAt({100, 480}), touched), 0.01);
+}
+
+TEST_F(CameraManagerTest, AGlideArrivesOrEndsQuietlyWithItsCameraAndAShakeSettles) {
+    Enter(CameraModeType::BattlePan);
+    const ObjectHandle label = Spawn(R"({"components": {"Billboard": {}}})");
+    camera->MoveToObjectPos({3, 0, 4}, kZero, 45);
+    engine.RunFor(1.1f);
+    EXPECT_LT(Distance(Centre(), {3, 0, 4}), 0.01);
+    EXPECT_LT(Distance(label->Forward(), camera->Owner().Forward()), 0.001);
+
+    const Vec3 rest = camera->Owner().Position();
+    camera->ShakeCam(1, 0.5f, Curve::Linear(0, 1, 1, 0));
+    engine.RunFrames();
+    EXPECT_NE(camera->Owner().Position(), rest);
+    engine.RunFor(0.6f);
+    EXPECT_LT(Distance(camera->Owner().Position(), rest), 0.001);
+
+    camera->MoveToObjectPos(kZero, kZero, 45);
+    Destroy(camera->GetVCamObject(CameraModeType::BattlePan)->obj);
+    engine.RunFor(1);
+}
+
 TEST_F(CameraManagerTest, AnOrbitStopsAtTheSteepestPitchAndEasesBack) {
     const auto pitch = [&] { return EulerAngles(camera->Owner().Rotation()).x; };
     Enter(CameraModeType::NormalFollowFocus, Spawn("{}"));

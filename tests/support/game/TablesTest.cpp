@@ -18,12 +18,15 @@ TablesTest::TablesTest() {
     UserData::InitWithOfflineConfigData();
 }
 
-TablesTest::~TablesTest() { DM::Destroy(); }
+TablesTest::~TablesTest() {
+    DM::Destroy();
+}
 
 void TablesTest::ReplaceTables(const TableTexts& replacements) {
-    for (const auto& [name, rows] : replacements) tables_.texts.at(name) = rows;
+    for (const auto& [name, rows] : replacements)
+        tables_.texts.at(name) = rows;
     DM::Destroy();
     DM::Create(tables_);
 }
 
-}  // namespace velmora
+} // namespace velmora

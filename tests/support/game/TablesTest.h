@@ -22,4 +22,4 @@ private:
     TableSet tables_ = DM::LoadTableData();
 };
 
-}  // namespace velmora
+} // namespace velmora
