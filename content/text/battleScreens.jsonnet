@@ -59,7 +59,7 @@
   'ui.selectCard.rarity.epic': ['Epic', '특급'],
   'ui.selectCard.rarity.awake': ['Awaken', '각성'],
   'ui.selectCard.gold.title': ['Pocket Money', '용돈'],
-  'ui.selectCard.gold.desc': ['Nothing left to learn. Take {0} gold.', '더 배울 것이 없어요. 골드 {0}개를 받아요.'],
+  'ui.selectCard.gold.desc': ['Nothing else on offer. Take {0} gold.', '더 고를 것이 없어요. 골드 {0}개를 받아요.'],
   'ui.selectCard.noCard.title': ['No Card', '카드 없음'],
   'ui.selectCard.noCard.desc': ['Go on without a card.', '카드 없이 계속해요.'],
 

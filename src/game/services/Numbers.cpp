@@ -6,19 +6,21 @@
 namespace velmora {
 namespace {
 
-constexpr std::array kLanguagesWithUnits = {DeviceLanguage::English, DeviceLanguage::Korean, DeviceLanguage::Japanese,
-                                            DeviceLanguage::ChineseTraditional};
+constexpr std::array knownLanguage = {DeviceLanguage::English, DeviceLanguage::Korean, DeviceLanguage::Japanese,
+                                      DeviceLanguage::ChineseTraditional};
+
+constexpr std::string_view UnitsAlphabet =
+    "3,A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z,aa,ab,ac,ad,ae,af,ag,ah,aj";
 
 const NumberFormatter& AlphabetFormatter() {
-    static const NumberFormatter formatter(StringExtensions::Split(
-        "3,A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z,aa,ab,ac,ad,ae,af,ag,ah,aj", ','));
+    static const NumberFormatter formatter(StringExtensions::Split(UnitsAlphabet, ','));
     return formatter;
 }
 
 } // namespace
 
 void Numbers::Init() {
-    for (const DeviceLanguage language : kLanguagesWithUnits) {
+    for (const DeviceLanguage language : knownLanguage) {
         const std::string units = StringExtensions::Replace(
             StringExtensions::Replace(Locale::Get(language, "countUnit_local"), " ", ""), "、", ",");
         languageUnitMap_.insert_or_assign(language, NumberFormatter(StringExtensions::Split(units, ',')));
@@ -38,7 +40,7 @@ std::string Numbers::Format(double number, bool forceFormat, bool forceDigit, bo
 }
 
 void Numbers::SetNumberFormatMode(NumberFormatMode mode) {
-    const bool localised = std::ranges::count(kLanguagesWithUnits, Locale::CurrentLanguage()) > 0;
+    const bool localised = std::ranges::count(knownLanguage, Locale::CurrentLanguage()) > 0;
     numberFormatMode_ = localised ? mode : NumberFormatMode::Alphabet;
 }
 

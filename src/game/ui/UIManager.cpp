@@ -257,7 +257,12 @@ void UIManager::Unstack(std::vector<Handle<ui_base>>& stack, Handle<ui_base> ui)
     if (hiding != UIHideBeforeUIType::Leave && place != stack.end() && place != stack.begin()) {
         // A closed window must leave its stack whatever the one behind it does on being shown.
         const Handle<ui_base> behind = *std::prev(place);
-        Guarded([&] { hiding == UIHideBeforeUIType::HideBeforeAll ? ui->UnHideAllBeforeUI() : behind->Show(true); });
+        Guarded([&] {
+            if (hiding == UIHideBeforeUIType::HideBeforeAll)
+                ui->UnHideAllBeforeUI();
+            else
+                behind->Show(true);
+        });
     }
     std::erase(stack, ui);
     if (!uiList.empty())

@@ -10,6 +10,7 @@
 #include "game/services/effects/TweenScale.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/effects/CaptureAndBlurUI.h"
+#include "game/utility/Actions.h"
 #include "game/utility/StringExtensions.h"
 
 namespace velmora {
@@ -83,8 +84,7 @@ void ui_base::OnClosed() {
 }
 
 void ui_base::OnTransitionAction() {
-    if (const Action action = transitionAction_)
-        action();
+    RunIfSet(transitionAction_);
 }
 
 void ui_base::RefreshByTutorial(bool callInTutorial, bool callInTutorialAction) {
@@ -104,10 +104,7 @@ void ui_base::OnBackKey() {
         UIManager::Instance->OpenConfirmPopup_OkCancel("", Locale::Get("ui.popup.exit.msg"), [] { System::Quit(); });
         break;
     case UIBackKeyActionType::Close: Close(); break;
-    case UIBackKeyActionType::DoAction:
-        if (const Action action = onBackKey)
-            action();
-        break;
+    case UIBackKeyActionType::DoAction: RunIfSet(onBackKey); break;
     case UIBackKeyActionType::Skip:
     case UIBackKeyActionType::Ignore: break;
     }

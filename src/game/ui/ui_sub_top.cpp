@@ -1,12 +1,13 @@
 #include "game/ui/ui_sub_top.h"
-#include "game/data/GameConfigData.h"
 
 #include "engine/scene/Templates.h"
+#include "game/data/GameConfigData.h"
 #include "game/data/Locale.h"
 #include "game/data/RewardTables.h"
 #include "game/record/UserData.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/UIManager.h"
+#include "game/utility/SceneUtility.h"
 #include "game/utility/VLUtility.h"
 
 namespace velmora {
@@ -61,9 +62,8 @@ void ui_sub_top::SetUIResourceInfo(UIResourceShowType type, const UIResourceInfo
 
 void ui_sub_top::MakeCounters() {
     const ObjectHandle original = code_btn_current_resource_small_template->Object();
-    original->SetActive(true);
     for (const ResourceElement& element : uiResourceInfo.resources) {
-        const auto counter = std::make_shared<UIResourceView>(Instantiate(original, original->Parent()), this);
+        const auto counter = std::make_shared<UIResourceView>(VLUtility::CopyBeside(original), this);
         if (element.itemStrId.empty())
             counter->SetResource(element.resourceType);
         else
@@ -98,9 +98,8 @@ void ui_sub_top::OnClick_code_btn_admin() {
 
 void ui_sub_top::OnClick_code_btn_notice() {
     const std::string notice = AnalyticsManager::GetRemoteConfig_String("notice");
-    UIManager::Instance->OpenConfirmPopup_Ok(Locale::Get("ui.notice.title"), notice.empty()
-                                                                                 ? Locale::Get("ui.notice.empty")
-                                                                                 : VLUtility::FormatCustomTags(notice));
+    const std::string text = notice.empty() ? Locale::Get("ui.notice.empty") : VLUtility::FormatCustomTags(notice);
+    UIManager::Instance->OpenConfirmPopup_Ok(Locale::Get("ui.notice.title"), text);
 }
 
 void ui_sub_top::OnClick_code_btn_setting() {

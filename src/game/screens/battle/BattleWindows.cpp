@@ -8,21 +8,11 @@
 #include "game/services/SoundManager.h"
 #include "game/services/VelmoraManager.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/widgets/RewardIcons.h"
-#include "game/ui/widgets/icon_base.h"
 
 namespace velmora {
 
 std::shared_ptr<Sprite> Portrait(std::string_view unitId) {
     return ResourceManager::GetSpriteFromIconFolder("Unit_short/" + std::string(unitId));
-}
-
-std::vector<Handle<icon_base>> ShowRewardIcons(RewardList rewards, Handle<icon_base> iconTemplate) {
-    std::vector<Handle<icon_base>> icons;
-    iconTemplate->Owner().SetActive(true);
-    VLUtility::MakeRewardIconList(rewards, iconTemplate, icons);
-    iconTemplate->Owner().SetActive(false);
-    return icons;
 }
 
 void ResumeUnlessHeld(Battle& battle, const ui_base* leaving) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/battle/BattleFwd.h"
-#include "game/record/GeneratedReward.h"
 #include "game/utility/Prelude.h"
 
 namespace engine {
@@ -12,14 +11,10 @@ struct Sprite;
 
 namespace velmora {
 
-class icon_base;
 class ui_base;
 
 /// The head of a hero or a boss.
 std::shared_ptr<Sprite> Portrait(std::string_view unitId);
-
-/// An icon for each reward beside the template, which ends up hidden.
-std::vector<Handle<icon_base>> ShowRewardIcons(RewardList rewards, Handle<icon_base> iconTemplate);
 
 /// Lets the battle go on, unless a window other than `leaving` still waits for the player.
 void ResumeUnlessHeld(Battle& battle, const ui_base* leaving = nullptr);

@@ -1,6 +1,7 @@
 #include "game/screens/battle/UIBattleSkillTemplate.h"
 
 #include "game/battle/Battle.h"
+#include "game/battle/BattleStateManager.h"
 #include "game/battle/skill/BattleSkill.h"
 #include "game/battle/unit/Unit.h"
 #include "game/battle/unit/UnitStatus.h"
@@ -36,7 +37,8 @@ void UIBattleSkillTemplate::UpdateLiving() {
         Resurrection();
 
     if (const SkillPtr& ultimate = unit->ultimateSkill)
-        code_img_unitAbility_gauge->fillAmount = InverseLerp(0, ultimate->CooldownTimeLength(), ultimate->leftCooldownTime);
+        code_img_unitAbility_gauge->fillAmount =
+            InverseLerp(0, ultimate->CooldownTimeLength(), ultimate->leftCooldownTime);
     float shield = 0;
     unit->unitStatus->CalcHpAndShieldPercentForUI(code_img_hp_gauge->fillAmount, shield);
 
@@ -49,7 +51,8 @@ void UIBattleSkillTemplate::RefreshLevel() {
     const int level = unit->GetAbilityLevel();
     if (std::exchange(lastSkillLevel_, level) == level)
         return;
-    const std::string text = level < BattleConfigData::Instance().maxAbilityLevel ? Format("Lv. {0}", level) : "Lv. Max";
+    const std::string text =
+        level < BattleConfigData::Instance().maxAbilityLevel ? Format("Lv. {0}", level) : "Lv. Max";
     code_text_skill_level->text = code_text_skill_level_awake->text = code_text_skill_level_die->text = text;
 }
 
@@ -57,7 +60,9 @@ void UIBattleSkillTemplate::SetDead() {
     dead = true;
     ShowDeathMarks(true);
     code_img_hp_gauge->fillAmount = 0;
-    if (parent->battle->freeResurrectionCount > 0) {
+    // What is still in flight can fell a hero after the end is decided, when nobody comes back any more.
+    const Battle& battle = *parent->battle;
+    if (battle.freeResurrectionCount > 0 && battle.battleStateManager->battleEndState < BattleEndState::win) {
         code_btn_resurrection->Owner().SetActive(true);
         UIManager::Open<ui_revival_popup>()->SetUnit(*unit);
     }
@@ -70,7 +75,8 @@ void UIBattleSkillTemplate::Resurrection() {
 }
 
 void UIBattleSkillTemplate::ShowDeathMarks(bool isShown) const {
-    for (const ObjectHandle& mark : {code_img_skill_die->Object(), code_text_skill_level_die->Object(), code_obj_unit_die})
+    for (const ObjectHandle& mark :
+         {code_img_skill_die->Object(), code_text_skill_level_die->Object(), code_obj_unit_die})
         mark->SetActive(isShown);
 }
 

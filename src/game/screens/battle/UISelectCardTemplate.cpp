@@ -7,11 +7,13 @@
 #include "game/record/Packet_Unit.h"
 #include "game/screens/battle/BattleWindows.h"
 #include "game/services/ResourceManager.h"
+#include "game/utility/Actions.h"
 #include "game/utility/SceneUtility.h"
 
 namespace velmora {
 
-UISelectCardTemplate::UISelectCardTemplate(ObjectHandle object, Handle<ui_select_card> window) : UIPanel(object, window) {
+UISelectCardTemplate::UISelectCardTemplate(ObjectHandle object, Handle<ui_select_card> window)
+    : UIPanel(object, window) {
     code_text_skill_level->Owner().SetActive(false);
     code_text_skill_level_awake->Owner().SetActive(false);
     code_obj_share_unit->SetActive(false);
@@ -37,7 +39,8 @@ void UISelectCardTemplate::SetUnitAbilityCard(const AbilityData& ability, Action
     }
 }
 
-void UISelectCardTemplate::SetCommonCard(const AbilityData& ability, const std::vector<UnitPtr>& affectedAllies, Action action) {
+void UISelectCardTemplate::SetCommonCard(const AbilityData& ability, const std::vector<UnitPtr>& affectedAllies,
+                                         Action action) {
     SetAbilityFace(code_obj_share_skill, ability, std::move(action));
     code_img_commonAbility_icon->sprite = ResourceManager::GetSpriteFromIconFolder(ability.iconKey);
     for (const UnitPtr& ally : affectedAllies) {
@@ -83,8 +86,7 @@ void UISelectCardTemplate::ShowRarity(BattlePickUpRareType rarity) const {
 }
 
 void UISelectCardTemplate::OnClick_code_btn_character_card() {
-    if (const Action action = onClick)
-        action();
+    RunIfSet(onClick);
 }
 
 } // namespace velmora

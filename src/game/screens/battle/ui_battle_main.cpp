@@ -16,6 +16,7 @@
 #include "game/screens/battle/BattleWindows.h"
 #include "game/screens/battle/UIBattleSkillTemplate.h"
 #include "game/screens/battle/UIBattleTopBreak.h"
+#include "game/screens/battle/ui_revival_popup.h"
 #include "game/services/SoundManager.h"
 #include "game/services/VelmoraManager.h"
 #include "game/ui/UIManager.h"
@@ -30,9 +31,14 @@ const std::string kCountdownSound = "10sec_countdown";
 constexpr Color kHurryUpColor{1, 0, 0, 1};
 
 void GiveUp(const std::shared_ptr<Battle>& battle) {
-    if (battle->GiveUp())
-        BattleScreens::ShowResult(*battle, false,
-                                  [battle] { BattleManager::Instance->UnloadBattleScene(*battle, "ui_main"); });
+    if (!battle->GiveUp())
+        return;
+    // A hero can fall in the very frame of the pause, and its popup would follow the player into the lobby.
+    while (const Handle<ui_revival_popup> offer = UIManager::Latest<ui_revival_popup>())
+        offer->Close();
+    battle->PauseBattle(true);
+    BattleScreens::ShowResult(*battle, false,
+                              [battle] { BattleManager::Instance->UnloadBattleScene(*battle, "ui_main"); });
 }
 
 } // namespace

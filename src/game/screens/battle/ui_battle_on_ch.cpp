@@ -89,7 +89,10 @@ void ui_battle_on_ch::SetUnit(const SceneUnitInfo& scene) {
     const ObjectHandle top = scene.Marker(UnitMarkerType::UITop);
     Owner().SetPosition(top ? top->Position() : scene.obj->Position());
     code_obj_hpbar_size_group->SetLocalScale(Vec3(unit_->unitData->hpBarScale));
+    SetHpBar();
+}
 
+void ui_battle_on_ch::SetHpBar() {
     code_img_energy_bar->fillAmount = unit_->unitStatus->skillEnergyPercent();
     drain_.JumpTo(UpdateHpBar());
 }

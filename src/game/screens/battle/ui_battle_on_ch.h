@@ -15,8 +15,20 @@ class TweenCanvasGroupAlpha;
 class ui_battle_on_ch : public Component, public ControlSet {
 public:
     enum class UIEffectType {
-        Damage, DamageWeak, DamageStrong, CriticalDamage, Heal, Buff, Debuff, KillByAlly, KillByEnemy, Miss, AddEnergy,
-        BurnEnergy, StigmaRed, StigmaBlue
+        Damage,
+        DamageWeak,
+        DamageStrong,
+        CriticalDamage,
+        Heal,
+        Buff,
+        Debuff,
+        KillByAlly,
+        KillByEnemy,
+        Miss,
+        AddEnergy,
+        BurnEnergy,
+        StigmaRed,
+        StigmaBlue
     };
 
     static constexpr std::string_view kTemplatePath = "UI/2_battle/ui_battle_on_ch";
@@ -31,7 +43,8 @@ public:
     void Release();
     void OnUpdate() override;
 
-    void AddEffect(UIEffectType type, const std::string& text, float scale = 1, const BattleActionData* action = nullptr);
+    void AddEffect(UIEffectType type, const std::string& text, float scale = 1,
+                   const BattleActionData* action = nullptr);
     void ShowHPBar();
 
     void AddBattleActionIcon(const BattleSkillNode_BattleAction& record);
@@ -48,6 +61,7 @@ private:
         float playedTime = 0;
     };
 
+    void SetHpBar();
     /// Returns the share of health that it shows.
     float UpdateHpBar() const;
     void FadeIn() const;

@@ -7,6 +7,7 @@
 #include "game/screens/battle/RouletteWheel.h"
 #include "game/screens/battle/UIRouletteBreak.h"
 #include "game/services/SoundManager.h"
+#include "game/utility/Actions.h"
 
 namespace velmora {
 namespace {
@@ -23,22 +24,33 @@ void ui_bonus_skill::Init(const UIWindowInfo&) {
         if (object.name.starts_with("roulette_break"))
             rouletteBreakList.push_back(std::make_shared<UIRouletteBreak>(&object, this));
     });
-    for (const ObjectHandle& hidden : {code_obj_basic_select_template, code_obj_lucky_select_template, code_obj_lucky_bg,
-                                       code_obj_lucky_first, code_obj_lucky_1_fx, code_obj_lucky_2_fx})
+    for (const ObjectHandle& hidden :
+         {code_obj_basic_select_template, code_obj_lucky_select_template, code_obj_lucky_bg, code_obj_lucky_first,
+          code_obj_lucky_1_fx, code_obj_lucky_2_fx})
         hidden->SetActive(false);
 }
 
+void ui_bonus_skill::OnEnable() {
+    // A second chest, opened in the same step, hides this window and so ends its show before it has begun.
+    if (!selectTemplateList.empty())
+        StartRoutine(RevealMarkers());
+}
+
 void ui_bonus_skill::StartRoulette(const AbilityList& candi, const AbilityList& selected, Action onClose) {
+    onClose_ = std::move(onClose);
     if (candi.empty() || selected.empty()) {
-        Finish(onClose);
+        Finish();
         return;
     }
     SetAbility(candi, selected);
-    StartRoutine(RevealMarkers(std::move(onClose)));
+    StartRoutine(RevealMarkers());
 }
 
 void ui_bonus_skill::SetAbility(const AbilityList& candi, const AbilityList& selected) {
-    const RouletteWheel wheel(candi, selected);
+    SetRoulette(RouletteWheel(candi, selected));
+}
+
+void ui_bonus_skill::SetRoulette(const RouletteWheel& wheel) {
     for (size_t slot = 0; slot < wheel.roulette.size(); ++slot)
         rouletteBreakList.at(slot)->SetAbilityData(*wheel.roulette[slot]);
 
@@ -52,7 +64,7 @@ void ui_bonus_skill::SetAbility(const AbilityList& candi, const AbilityList& sel
     }
 }
 
-Routine ui_bonus_skill::RevealMarkers(Action onClose) {
+Routine ui_bonus_skill::RevealMarkers() {
     SoundManager::Instance->PlaySound(kRouletteSound);
     ScaleMusicVolume(0);
     co_await RealSeconds(startDelay);
@@ -66,7 +78,7 @@ Routine ui_bonus_skill::RevealMarkers(Action onClose) {
 
     ScaleMusicVolume(1);
     SoundManager::Instance->StopSound(SoundType::SFX, kRouletteSound);
-    Finish(onClose);
+    Finish();
 }
 
 void ui_bonus_skill::Reveal(int index) const {
@@ -84,10 +96,9 @@ void ui_bonus_skill::Reveal(int index) const {
     effect->GetComponent<ParticleSystem>()->Play();
 }
 
-void ui_bonus_skill::Finish(const Action& onClose) {
+void ui_bonus_skill::Finish() {
     Close();
-    if (onClose)
-        onClose();
+    RunOnce(onClose_);
 }
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+struct RouletteWheel;
 class UIRouletteBreak;
 
 /// The bonus roulette: a show of chance for abilities that have been drawn already. Markers light up on them one by
@@ -29,15 +30,19 @@ public:
     std::vector<ObjectHandle> selectTemplateList;
 
     void Init(const UIWindowInfo& info) override;
+    void OnEnable() override;
 
     /// With nothing to show it closes at once.
     void StartRoulette(const AbilityList& candi, const AbilityList& selected, Action onClose);
 
 private:
     void SetAbility(const AbilityList& candi, const AbilityList& selected);
-    Routine RevealMarkers(Action onClose);
+    void SetRoulette(const RouletteWheel& wheel);
+    Routine RevealMarkers();
     void Reveal(int index) const;
-    void Finish(const Action& onClose);
+    void Finish();
+
+    Action onClose_;
 };
 
 } // namespace velmora

@@ -8,12 +8,13 @@
 #include "game/data/StageTables.h"
 #include "game/record/UserData.h"
 #include "game/screens/battle/BattleReward.h"
-#include "game/screens/battle/BattleWindows.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SoundManager.h"
 #include "game/services/VelmoraManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/widgets/RewardIcons.h"
 #include "game/ui/widgets/icon_base.h"
+#include "game/utility/Actions.h"
 
 namespace velmora {
 namespace {
@@ -39,7 +40,7 @@ void ui_match_result::SetMatchResult(bool isWin, const Battle& battle, Action on
     player.user.gameProgress.OnStageEnd(isWin, battle.Stage(), battle.unitManager ? battle.unitManager->waveCount : 0);
     player.AddReward(reward);
 
-    icons = ShowRewardIcons(reward.rewardItems, code_icon_reward);
+    icons = VLUtility::ShowRewardIcons(reward.rewardItems, code_icon_reward);
     code_text_no_reward->Owner().SetActive(reward.rewardItems.empty());
 }
 
@@ -70,10 +71,8 @@ void ui_match_result::CountOff(int index) const {
 
 void ui_match_result::OnClosed() {
     ui_base::OnClosed();
-    if (const Action action = std::exchange(onClose_, {}))
-        action();
-    if (UIManager::Instance->GetTopUI())
-        UIManager::Instance->RefreshUIResourceInfo();
+    RunOnce(onClose_);
+    UIManager::Instance->RefreshUIResourceInfo();
 }
 
 void ui_match_result::OnClick_code_btn_close() {

@@ -18,6 +18,7 @@
 #include "game/screens/battle/UISelectCardTemplate.h"
 #include "game/screens/battle/VLUtility_Cards.h"
 #include "game/services/ResourceManager.h"
+#include "game/utility/Actions.h"
 #include "game/utility/SceneUtility.h"
 #include "game/utility/VLUtility_Random.h"
 
@@ -42,12 +43,12 @@ AbilityList DrawAbilityCards(const Battle& battle, const SelectCardInfo& request
         return VLUtility::SelectCard_CommonAbility(VLUtility::GetCommonAbilityList(battle), request);
     case BattlePickUpType::tutorial_ability: {
         // The battle has gone up a level since it earned these.
-        AbilityList cards = DM::Instance->tutorialAbilityData.GetAbilityDataList(battle.Stage().strId, battle.level - 1);
+        AbilityList cards =
+            DM::Instance->tutorialAbilityData.GetAbilityDataList(battle.Stage().strId, battle.level - 1);
         VLUtility::Shuffle(cards);
         return cards;
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -159,8 +160,8 @@ void ui_select_card::SetTitle() const {
         code_img_select_type->sprite = ResourceManager::GetSpriteFromIconFolder("Etc/icon_event_page");
     code_obj_bonus_result_bg->SetActive(isGive);
     code_obj_normal_bg->SetActive(!isGive);
-    const std::string key =
-        Format("ui.select_card.{0}_{1}", isGive ? "give" : "select", OffersHeroes(*selectCardInfo) ? "unit" : "ability");
+    const std::string key = Format("ui.select_card.{0}_{1}", isGive ? "give" : "select",
+                                   OffersHeroes(*selectCardInfo) ? "unit" : "ability");
     code_text_select_card->text = Locale::Get(key, selectCardInfo->pickCount);
 }
 
@@ -264,8 +265,7 @@ void ui_select_card::OnClick_code_btn_reroll_admin() {
 }
 
 void ui_select_card::OnClick_code_btn_get() {
-    if (const Action take = onGet_)
-        take();
+    RunIfSet(onGet_);
 }
 
 void ui_select_card::OnClick_code_btn_hideui() {

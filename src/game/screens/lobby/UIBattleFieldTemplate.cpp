@@ -6,10 +6,10 @@
 #include "game/data/RewardTables.h"
 #include "game/data/StageTables.h"
 #include "game/record/UserData.h"
-#include "game/screens/battle/BattleWindows.h"
 #include "game/services/ResourceManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIUtility.h"
+#include "game/ui/widgets/RewardIcons.h"
 
 namespace velmora {
 namespace {
@@ -22,7 +22,7 @@ UIBattleFieldTemplate::UIBattleFieldTemplate(ObjectHandle object, Handle<ui_batt
     : UIPanel(object, window), fieldIndex(index) {
     code_img_banner->sprite = ResourceManager::GetSpriteFromResourceFolder(Format("Banner/dungeon_{0}", index + 1));
     code_text_stage_number->text = VLUtility::GetStageName(Stage());
-    icons = ShowRewardIcons(DM::Instance->rewardData.GetRewardList(Stage().strId), code_icon_reward_item);
+    icons = VLUtility::ShowRewardIcons(DM::Instance->rewardData.GetRewardList(Stage().strId), code_icon_reward_item);
     Refresh();
 }
 

@@ -10,6 +10,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/widgets/UpgradeButton3.h"
+#include "game/utility/Actions.h"
 
 namespace velmora {
 namespace {
@@ -89,8 +90,8 @@ void UIMainBattleBreak::RefreshSideButtons() const {
 }
 
 void UIMainBattleBreak::OnClick_code_upbtn_battle() {
-    if (const Action action = std::exchange(onClick, {}))
-        action();
+    if (onClick)
+        RunOnce(onClick);
     else if (UserData::MyUserData->UseResource({kFloorCost}))
         BattleManager::Instance->StartBattle(&CurrentFloor(), UserData::MyUserData->user.GetTeamUnits());
     else

@@ -1,10 +1,10 @@
 #include "game/screens/lobby/ui_main.h"
-#include "game/screens/account/ui_review_popup.h"
 
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Templates.h"
 #include "game/data/Locale.h"
 #include "game/record/UserData.h"
+#include "game/screens/account/ui_review_popup.h"
 #include "game/screens/hero/UIMainHeroBreak.h"
 #include "game/screens/lobby/LobbyTutorials.h"
 #include "game/screens/lobby/UIMainBattleBreak.h"
@@ -119,7 +119,7 @@ void ui_main::ShowNoticePopup() {
         return;
 
     UIManager::Instance->AddSuddenPopup(
-        nullptr, [] { return static_cast<bool>(UIManager::Instance->GetLatestUI().As<ui_main>()); },
+        nullptr, [] { return UIManager::Instance->IsMainUIOpenedOnly(); },
         [notice] {
             UIManager::Instance->OpenConfirmPopup_Ok(Locale::Get("ui.notice.title"),
                                                      VLUtility::FormatCustomTags(notice));

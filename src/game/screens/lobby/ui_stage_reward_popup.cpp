@@ -6,8 +6,8 @@
 #include "game/data/RewardTables.h"
 #include "game/data/StageTables.h"
 #include "game/record/UserData.h"
-#include "game/screens/battle/BattleWindows.h"
 #include "game/ui/UIUtility.h"
+#include "game/ui/widgets/RewardIcons.h"
 #include "game/ui/widgets/UpgradeButton3.h"
 #include "game/ui/widgets/icon_base.h"
 
@@ -37,8 +37,8 @@ void ui_stage_reward_popup::ShowMilestone(const ClearRewardConditionData& milest
 
     for (const Handle<icon_base>& icon : clearRewardIcon)
         Destroy(icon->Object());
-    clearRewardIcon =
-        ShowRewardIcons(DM::Instance->rewardData.GetRewardList(milestone.rewardId), code_icon_resource_template);
+    clearRewardIcon = VLUtility::ShowRewardIcons(DM::Instance->rewardData.GetRewardList(milestone.rewardId),
+                                                 code_icon_resource_template);
 
     const bool isReached = milestone.IsCanGetClearReward(UserData::MyUserData->user.gameProgress);
     SetButton(isReached, isReached ? "ui.unitDetail.none.get" : "ui.stageReward.notReady");

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Templates.h"
+#include "game/utility/Actions.h"
 
 namespace velmora {
 
@@ -11,8 +12,7 @@ void DisableOnUIAniEnd::OnUpdate() {
     if (const Handle<Animator> animator = Owner().GetComponent<Animator>(); animator && animator->NormalizedTime() < 1)
         return;
     Owner().SetActive(false);
-    if (const Action action = onAniEnd_)
-        action();
+    RunIfSet(onAniEnd_);
 }
 
 } // namespace velmora

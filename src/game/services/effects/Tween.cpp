@@ -13,11 +13,6 @@ void CheckTweenType(const Component& tween, bool isSet) {
 
 } // namespace
 
-void RunOnce(Action& callback) {
-    if (const Action action = std::exchange(callback, {}))
-        action();
-}
-
 const Curve& CurveOfTween(const Component& tween, TweenType type) {
     CheckTweenType(tween, type != TweenType::None);
     return AnimationConfigData::Instance()[type];

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "engine/core/Curve.h"
+#include "game/utility/Actions.h"
 #include "game/utility/Prelude.h"
-
 #include "game/utility/TweenType.h"
-#include <utility>
 
 namespace velmora {
-
-/// Runs a callback once and forgets it.
-void RunOnce(Action& callback);
 
 /// The curve that the animation configuration has for a tween's type. A tween without a type is logged with its
 /// path.

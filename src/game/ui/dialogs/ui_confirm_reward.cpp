@@ -9,16 +9,11 @@
 #include "game/services/VelmoraManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/widgets/RewardIcons.h"
+#include "game/utility/Actions.h"
 
 namespace velmora {
 namespace {
 
-constexpr size_t kSingleLineRewardCount = 6;
-constexpr float kPaddingLeftDefault = 20;
-constexpr float kPaddingLeftMultiple = 40;
-constexpr float kSingleRowHeight = 480;
-constexpr float kMultipleRowHeight = 780;
-constexpr float kShowInterval = 0.1f;
 /// The list scrolls from this many icons on.
 constexpr int kIconsInView = 8;
 
@@ -54,12 +49,12 @@ void ui_confirm_reward::BeginReveal(Packet_Reward& reward) {
         icon->Owner().SetActive(false);
     updateItems_ = true;
 
-    const bool few = icons.size() < kSingleLineRewardCount;
+    const bool few = icons.size() < SingleLineRewardCount;
     const Handle<GridLayout> grid = iconTemplate->Parent()->GetComponent<GridLayout>();
-    grid->padding.left = few ? kPaddingLeftDefault : kPaddingLeftMultiple;
+    grid->padding.left = few ? paddingLeftDefault : paddingLeftMultiple;
     grid->alignment = few ? Alignment::Center : Alignment::Left;
     const Handle<Rectangle> view = code_obj_rect_view->GetComponent<Rectangle>();
-    view->SetSize({view->Size().x, few ? kSingleRowHeight : kMultipleRowHeight});
+    view->SetSize({view->Size().x, few ? SingleRowHeight : MultipleRowHeight});
 }
 
 void ui_confirm_reward::OnUpdate() {
@@ -87,7 +82,7 @@ void ui_confirm_reward::StepReveal(float step) {
             icon->Owner().SetActive(true);
         scrollUpdateReserved_ = true;
         updateItems_ = false;
-    } else if (showTimer_ >= kShowInterval) {
+    } else if (showTimer_ >= showInterval) {
         showTimer_ = 0;
         icons[iconShowIndex_]->Owner().SetActive(true);
         if (iconShowIndex_ >= kIconsInView)
@@ -118,8 +113,7 @@ void ui_confirm_reward::OnClosed() {
     // Closed from outside before its first frame, it still pays.
     actionQ_.Update(0);
     ui_base::OnClosed();
-    if (onClose)
-        onClose();
+    RunIfSet(onClose);
     UIManager::Instance->RefreshUIResourceInfo();
 }
 

@@ -10,6 +10,14 @@ namespace velmora {
 /// then counts the icons in one by one. A tap skips the counting; it closes only a moment after that has ended.
 class ui_confirm_reward : public ui_base {
 public:
+    /// From this many icons on, the view is the taller one.
+    static constexpr size_t SingleLineRewardCount = 6;
+    static constexpr float paddingLeftDefault = 20;
+    static constexpr float paddingLeftMultiple = 40;
+    static constexpr float SingleRowHeight = 480;
+    static constexpr float MultipleRowHeight = 780;
+    static constexpr float showInterval = 0.1f;
+
     UI_CONTROLS(code_obj_rect_view, code_text_reward_name, code_text_single_raid_desc, code_scrollview_reward,
                 code_icon_reward_item_template);
     UI_BUTTONS(code_btn_close);

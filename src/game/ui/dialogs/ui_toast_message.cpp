@@ -2,6 +2,7 @@
 
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/utility/Actions.h"
 
 namespace velmora {
 
@@ -23,8 +24,7 @@ void ui_toast_message::OnUpdate() {
     if (fadeTimer_ <= fadeDuration_)
         return;
     Close();
-    if (onClose)
-        onClose();
+    RunIfSet(onClose);
 }
 
 void ui_toast_message::SetAlpha(float alpha) const {

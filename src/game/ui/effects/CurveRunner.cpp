@@ -4,24 +4,17 @@
 #include "engine/ui/Rectangle.h"
 #include "game/data/Enums.h"
 #include "game/services/ResourceManager.h"
+#include "game/utility/Actions.h"
 #include "game/utility/SceneUtility.h"
 
 namespace velmora {
-namespace {
-
-void Tell(Action listener) {
-    if (listener)
-        listener();
-}
-
-} // namespace
 
 ENGINE_COMPONENT(CurveRunner);
 
 void CurveRunner::Init(ObjectHandle object) {
     obj = object;
     curve_ = Owner().GetComponentInParent<PathCurve>();
-    Tell(OnInit);
+    RunIfSet(OnInit);
 }
 
 void CurveRunner::SetCurvePoint(std::span<const Vec3> points) const {
@@ -38,21 +31,21 @@ void CurveRunner::SetRectTransformValue(Rectangle& source) const {
 
 void CurveRunner::Play() {
     state_.isRunning = true;
-    Tell(OnPlay);
+    RunIfSet(OnPlay);
 }
 
 void CurveRunner::Stop() {
     state_.isRunning = false;
-    Tell(OnStop);
+    RunIfSet(OnStop);
 }
 
 void CurveRunner::Reset() {
-    Tell(OnReset);
+    RunIfSet(OnReset);
     state_ = {};
 }
 
 void CurveRunner::_Destroy() {
-    Tell(OnDestory);
+    RunIfSet(OnDestory);
     Reset();
     // Damage is shown in real battles only, and every type of those shares one set of pools.
     ResourceManager::Instance->ReturnRewardObj(BattleType::arena, "UI/0_world/ui_effect_match_damage",
@@ -68,7 +61,7 @@ void CurveRunner::OnUpdate() {
         if (state_.timer > state_.duration) {
             Stop();
             state_.isFinished = true;
-            Tell(OnFinish);
+            RunIfSet(OnFinish);
         }
     }
     if (state_.isFinished && (state_.destroyTimer -= Time::Delta()) <= 0)

@@ -1,6 +1,7 @@
 #include "game/ui/effects/UIEffectMatchDamage.h"
 
 #include "game/ui/effects/CurveRunner.h"
+#include "game/utility/Actions.h"
 #include "game/utility/SceneUtility.h"
 
 namespace velmora {
@@ -24,8 +25,8 @@ UIEffectMatchDamage::UIEffectMatchDamage(ObjectHandle effect, Handle<ui_base> wi
         number->SetActive(true);
         charge->SetActive(false);
         hit->SetActive(true);
-        if (const Action onFinish = self ? self->OnFinish : nullptr)
-            onFinish();
+        if (self)
+            RunIfSet(self->OnFinish);
     };
 }
 

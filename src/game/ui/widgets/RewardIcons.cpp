@@ -127,10 +127,9 @@ std::string VLUtility::GetCountString(ResourceType type, int count, double amoun
     if (style != CountShowType::time)
         return Numbers::Format(amount);
     const TimedResource* timed = FindTimed(type);
-    return Locale::Get(!timed                        ? "ui.item.hour"
-                       : timed->secondsPerCount == 1 ? "ui.item.second"
-                                                     : "ui.item.minute",
-                       count);
+    if (!timed)
+        return Locale::Get("ui.item.hour", count);
+    return Locale::Get(timed->secondsPerCount == 1 ? "ui.item.second" : "ui.item.minute", count);
 }
 
 std::string VLUtility::GetCountString(const GeneratedReward& reward) {
@@ -166,6 +165,13 @@ void VLUtility::MakeRewardIconList(RewardList& rewards, Handle<icon_base> iconTe
             icons.push_back(iconTemplate->Clone(info));
         });
     }
+}
+
+std::vector<Handle<icon_base>> VLUtility::ShowRewardIcons(RewardList rewards, Handle<icon_base> iconTemplate) {
+    std::vector<Handle<icon_base>> icons;
+    MakeRewardIconList(rewards, iconTemplate, icons);
+    iconTemplate->Owner().SetActive(false);
+    return icons;
 }
 
 } // namespace velmora

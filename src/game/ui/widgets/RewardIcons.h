@@ -25,5 +25,8 @@ std::shared_ptr<IconShowInfo> MakeGeneratedRewardIcon(const GeneratedReward& rew
 /// into amounts, in the list itself. One whose icon cannot be built is logged and left out.
 void MakeRewardIconList(RewardList& rewards, Handle<icon_base> iconTemplate, std::vector<Handle<icon_base>>& icons);
 
+/// The same for a row that is only looked at. The template ends up hidden.
+std::vector<Handle<icon_base>> ShowRewardIcons(RewardList rewards, Handle<icon_base> iconTemplate);
+
 } // namespace VLUtility
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "game/ui/widgets/TabSelector.h"
 
+#include "game/utility/Actions.h"
+
 namespace velmora {
 namespace {
 
@@ -50,8 +52,7 @@ void TabSelector::SelectTab(std::string_view name) {
         return;
     SwitchTo(*tab);
     CurrentTab = tab;
-    if (tab->onActivateTabGroup)
-        tab->onActivateTabGroup();
+    RunIfSet(tab->onActivateTabGroup);
 }
 
 void TabSelector::SelectTab(int index) {
@@ -60,8 +61,7 @@ void TabSelector::SelectTab(int index) {
         Fail("There is no tab {}", index);
     const auto tab = *found;
     SwitchTo(*tab);
-    if (tab->onActivateTabGroup)
-        tab->onActivateTabGroup();
+    RunIfSet(tab->onActivateTabGroup);
     CurrentTab = tab;
 }
 
@@ -72,8 +72,8 @@ std::shared_ptr<TabData> TabSelector::Find(std::string_view name) const {
 
 void TabSelector::SwitchTo(const TabData& tab) const {
     SelectAllTabs(false);
-    if (const auto previous = CurrentTab; previous && previous->onInActivateTabGroup)
-        previous->onInActivateTabGroup();
+    if (CurrentTab)
+        RunIfSet(CurrentTab->onInActivateTabGroup);
     ShowTab(tab, true, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Templates.h"
 #include "game/data/DM.h"
+#include "game/data/Defines.h"
 #include "game/data/GrowthTables.h"
 #include "game/data/Locale.h"
 #include "game/record/Packet_User.h"
@@ -59,6 +60,8 @@ void icon_base::BindParts() {
     WalkControls(Object(), [this](SceneObject& object) {
         if (const auto name = std::ranges::find(kIconPartNames, object.name); name != kIconPartNames.end())
             iconObjs_[name - kIconPartNames.begin()] = &object;
+        if (object.Find(Defines::RecursiveBreakName))
+            Log::Warning("break");
     });
     for (ObjectHandle& part : iconObjs_)
         if (part && !part->IsActive())

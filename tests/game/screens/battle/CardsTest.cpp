@@ -15,7 +15,9 @@ using testing::Not;
 
 class CardsTest : public HudTest {
 protected:
-    static const ui_select_card::Cards& Cards() { return UIManager::Latest<ui_select_card>()->SelectCardTemplateList(); }
+    static const ui_select_card::Cards& Cards() {
+        return UIManager::Latest<ui_select_card>()->SelectCardTemplateList();
+    }
     static const AbilityData* Ability(std::string_view id) { return DM::Instance->abilityData[id]; }
 };
 
@@ -112,6 +114,16 @@ TEST_F(CardsTest, RouletteMarksWhatItThenGives) {
     EXPECT_TRUE(battle->IsPause());
     game->Tap("code_btn_get");
     EXPECT_EQ(battle->addedAbilityDataList, marked);
+    EXPECT_FALSE(battle->IsPause());
+}
+
+TEST_F(CardsTest, TwoRoulettesAtOnceBothPayAndTheBattleGoesOn) {
+    for (int chest = 0; chest < 2; ++chest)
+        BattleScreens::StartRoulette(*battle, Request("ability_unit", 1, true));
+    game->Wait(15);
+    for (int chest = 0; chest < 2; ++chest)
+        game->Tap("code_btn_get");
+    EXPECT_EQ(battle->GetAbilityCount(""), 2);
     EXPECT_FALSE(battle->IsPause());
 }
 

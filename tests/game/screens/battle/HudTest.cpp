@@ -116,6 +116,20 @@ TEST_F(HudTest, BattleStaysPausedUntilTheLastWindowIsAnswered) {
     EXPECT_EQ(battle->unitManager->allyUnitList.size(), 2);
 }
 
+TEST_F(HudTest, NoRevivalIsOnOfferOnceTheBattleIsOver) {
+    game->Tap("code_btn_pause");
+    Hero(0).SetDying();
+    game->RunFrames();
+    ASSERT_TRUE(IsOpen("ui_revival_popup"));
+    game->Tap("ui_normal_popup/code_btn_ok");
+    EXPECT_FALSE(IsOpen("ui_revival_popup"));
+    EXPECT_TRUE(battle->IsPause());
+
+    hud->battleSkillIcons.at(1)->unit->SetDying();
+    game->RunFrames();
+    EXPECT_FALSE(IsOpen("ui_revival_popup"));
+}
+
 TEST_F(HudTest, OverlayShowsAHitDrainsAndFadesAway) {
     Unit& monster = Spawn("tinCan");
     ui_battle_on_ch& overlay = *monster.sceneInfo->ui;

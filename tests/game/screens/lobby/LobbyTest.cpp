@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "game/battle/Battle.h"
 #include "game/battle/BattleManager.h"
 #include "game/data/Tables.h"
@@ -26,6 +27,24 @@ TEST_F(LobbyTest, OneBattleRunsBehindTheBattleTabOnly) {
     game->Tap("code_btn_battle");
     game->Wait(0.5f);
     EXPECT_EQ(BattleCount(), 1);
+}
+
+TEST_F(LobbyTest, NoticeShowsOnceADayAndAgainWhenItChanges) {
+    const auto startShows = [&](const std::string& notice) {
+        WriteFile(dataFolder / "remoteConfig.json", R"({"notice_popup": true, "notice": ")" + notice + R"("})");
+        Restart();
+        game->Wait(1);
+        return ScreenReader::Shows(notice);
+    };
+    EXPECT_FALSE(startShows("Fresh fish")) << "A new player is spared";
+    User().gameProgress.towerProgress = 1;
+    UserData::MyUserData->SaveUserData();
+
+    EXPECT_TRUE(startShows("Fresh fish"));
+    EXPECT_FALSE(startShows("Fresh fish"));
+    EXPECT_TRUE(startShows("Warm milk"));
+    game->SkipClock(24 * 60 * 60);
+    EXPECT_TRUE(startShows("Warm milk"));
 }
 
 TEST_F(LobbyTest, ShortcutsOpenUpWithProgress) {
@@ -71,8 +90,10 @@ TEST_F(LobbyTest, DungeonRowsFollowTheProgress) {
     const Handle<ui_battle_field> list = UIManager::Open<ui_battle_field>();
     std::string states;
     for (const auto& row : list->templateList)
-        for (const auto& [mark, letter] : {std::pair{row->code_obj_clear, 'C'}, {row->code_btn_sweep->Object(), 'S'},
-                                           {row->code_btn_go->Object(), 'G'}, {row->code_obj_not_clear_before, 'L'}})
+        for (const auto& [mark, letter] : {std::pair{row->code_obj_clear, 'C'},
+                                           {row->code_btn_sweep->Object(), 'S'},
+                                           {row->code_btn_go->Object(), 'G'},
+                                           {row->code_obj_not_clear_before, 'L'}})
             if (mark->IsActive())
                 states += letter;
     EXPECT_EQ(states, "CCSGLL");
