@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     try {
         Application game({.dataFolder = dataFolder, .display = Display::Window});
         GameConfigData::Instance().isDeveloper = developer;
+        // What the engine warns of as it starts concerns the player; the game's own warnings are for its makers.
+        Log::SetPrintedLevel(developer ? LogLevel::Warning : LogLevel::Error);
         return game.Run();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
