@@ -4,7 +4,11 @@
 #include "engine/core/Jobs.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "game/services/VelmoraManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIWindowInfo.h"
+#include "game/ui/ui_base.h"
 
 #include <CLI/CLI.hpp>
 #include <DetourCrowd.h>
@@ -54,11 +58,34 @@ void ReachLobby(Driver& game) {
     game.WaitUntil([] { return !Scenes::FindObject("title_obj") && !ScreenReader::IsOpen("ui_loading"); });
 }
 
+/// Whether a window can be opened over the lobby. Rows without a class have nothing to open, a unit's overlay comes
+/// with its unit, and the login's windows would begin the start-up again.
+bool OpensInTheLobby(const UIWindowInfo& row) {
+    return Templates::IsRegistered(row.uiName) && row.uiType != UIType::Unit && !row.uiName.starts_with("ui_login");
+}
+
+/// The slowest of the windows to open over the lobby: from the call until its first frame has laid it out and it
+/// takes touches. Drawing is left out, since the lobby's battle behind it costs the same with or without a window.
+double SlowestWindowMilliseconds(Driver& game) {
+    double slowest = 0;
+    for (const UIWindowInfo& row : MakeWindowTable() | std::views::filter(OpensInTheLobby)) {
+        const Stopwatch watch;
+        const Handle<ui_base> window = UIManager::Instance->OpenUI(row.uiName, true);
+        game.RunFrames();
+        slowest = std::max(slowest, watch.Milliseconds());
+        if (window)
+            UIManager::Instance->CloseUI(window);
+        game.RunFrames(2);
+    }
+    return slowest;
+}
+
 void MeasureWholeGame() {
     const Stopwatch sinceStart;
     Driver game({.tutorials = false, .canDraw = true});
     ReachLobby(game);
     Print("startup_ms", sinceStart.Milliseconds());
+    Print("window_open_ms", SlowestWindowMilliseconds(game));
 
     VelmoraManager::settings.SetGraphicSettingMenu(GraphicSettingType::Medium);
     VelmoraManager::settings.RefreshGraphicSettings();
