@@ -4,6 +4,7 @@
 #include "drive/ScreenReader.h"
 #include "engine/core/Input.h"
 #include "engine/core/Json.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/ClickBlocker.h"
 #include "game/record/UserData.h"
 #include "game/ui/UIManager.h"
@@ -27,6 +28,12 @@ void PrintControls(Driver&, ScriptLine&) {
     for (const ScreenReader::Control& control : ScreenReader::Controls())
         if (control.obstacle.empty() && !control.object->GetComponent<ClickBlocker>())
             fmt::print("{}\n", ScreenReader::NameOf(control.object));
+}
+
+/// Where a control is on the screen, in pixels from the top left, for tools that point at a real window.
+void PrintPlace(Driver& game, ScriptLine& line) {
+    const Vec2 centre = game.Locate(line.Word("the control"));
+    fmt::print("{} {}\n", RoundToInt(centre.x), RoundToInt(static_cast<float>(Screen::Height()) - centre.y));
 }
 
 void WaitForWindow(Driver& game, ScriptLine& line) {
@@ -127,6 +134,7 @@ const std::map<std::string, Command> kCommands{
     {"play", [](Driver& game, ScriptLine& line) { PlainPlayer(game).Play(line.Seconds(900)); }},
     {"open", OpenWindow},
     {"set-record", SetRecord},
+    {"where", PrintPlace},
     {"windows", [](Driver&, ScriptLine&) { PrintLines(ScreenReader::Windows()); }},
     {"controls", PrintControls},
     {"texts", [](Driver&, ScriptLine&) { PrintLines(ScreenReader::Texts()); }},

@@ -110,7 +110,7 @@ void Driver::SkipClock(double seconds) {
     RunFrames();
 }
 
-void Driver::Tap(const std::string& name) {
+Vec2 Driver::Locate(const std::string& name) {
     std::optional<ScreenReader::Control> control;
     WaitUntil(
         [&] {
@@ -122,7 +122,7 @@ void Driver::Tap(const std::string& name) {
         Fail("there is no visible control {}; open are: {}", name, Join(", ", ScreenReader::Windows()));
     if (!control->obstacle.empty())
         Fail("{} cannot be tapped: {}", name, control->obstacle);
-    TapAt(control->centre);
+    return control->centre;
 }
 
 void Driver::TapAt(Vec2 pixel) {

@@ -36,8 +36,10 @@ public:
     void WaitFor(const std::string& window, float seconds = 60);
     void SkipClock(double seconds);
 
-    /// Taps a control, named as ScreenReader describes. It may take up to a second to appear and come to rest.
-    void Tap(const std::string& name);
+    /// The centre of a control, named as ScreenReader describes, once it can be tapped. It may take up to a second to
+    /// appear and come to rest.
+    Vec2 Locate(const std::string& name);
+    void Tap(const std::string& name) { TapAt(Locate(name)); }
     /// In screen pixels from the bottom left. Each runs one frame.
     void TapAt(Vec2 pixel);
     void Press(Vec2 pixel);
