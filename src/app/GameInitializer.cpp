@@ -49,6 +49,7 @@ GameInitializer::GameInitializer() = default;
 GameInitializer::~GameInitializer() = default;
 
 void GameInitializer::OnCreate() {
+    System::KeepScreenAwake();
     if (Instance)
         Destroy(Object());
     ClaimInstance(*this);

@@ -53,13 +53,20 @@ void MainSceneLoader::Title::HideBar() const {
 }
 
 void MainSceneLoader::OnCreate() {
+    System::KeepScreenAwake();
     startWithTitleScene = true;
     loadingFinished = false;
     title_ = Title(Scenes::FindObject(kTitleObjectName));
+    if (!code_obj_canvas)
+        code_obj_canvas = Scenes::FindObject("code_obj_canvas");
 
     const ObjectHandle attribution = SceneObject::Create("AttributionService");
     Scenes::KeepAcrossLoads(attribution);
     attribution->AddComponent<AttributionService>();
+}
+
+void MainSceneLoader::OnDestroy() {
+    titleObj = nullptr;
 }
 
 void MainSceneLoader::OnFirstFrame() {

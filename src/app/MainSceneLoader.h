@@ -22,6 +22,10 @@ public:
     static inline std::optional<ServerConfigData> serverConfig;
 
     int loadPercent = 0;
+    /// The title's canvas; found by name unless the scene sets it.
+    ObjectHandle code_obj_canvas;
+
+    ENGINE_FIELDS(code_obj_canvas);
     /// The server wants a newer version of the game.
     bool popUpConfigServerUpdate = false;
 
@@ -38,6 +42,7 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnDestroy() override;
 
 private:
     /// The parts of a title picture.

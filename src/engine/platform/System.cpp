@@ -107,6 +107,11 @@ void System::ShowMessage(const std::string& title, const std::string& message) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
+void System::KeepScreenAwake() {
+    if (attended)
+        SDL_DisableScreenSaver();
+}
+
 void System::Quit(int status) {
     quitStatus = std::max(status, ExitStatus());
 }

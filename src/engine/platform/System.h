@@ -37,6 +37,8 @@ public:
     static void SetClipboard(const std::string& text);
     /// Tells the player something when the game's own interface cannot.
     static void ShowMessage(const std::string& title, const std::string& message);
+    /// Keeps the display from dimming or locking while the game runs, since play can go on without input.
+    static void KeepScreenAwake();
 
     /// The program ends after this frame.
     static void Quit(int status = 0);

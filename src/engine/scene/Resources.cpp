@@ -71,6 +71,12 @@ std::shared_ptr<Resource> Resources::LoadShared(std::type_index type, std::strin
     return resource;
 }
 
+void Resources::UnloadUnused(std::type_index type) {
+    // Remembered misses stay: they hold nothing.
+    std::erase_if(TheResources().loaded[type],
+                  [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
 std::string Resources::ReadWhole(const fs::path& file) {
     std::optional<std::string> bytes = ReadFile(file);
     if (!bytes)

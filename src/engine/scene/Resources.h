@@ -38,6 +38,10 @@ public:
         return all;
     }
 
+    /// Forgets the loaded resources of one type that nothing outside holds any more, which frees them; a later load
+    /// reads them again. Other types stay, since drawing keeps plain pointers to textures and materials.
+    template <std::derived_from<Resource> T> static void UnloadUnused() { UnloadUnused(typeid(T)); }
+
     /// The bytes of a file, read anew at each call. The extension includes its dot.
     static std::optional<std::string> ReadBytes(std::string_view path, std::string_view extension);
     static bool Exists(std::string_view path, std::string_view extension);
@@ -63,6 +67,7 @@ private:
         return resource;
     }
 
+    static void UnloadUnused(std::type_index type);
     static std::shared_ptr<Resource> LoadShared(std::type_index type, std::string_view path, std::string_view extension,
                                                 Maker make);
     static std::string ReadWhole(const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 #include "game/services/SoundManager.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "game/data/DM.h"
 #include "game/data/GameConfigData.h"
@@ -184,6 +185,7 @@ void SoundManager::ClearMemory() {
     for (const SoundType type : {SoundType::UI, SoundType::Voice, SoundType::SFX})
         for (const Handle<AudioSource>& source : ChannelOf(type).sources)
             source->clip = nullptr;
+    Resources::UnloadUnused<AudioClip>();
 }
 
 } // namespace velmora

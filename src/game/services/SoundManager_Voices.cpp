@@ -96,6 +96,7 @@ void SoundManager::UnloadUnitVoiceAll() {
     for (auto& hero : unitVoiceDic_ | std::views::values)
         for (std::vector<Clip>& clips : hero | std::views::values)
             clips.clear();
+    Resources::UnloadUnused<AudioClip>();
 }
 
 void SoundManager::RefreshUnitTownVoice(std::string unitId) {

@@ -66,5 +66,22 @@ TEST_F(SoundManagerTest, AVoicePlaysOnceLoadedUnlessVoicesAreOff) {
     EXPECT_EQ(sound->ActiveSounds(SoundType::Voice).size(), 1);
 }
 
+TEST_F(SoundManagerTest, UnloadedVoicesAreFreedUnlessTheyStillPlay) {
+    VelmoraManager::settings.voiceLanguage = DeviceLanguage::Korean;
+    const Handle<SoundManager> sound = Create();
+    sound->LoadUnitVoice("013_nepe", SoundManager::VoiceClipCategory::skill);
+    const std::weak_ptr<AudioClip> playing =
+        Resources::Load<AudioClip>("AudioClip/VOICE/kr/013_nepe/cv.013_nepe.skill.01");
+    const std::weak_ptr<AudioClip> idle =
+        Resources::Load<AudioClip>("AudioClip/VOICE/kr/013_nepe/cv.013_nepe.skill.02");
+    ASSERT_FALSE(playing.expired() || idle.expired());
+    EXPECT_GT(sound->PlayUnitVoice("013_nepe", "skill", 0), 0);
+
+    sound->UnloadUnitVoiceAll();
+    EXPECT_FALSE(playing.expired());
+    EXPECT_TRUE(idle.expired());
+    EXPECT_EQ(sound->PlayUnitVoice("013_nepe", "skill"), 0);
+}
+
 } // namespace
 } // namespace velmora
