@@ -1,6 +1,7 @@
 #include "BattleTest.h"
 
 #include "game/battle/skill/BattleSkill.h"
+#include "game/battle/skill/script/SkillScript.h"
 #include "game/battle/targeting/BattleTarget.h"
 
 namespace velmora {
@@ -32,18 +33,40 @@ protected:
         return {.targetType = BattleTargetType::findSkillSubTarget, .filterType = type, .range1 = range};
     }
 
+    static char NameOf(const Unit& unit) { return "?AB1234"[unit.instanceId]; }
+
     /// The names of the units that are left, in order.
     std::string Search(std::vector<BattleTargetFilter> steps) {
-        BattleTargetFilter root = steps.front();
-        root.children.assign(steps.begin() + 1, steps.end());
-        skill->subSkillTargetFilter = {&root};
+        searchRoot = steps.front();
+        searchRoot.children.assign(steps.begin() + 1, steps.end());
+        skill->subSkillTargetFilter = {&searchRoot};
         std::string names;
         for (const Unit* unit : *BattleTarget::GetSubSkillTargetUnit(*battle, Hero(), {}, *skill, 0))
-            names += "?AB1234"[unit->instanceId];
+            names += NameOf(*unit);
         return names;
     }
 
+    /// The shots that the script of a skill fires at the foes in range, as "shot@foe".
+    std::string Shots(const std::string& skillSet, const std::string& skillName, float range, int checks) {
+        SkillData row;
+        std::tie(row.skillSetName, row.skillName) = std::tie(skillSet, skillName);
+        skill->skillScript = SkillScript::CreateScript(row);
+        skill->skillScript->skill = skill.get();
+        skill->skillTriggers.clear();
+        Hero().usingSkill = skill;
+        Search({Step(enemy), Step(inRange, range)});
+
+        skill->skillScript->OnTrigger({.trigger = "OnFindTarget"});
+        for (int check = 1; check <= checks; ++check)
+            skill->skillScript->OnTrigger({.trigger = fmt::format("OnCheckShot{}", check)});
+        std::string shots;
+        for (const SkillTriggerInfo& shot : skill->skillTriggers)
+            shots += fmt::format("{}@{} ", shot.trigger, NameOf(*shot.sendUnitBase));
+        return shots;
+    }
+
     SkillPtr skill;
+    BattleTargetFilter searchRoot;
 };
 
 TEST_F(TargetingTest, EachFilterNarrowsTheFoes) {
@@ -99,6 +122,38 @@ TEST_F(TargetingTest, ATaunterIsTheOnlyChoiceWhileItLives) {
     EXPECT_EQ(Search({Step(enemy), Step(nearest)}), "4");
     Slay(Foe(4));
     EXPECT_EQ(Search({Step(enemy), Step(nearest)}), "1");
+}
+
+TEST_F(TargetingTest, AScriptSetsFoesAsideUntilNoneIsLeft) {
+    EXPECT_EQ(Search({Step(enemy), Step(exceptByCustomSetting)}), "1234") << "a skill without a script";
+    skill->skillScript = std::make_shared<SkillScript>();
+    std::vector<Handle<Unit>>& asideList = skill->skillScript->targetExceptList;
+
+    asideList = {&Foe(1), &Foe(3), &Foe(3)};
+    EXPECT_EQ(Search({Step(enemy), Step(exceptByCustomSetting)}), "24");
+    EXPECT_EQ(Search({Step(enemy), Step(exceptByCustomSettingResetOnNoTarget)}), "24");
+    EXPECT_EQ(Search({Step(enemy), Step(resetExceptOnNoTarget)}), "1234") << "a child never sees an empty list";
+    EXPECT_THAT(asideList, SizeIs(3));
+
+    asideList.push_back(&Foe(2));
+    asideList.push_back(&Foe(4));
+    EXPECT_EQ(Search({Step(enemy), Step(exceptByCustomSetting)}), "");
+    EXPECT_EQ(Search({Step(enemy), Step(exceptByCustomSettingResetOnNoTarget)}), "1234");
+    EXPECT_THAT(asideList, IsEmpty());
+}
+
+TEST_F(TargetingTest, ShotScriptsAimEachShotAtItsOwnFoe) {
+    // One foe takes the middle shot and two the outer ones; the boss fires as many shots as it has foes.
+    const std::tuple<const char*, const char*, float, int, const char*> cases[] = {
+        {"048_lucrecia", "ultimateSkill", 1, 3, ""},
+        {"048_lucrecia", "ultimateSkill", 4, 3, "OnShot2@1 "},
+        {"048_lucrecia", "ultimateSkill", 7, 3, "OnShot1@1 OnShot3@2 "},
+        {"048_lucrecia", "ultimateSkill", 9, 3, "OnShot1@1 OnShot2@2 OnShot3@3 "},
+        {"bossBeleth", "normalAttack", 999, 6, "OnShot1@1 OnShot2@2 OnShot3@3 OnShot4@4 "},
+        {"bossBeleth", "normalAttack", 7, 6, "OnShot1@1 OnShot2@2 "},
+    };
+    for (const auto& [skillSet, skillName, range, checks, expected] : cases)
+        EXPECT_EQ(Shots(skillSet, skillName, range, checks), expected) << skillSet << " " << range;
 }
 
 TEST_F(TargetingTest, TheFilterThatEmptiedTheListGivesTheReason) {

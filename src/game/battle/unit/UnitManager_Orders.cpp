@@ -70,6 +70,9 @@ void UnitManager::CreateUnit(const ReservedOrder& order) {
 
     const auto unit = std::make_shared<Unit>(info, battle_, instanceId, order.teamType, order.parentUnitBase,
                                              order.dieWithParent, info.unitPacket, body, true);
+    // A simulated fight measures units from full health, summons included.
+    if (battle_.Type() == BattleType::simulator)
+        unit->unitStatus->ResetHpToMax();
     SoundManager::Instance->LoadUnitVoice(strId, SoundManager::VoiceClipCategory::skill);
     AddUnit(unit);
     if (order.onCreated)
