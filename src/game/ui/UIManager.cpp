@@ -99,7 +99,9 @@ void UIManager::FindLayers() {
             layer.safeArea = safeArea->Object();
         if (const auto canvas = layer.canvas->GetComponent<Canvas>(); canvas && canvas->mode == CanvasMode::Camera)
             layer.camera = canvas->camera;
-        // Windows that were put in the scene to be looked at.
+        // Windows that were put in the scene to be looked at. The world and own canvases keep what they hold.
+        if (i > ToInt(UIParentCanvasType::Camera20))
+            continue;
         for (const ObjectHandle& child : layer.canvas->Children())
             if (child->name.starts_with("ui_"))
                 Destroy(child);
