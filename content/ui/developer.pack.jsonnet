@@ -32,7 +32,7 @@ local faces(parts) = ui.scroll('faces', ui.grid([widgets.icon('code_icon_hero', 
   'UI/1_main/ui_popup_admin.json': dialog('ui_popup_admin', '개발자 도구', 1760, [
     widgets.tabs([tab('general', '일반'), tab('status', '상태')]) + ui.top(44, 104, 'fill', 112),
     page('code_obj_general_group', std.flattenArrays([
-      [words(section[0], align='Left') + ui.size('fill', 52), ui.grid([button(action[0], action[1], action[2]) for action in section[1]], [288, 102], 6, align='TopLeft')]
+      [words(section[0], align='Left') + ui.size('fill', 52), ui.grid([button(action[0], action[1], action[2]) for action in section[1]], [288, 112], 6, align='TopLeft')]
       for section in sections
     ])),
     page('code_obj_status_group', [ui.text('code_text_user_status', 'small', 'cocoa', 'TopLeft') + ui.size('fill', 'fit')]),
