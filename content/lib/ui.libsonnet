@@ -276,7 +276,9 @@ local paddingOf(padding) =
     + ui.size(360, 136),
   iconButton(name, picture, tone='blue', size=120)::
     local sprite = if spriteOf(picture) == picture then picture else 'glyph_' + picture;
-    pressable(name, 'round_', tone, [ui.icon('icon', sprite, size * 0.58) + ui.center(0, size * 0.06)])
+    // A small one still catches a fingertip around it.
+    local reach = if size < 110 then [ui.group('reach') + ui.touchable + ui.center(0, 0, 110, 110)] else [];
+    pressable(name, 'round_', tone, [ui.icon('icon', sprite, size * 0.58) + ui.center(0, size * 0.06)] + reach)
     + ui.size(size, size * 1.05),
   closeButton(name='code_btn_close'):: ui.iconButton(name, 'close', 'red', 112),
   backButton(name='code_btn_close')::

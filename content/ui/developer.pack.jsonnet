@@ -18,7 +18,7 @@ local sections = [
   ['에너지와 시간', [['add_energy', '에너지 +', 'green'], ['remove_energy', '에너지 0', 'red'], ['add_maxEnergy', '최대 에너지', 'blue'], ['change_energy_time', '10초 뒤 충전', 'blue'], ['change_time', '시간 되감기', 'blue']]],
   ['진행도', [['set_tower_progress', '타워', 'blue'], ['set_field_progress', '던전', 'blue'], ['set_clear_progress', '클리어 보상', 'blue'], ['set_tuto_progress', '튜토리얼', 'blue'], ['start_stage', '전투 시작', 'orange'], ['reset_progress', '진행 초기화', 'red'], ['reset_account', '계정 초기화', 'red']]],
 ];
-local page(name, children) = ui.scroll(name, ui.column(children, 10) + ui.size('fill', 'fit')) + ui.fill(44, 236, 44, 50);
+local page(name, children) = ui.scroll(name, ui.column(children, 6) + ui.size('fill', 'fit')) + ui.fill(44, 236, 44, 50);
 local tab(name, text) = ['code_btn_tab_' + name, [words(text) + ui.fill(12)], 'code_img_on_tab_' + name];
 
 local picker(className, title, rows) = dialog(className, title, 900, [
@@ -29,10 +29,10 @@ local flag(name) = ui.button('code_btn_' + name, 'code_text_' + name, 'blue', 'b
 local faces(parts) = ui.scroll('faces', ui.grid([widgets.icon('code_icon_hero', ['outline'] + parts)], [180, 180], padding=8) + ui.named('code_obj_hero_group'));
 
 {
-  'UI/1_main/ui_popup_admin.json': dialog('ui_popup_admin', '개발자 도구', 1760, [
+  'UI/1_main/ui_popup_admin.json': dialog('ui_popup_admin', '개발자 도구', 1800, [
     widgets.tabs([tab('general', '일반'), tab('status', '상태')]) + ui.top(44, 104, 'fill', 112),
     page('code_obj_general_group', std.flattenArrays([
-      [words(section[0], align='Left') + ui.size('fill', 52), ui.grid([button(action[0], action[1], action[2]) for action in section[1]], [288, 102], 6, align='TopLeft')]
+      [words(section[0], align='Left') + ui.size('fill', 46), ui.grid([button(action[0], action[1], action[2]) for action in section[1]], [292, 112], 6, align='TopLeft')]
       for section in sections
     ])),
     page('code_obj_status_group', [ui.text('code_text_user_status', 'small', 'cocoa', 'TopLeft') + ui.size('fill', 'fit')]),

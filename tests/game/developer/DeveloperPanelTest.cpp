@@ -8,6 +8,7 @@
 #include "game/data/StageTables.h"
 #include "game/screens/developer/SkillEditorBattleInfo.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/widgets/icon_base.h"
 #include "support/game/GameTest.h"
 
 namespace velmora {
@@ -136,6 +137,22 @@ TEST_F(DeveloperPanel, ThePickerReturnsOnlyTheHeroesThatStayChosen) {
     game->Wait(1);
     EXPECT_EQ(User().GetInvenItemCount("soulStone_005_cecilia"), 10);
     EXPECT_EQ(User().GetInvenItemCount("soulStone_013_nepe"), 0);
+}
+
+TEST_F(DeveloperPanel, EveryFaceInTheUnitPickersShowsAPicture) {
+    const auto faces = [] {
+        std::vector<std::string> blank;
+        for (const Handle<icon_base>& face :
+             UIManager::Instance->GetLatestUI()->Owner().GetComponentsInChildren<icon_base>())
+            if (!face->GetThumbnailImage()->sprite)
+                blank.push_back(ScreenReader::NameOf(face->Object()));
+        return blank;
+    };
+    Run("add_soulStone");
+    EXPECT_THAT(faces(), testing::IsEmpty());
+    UIManager::Instance->OpenUI("ui_hero_select");
+    game->Wait(1);
+    EXPECT_THAT(faces(), testing::IsEmpty());
 }
 
 TEST_F(DeveloperPanel, EveryStageStartsFromThePicker) {

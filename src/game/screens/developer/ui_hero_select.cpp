@@ -11,6 +11,9 @@ ENGINE_COMPONENT(ui_hero_select);
 
 void ui_hero_select::InitHeroes() {
     for (const UnitData& row : DM::Instance->unitData.dataList) {
+        // Stand-ins have no face, and nobody would pick one.
+        if (row.iconPath.empty())
+            continue;
         const auto face = HeroFace(row);
         face->onClickAction = [this, id = row.strId](Handle<icon_base>) {
             if (const auto report = onClick)

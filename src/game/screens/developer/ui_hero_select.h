@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// Every row of the unit table as a grid of faces; a tap reports the unit's id.
+/// Every unit of the table that has a face, as a grid of them; a tap reports the unit's id.
 class ui_hero_select : public ui_base {
 public:
     UI_CONTROLS(code_icon_hero, code_obj_hero_group);
