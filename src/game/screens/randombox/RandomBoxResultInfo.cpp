@@ -49,6 +49,7 @@ void RandomBoxResultInfo::RefreshPictures(GradeType grade) const {
     code_img_soulstone_20->Owner().SetActive(isDuplicate);
     code_img_soul_stone->Owner().SetActive(!showsHero);
     code_text_get_number->Owner().SetActive(!showsHero);
+    code_img_common->Owner().SetActive(showsHero && grade == GradeType::common);
     code_img_rare->Owner().SetActive(showsHero && grade == GradeType::rare);
     code_img_epic->Owner().SetActive(showsHero && grade == GradeType::epic);
     code_img_legend->Owner().SetActive(showsHero && grade == GradeType::legend);
