@@ -92,7 +92,7 @@ ui.window([
     ui.group('code_obj_new', [ui.symbol('burst', 280) + ui.center() + ui.spin(14), ui.text('ui.randomBox.new', 66, 'white') + ui.turn(14)]),
   ]) + ui.center(-380, 610, 240, 240),
   ui.text('code_text_dialogue', 44, 'cream') + ui.oneLine + ui.center(0, -745, 1010, 70),
-  ui.group('hint', [ui.text('ui.randomBox.tap', 'small', '#FFFFFFB0') + ui.pulse(1.06)]) + ui.bottom(0, 40, 800, 60),
+  ui.group('hint', [ui.text('ui.randomBox.tap', 'small', 'cream') + ui.pulse(1.06)]) + ui.bottom(0, 40, 800, 60),
   ui.box('flash', 'white'),
   drawUi.screenEffects,
   ui.hotspot('code_btn_next'),
