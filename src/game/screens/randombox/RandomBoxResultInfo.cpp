@@ -60,7 +60,7 @@ void RandomBoxResultInfo::RefreshGauge() const {
     const PacketUnitPtr owned = user.FindUnit(unitStrId_);
     if (owned && owned->IsMaxStar()) {
         code_slider_random_box_gauge->SetValue(1);
-        code_text_random_box_gauge->text = Locale::Get("ui.unitRandomBox.max");
+        code_text_random_box_gauge->text = Locale::Get("ui.max");
         return;
     }
     const StarType nextStar = owned ? static_cast<StarType>(ToInt(owned->starType) + 1) : StarType::s0;
