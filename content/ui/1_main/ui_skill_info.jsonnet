@@ -11,7 +11,7 @@ local card = ui.group('code_obj_skill_card_template', [
   rarity('common', 'green'),
   rarity('rare', 'blue'),
   rarity('epic', 'purple'),
-  rarity('awake', 'orange'),
+  rarity('awake', 'red'),
   ui.group('code_obj_ch_skill', [ui.icon('code_img_unitAbility_icon', '', 170) + ui.left(28, 8)]),
   ui.text('code_text_title', 42, 'white', 'Left') + ui.oneLine + ui.topLeft(226, 20, 470, 56),
   ui.plate([ui.text('code_text_explain_arrange', 36, 'cocoa', 'Left') + ui.fill(20, 8)], 'cream') + ui.fill(214, 82, 24, 40),
