@@ -1,7 +1,18 @@
 local kind(name, side, switches) = { strId: name, unitBattleType: name, unitType: side } + { [switch]: true for switch in switches };
 local fighter = [
-  'ableToBattle', 'attack', 'useSkill', 'targetAbleByEnemy', 'targetAbleByAlly', 'moveable', 'affectUnitPhysics',
-  'affectEnvPhysics', 'visible', 'affectCamera', 'canGetDamage', 'ableToGetHeal', 'battleEndCheck',
+  'ableToBattle',
+  'attack',
+  'useSkill',
+  'targetAbleByEnemy',
+  'targetAbleByAlly',
+  'moveable',
+  'affectUnitPhysics',
+  'affectEnvPhysics',
+  'visible',
+  'affectCamera',
+  'canGetDamage',
+  'ableToGetHeal',
+  'battleEndCheck',
 ];
 
 [

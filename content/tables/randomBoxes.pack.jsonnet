@@ -3,8 +3,14 @@ local roster = import 'roster.libsonnet';
 
 local boxes = {
   unitRandomBox: {
-    hero_common: 18, hero_rare: 26, hero_epic: 15, hero_legend: 5,
-    stones_common: 6, stones_rare: 10, stones_epic: 12, stones_legend: 8,
+    hero_common: 18,
+    hero_rare: 26,
+    hero_epic: 15,
+    hero_legend: 5,
+    stones_common: 6,
+    stones_rare: 10,
+    stones_epic: 12,
+    stones_legend: 8,
   },
   // The first, free draw adds two heroes of its own, and leaves most of the others to be found later.
   tutorialRandomBox: { hero_common: 15, hero_rare: 10, stones_common: 35, stones_rare: 20, stones_epic: 20 },

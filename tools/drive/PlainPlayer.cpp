@@ -27,10 +27,8 @@ const Vec2 kBesidePopup{0.5f, 0.05f};
 
 /// The windows that only wait for a tap, and where it goes.
 const std::map<std::string, std::string> kWayOn{
-    {"ui_random_box_character", "code_btn_next"},
-    {"ui_random_box_character_result", "code_btn_ok"},
-    {"ui_review_popup", "code_btn_close"},
-    {"ui_revival_popup", "code_btn_ok"},
+    {"ui_random_box_character", "code_btn_next"},  {"ui_random_box_character_result", "code_btn_ok"},
+    {"ui_review_popup", "code_btn_close"},         {"ui_revival_popup", "code_btn_ok"},
     {"ui_tutorial_mini_dialog", "code_btn_close"},
 };
 

@@ -10,7 +10,8 @@ class ui_select_card;
 
 /// Plays a battle through pointer input as a plain player would: steers with the joystick after a moment's thought,
 /// takes the rarest card on offer, and revives whoever falls. It never rerolls or changes the speed. It follows a
-/// tutorial too, in battle or not, by what the screen shows: it reads on, taps where the paw points and drags when asked.
+/// tutorial too, in battle or not, by what the screen shows: it reads on, taps where the paw points and drags when
+/// asked.
 class PlainPlayer {
 public:
     explicit PlainPlayer(Driver& game) : game_(game) {}

@@ -1,7 +1,7 @@
 local heroUi = import 'heroUi.libsonnet';
+local p = import 'particles.libsonnet';
 local ui = import 'ui.libsonnet';
 local widgets = import 'widgets.libsonnet';
-local p = import 'particles.libsonnet';
 
 local preview(name, kind=name) = heroUi.stat(kind, [
   ui.text('code_text_equipment_level_up_before', 'large'),

@@ -139,7 +139,8 @@ void TutorialManager::AddActionQ_TutorialMiniDialog(std::string dialogKey, bool 
 }
 
 void TutorialManager::AddActionQ_AddWaitTime(float time) {
-    actionQ->Add("wait", time, 0, [](float) { return true; }, CustomActionQueue::NextActionType::DoNextActionImmediately);
+    actionQ->Add(
+        "wait", time, 0, [](float) { return true; }, CustomActionQueue::NextActionType::DoNextActionImmediately);
 }
 
 void TutorialManager::AddActionQ_UnlockInput() {

@@ -77,7 +77,8 @@ void TutorialManager::PickupTutorial() {
     };
 
     Say("pickup_tutorial_0");
-    When(IsOpen<ui_main>, [] { LockTo(The<ui_main>().code_btn_randombox); }, "01");
+    When(
+        IsOpen<ui_main>, [] { LockTo(The<ui_main>().code_btn_randombox); }, "01");
     When(ShowsBoxTab, Unlock, "02");
     Say("pickup_tutorial_1");
     When(ShowsBoxTab, offerDraw, "03");
@@ -90,14 +91,16 @@ void TutorialManager::PickupTutorial() {
 void TutorialManager::LeadToHeroTab(const std::string& dialogPrefix) {
     When(IsOnTop<ui_main>);
     Say(dialogPrefix + "_0");
-    When(IsOnTop<ui_main>, [] { LockTo(The<ui_main>().code_btn_hero); }, "01");
+    When(
+        IsOnTop<ui_main>, [] { LockTo(The<ui_main>().code_btn_hero); }, "01");
     When(ShowsHeroTab, Unlock, "02");
     Say(dialogPrefix + "_1");
 }
 
 void TutorialManager::LeadToFirstHero(const std::string& dialogPrefix) {
     LeadToHeroTab(dialogPrefix);
-    When(ShowsHeroTab, [] { LockTo(The<ui_main>().hero->slotUnitIconList.at(0)->icon); }, "03");
+    When(
+        ShowsHeroTab, [] { LockTo(The<ui_main>().hero->slotUnitIconList.at(0)->icon); }, "03");
     When(IsOpen<ui_unit_detail_menu>, Unlock, "04");
 }
 
@@ -114,25 +117,31 @@ void TutorialManager::PositionTutorial() {
     };
 
     LeadToHeroTab("position_tutorial");
-    When(ShowsHeroTab, [] { LockTo(The<ui_main>().hero->code_btn_change_slot); }, "03");
+    When(
+        ShowsHeroTab, [] { LockTo(The<ui_main>().hero->code_btn_change_slot); }, "03");
     When(IsOpen<ui_change_slot>, Unlock, "04");
     Say("position_tutorial_2");
-    When(IsOpen<ui_change_slot>, [] { LockTo(The<ui_change_slot>().slotUnitIconList.at(2)->icon); }, "05");
+    When(
+        IsOpen<ui_change_slot>, [] { LockTo(The<ui_change_slot>().slotUnitIconList.at(2)->icon); }, "05");
     When(HasSelectedHero, Unlock, "06");
-    When(HasSelectedHero, [] { LockTo(The<ui_change_slot>().unslotUnitIconList.at(0)->icon); }, "07");
+    When(
+        HasSelectedHero, [] { LockTo(The<ui_change_slot>().unslotUnitIconList.at(0)->icon); }, "07");
     When(std::not_fn(HasSelectedHero), Unlock, "08");
     Say("position_tutorial_3");
-    When(std::not_fn(HasSelectedHero), [] { LockTo(The<ui_change_slot>().code_btn_save); }, "09");
+    When(
+        std::not_fn(HasSelectedHero), [] { LockTo(The<ui_change_slot>().code_btn_save); }, "09");
     When(IsClosed<ui_change_slot>, [this] { CompleteMidway("10_Clear"); });
 
     Say("position_tutorial_4");
-    When(IsOpen<ui_main>, [] { LockTo(The<ui_main>().code_btn_battle); }, "11");
+    When(
+        IsOpen<ui_main>, [] { LockTo(The<ui_main>().code_btn_battle); }, "11");
     When(ShowsBattleTab, Unlock, "12");
     When(ShowsBattleTab, offerBattle, "13");
-    When([run] { return IsOpen<ui_main>() && run->isClicked; }, [=, this] {
-        Complete();
-        battleClick().Remove(run->action);
-    });
+    When([run] { return IsOpen<ui_main>() && run->isClicked; },
+         [=, this] {
+             Complete();
+             battleClick().Remove(run->action);
+         });
 }
 
 void TutorialManager::LevelupTutorial() {
@@ -156,11 +165,13 @@ void TutorialManager::EquipTutorial() {
     LeadToFirstHero("equip_tutorial");
     CompleteUnless([] { return HeroPage().code_icon_equip_1_weapon_empty->Owner().IsActiveInHierarchy(); });
     Say("equip_tutorial_2");
-    When(IsOpen<ui_unit_detail_menu>, [] { LockTo(HeroPage().code_icon_equip_1_weapon_empty); }, "05");
+    When(
+        IsOpen<ui_unit_detail_menu>, [] { LockTo(HeroPage().code_icon_equip_1_weapon_empty); }, "05");
     When(IsOpen<ui_select_equip>, Unlock, "06");
     CompleteUnless([] { return !The<ui_select_equip>().equipItems.empty(); });
     Say("equip_tutorial_3");
-    When(IsOpen<ui_select_equip>, [] { LockTo(The<ui_select_equip>().GetFirstEquipItem().code_btn_change); }, "07");
+    When(
+        IsOpen<ui_select_equip>, [] { LockTo(The<ui_select_equip>().GetFirstEquipItem().code_btn_change); }, "07");
     When(IsClosed<ui_select_equip>, Unlock, "08");
     Say("equip_tutorial_4");
     CompleteWhen(AtOnce);

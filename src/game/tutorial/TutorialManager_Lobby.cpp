@@ -59,7 +59,8 @@ void TutorialManager::ClearRewardTutorial() {
 
     When(IsOnTop<ui_main>, SelectBattleTab, "01");
     Say("clear_reward_tutorial_0");
-    When(IsOnTop<ui_main>, [] { LockTo(BattleTab().code_btn_stagereward); }, "02");
+    When(
+        IsOnTop<ui_main>, [] { LockTo(BattleTab().code_btn_stagereward); }, "02");
     When(IsOpen<ui_stage_reward_popup>, Unlock, "03");
     Say("clear_reward_tutorial_1");
     for (int claim = Progress().towerClearRewardIndex; claim < kGuidedClaims; ++claim) {
@@ -81,7 +82,8 @@ void TutorialManager::OutfieldTutorial() {
     When(IsOpen<ui_battle_field>, Unlock, "02");
     CompleteUnless([] { return FirstDungeon().code_btn_go->Owner().IsActive(); });
     AddActionQ_AddWaitTime(0.1f);
-    When(IsOpen<ui_battle_field>, [] { LockTo(FirstDungeon().code_btn_go, FirstDungeon().code_obj_clear); }, "03");
+    When(
+        IsOpen<ui_battle_field>, [] { LockTo(FirstDungeon().code_btn_go, FirstDungeon().code_obj_clear); }, "03");
     When(IsOpen<ui_battle_main>, Unlock, "04");
     AddActionQ_AddWaitTime(1);
     Say("outfield_tutorial_1");
@@ -92,11 +94,13 @@ void TutorialManager::PatrolTutorial() {
     When(IsOnTop<ui_main>, SelectBattleTab);
     Say("patrol_tutorial_0");
     When(AtOnce, BackdatePatrol);
-    When(IsOpen<ui_main>, [] { LockTo(BattleTab().code_btn_patrol); }, "01");
+    When(
+        IsOpen<ui_main>, [] { LockTo(BattleTab().code_btn_patrol); }, "01");
     When(IsOpen<ui_patrol_popup>, Unlock, "02");
     Say("patrol_tutorial_1", HighlightPatrolButton(&ui_patrol_popup::code_upbtn_patrol_immediately));
     Say("patrol_tutorial_2", HighlightPatrolButton(&ui_patrol_popup::code_upbtn_get_reward));
-    When(IsOpen<ui_patrol_popup>, [] { LockTo(The<ui_patrol_popup>().code_upbtn_get_reward->button); }, "03");
+    When(
+        IsOpen<ui_patrol_popup>, [] { LockTo(The<ui_patrol_popup>().code_upbtn_get_reward->button); }, "03");
     CompleteWhen(IsOpen<ui_confirm_reward>);
 }
 

@@ -45,9 +45,13 @@ protected:
     int payments = 0;
 
 private:
-    static bool IsRunning() { return Runner().currentTutorialData && Runner().currentTutorialData->strId == GetParam().id; }
+    static bool IsRunning() {
+        return Runner().currentTutorialData && Runner().currentTutorialData->strId == GetParam().id;
+    }
     static bool IsOver() { return IsCleared(GetParam().id) && !IsRunning(); }
-    static double Wealth() { return User().gold + User().userUnitData.size() + User().GetInvenItemCount("soulStone_005_cecilia"); }
+    static double Wealth() {
+        return User().gold + User().userUnitData.size() + User().GetInvenItemCount("soulStone_005_cecilia");
+    }
 
     void PlayOn() {
         PlainPlayer(*game).Play(0.5f);

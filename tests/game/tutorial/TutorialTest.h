@@ -27,7 +27,8 @@ protected:
     }
 
     static void Give(ResourceType type, std::string id) {
-        UserData::MyUserData->AddReward(Packet_Reward().Add(GeneratedReward{.resourceType = type, .s = id, .i = 1}, false));
+        UserData::MyUserData->AddReward(
+            Packet_Reward().Add(GeneratedReward{.resourceType = type, .s = id, .i = 1}, false));
     }
     static void MaxOutLucrecia() {
         TutorialSteps::The<ui_battle_main>().battle->AddAbilityList(

@@ -17,14 +17,18 @@ TEST(TablePackerTest, JoinsFragmentsInNameOrderAndExpandsTexts) {
 
     const TableTexts tables = TablePacker::Gather(folder.Path());
     EXPECT_EQ(tables.at("CouponData"), R"([{"couponId":"1"},{"couponId":"2"},{"couponId":"3"}])");
-    EXPECT_EQ(tables.at("StringData"), R"([{"English":"a","Korean":"ㄱ","strId":"hi*"},{"English":"b","Korean":"ㄴ","strId":"hi*"},{"Japanese":"j","strId":"n"}])");
+    EXPECT_EQ(
+        tables.at("StringData"),
+        R"([{"English":"a","Korean":"ㄱ","strId":"hi*"},{"English":"b","Korean":"ㄴ","strId":"hi*"},{"Japanese":"j","strId":"n"}])");
     EXPECT_EQ(tables.at("UnitData"), "[]");
 }
 
 TEST(TablePackerTest, NamesTheFileRowAndColumnOfAMistake) {
     const std::array<std::array<const char*, 3>, 5> mistakes{{
-        {"UnitData/b.json", R"([{"strId":"x"},{"strId":"y","speed":1}])", "tables/UnitData/b.json: [1].speed: there is no such field"},
-        {"UnitData/b.json", R"([{"strId":"cat"}])", R"(tables/UnitData/b.json: [0]: "cat" is already in tables/UnitData/a.json)"},
+        {"UnitData/b.json", R"([{"strId":"x"},{"strId":"y","speed":1}])",
+         "tables/UnitData/b.json: [1].speed: there is no such field"},
+        {"UnitData/b.json", R"([{"strId":"cat"}])",
+         R"(tables/UnitData/b.json: [0]: "cat" is already in tables/UnitData/a.json)"},
         {"UnitData/b.json", R"([{"grade":"epic"}])", "tables/UnitData/b.json: [0]: the row has no strId"},
         {"text/a.json", R"({"key":["only one"]})", "tables/text/a.json: key: expected [english, korean]"},
         {"UnitDta.json", "[]", "tables/UnitDta: there is no such table"},
@@ -33,14 +37,16 @@ TEST(TablePackerTest, NamesTheFileRowAndColumnOfAMistake) {
         const TempFolder folder;
         WriteFile(folder / "UnitData/a.json", R"([{"strId":"cat"}])");
         WriteFile(folder / file, text);
-        EXPECT_THAT([&] { TablePacker::Gather(folder.Path()); }, testing::ThrowsMessage<std::exception>(testing::StrEq(message)));
+        EXPECT_THAT([&] { TablePacker::Gather(folder.Path()); },
+                    testing::ThrowsMessage<std::exception>(testing::StrEq(message)));
     }
 }
 
 using ContentCheckTest = TablesTest;
 
 TEST_F(ContentCheckTest, ReportsABrokenReferenceByFileAndId) {
-    ReplaceTables({{"CouponData", R"([{"couponId":"X","rewardId":"nothing"}])"}, {"StringData", R"([{"strId":"count","English":"{0}","Korean":"{1}"}])"}});
+    ReplaceTables({{"CouponData", R"([{"couponId":"X","rewardId":"nothing"}])"},
+                   {"StringData", R"([{"strId":"count","English":"{0}","Korean":"{1}"}])"}});
     const std::vector<std::string> problems = ContentCheck::Run({"rewards", "texts"});
     EXPECT_THAT(problems, testing::Contains(R"(tables/CouponData.json[0]: RewardData has no rows for "nothing")"));
     EXPECT_THAT(problems, testing::Contains(HasSubstr(R"(text "count": its languages have other placeholders)")));

@@ -9,4 +9,4 @@ float RecordLinks::GetBattlePower(const Packet_Unit& hero, const FlattenedStats&
     return UnitStatus(hero).GetBattlePower(extra.atk, extra.mr, 0, extra.hp, extra.arm);
 }
 
-}  // namespace velmora
+} // namespace velmora

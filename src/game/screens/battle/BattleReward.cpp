@@ -29,7 +29,8 @@ Packet_Reward ShareOfDefeat(const Battle& battle) {
     }
     // These two kinds would be granted whole, whatever their amount.
     std::erase_if(share.rewardItems, [](const GeneratedReward& entry) {
-        return entry.i <= 0 && (entry.resourceType == ResourceType::unit || entry.resourceType == ResourceType::equipment);
+        return entry.i <= 0 &&
+               (entry.resourceType == ResourceType::unit || entry.resourceType == ResourceType::equipment);
     });
     return share;
 }

@@ -103,11 +103,12 @@ void BattleScreens::StartRoulette(Battle& battle, SelectCardInfo request) {
     const AbilityList drawn = VLUtility::SelectCard_UnitAbility(candidates, request);
     battle.PauseBattle(true);
     // The card window takes the pause over, and ends it.
-    UIManager::Open<ui_bonus_skill>()->StartRoulette(candidates, drawn, [paused = battle.shared_from_this(), drawn, request] {
-        const Handle<ui_select_card> window = UIManager::Open<ui_select_card>();
-        window->SetBattle(*paused);
-        window->SetAbilityCard(drawn, request);
-    });
+    UIManager::Open<ui_bonus_skill>()->StartRoulette(
+        candidates, drawn, [paused = battle.shared_from_this(), drawn, request] {
+            const Handle<ui_select_card> window = UIManager::Open<ui_select_card>();
+            window->SetBattle(*paused);
+            window->SetAbilityCard(drawn, request);
+        });
 }
 
 void BattleScreens::AttachOverlay(SceneUnitInfo& scene) {
@@ -116,7 +117,8 @@ void BattleScreens::AttachOverlay(SceneUnitInfo& scene) {
     const std::string name = TypeName(typeid(ui_battle_on_ch));
     ObjectHandle overlay = scene.obj->Find(name);
     if (!overlay) {
-        overlay = ResourceManager::Instance->CreateObjectByPath(scene.unitBase->battle->Type(), ui_battle_on_ch::kTemplatePath);
+        overlay = ResourceManager::Instance->CreateObjectByPath(scene.unitBase->battle->Type(),
+                                                                ui_battle_on_ch::kTemplatePath);
         overlay->name = name;
         overlay->GetComponent<ui_battle_on_ch>()->Init();
     }
@@ -134,7 +136,10 @@ void BattleScreens::ReleaseOverlay(SceneUnitInfo& scene) {
 
 void BattleScreens::ShowNumber(SceneUnitInfo& scene, Number kind, int amount) {
     using enum ui_battle_on_ch::UIEffectType;
-    scene.ui->AddEffect(kind == Number::Heal ? Heal : kind == Number::CriticalDamage ? CriticalDamage : Damage, ToText(amount, "N0"));
+    scene.ui->AddEffect(kind == Number::Heal             ? Heal
+                        : kind == Number::CriticalDamage ? CriticalDamage
+                                                         : Damage,
+                        ToText(amount, "N0"));
 }
 
 void BattleScreens::ShowHPBar(SceneUnitInfo& scene) {

@@ -103,11 +103,13 @@ UnitRecords VLUtility::SelectCard_Unit(UnitRecords candiUnitList, const SelectCa
     return candiUnitList;
 }
 
-AbilityList VLUtility::SelectCard_UnitAbility(const AbilityList& candiAbilityList, const SelectCardInfo& selectCardInfo) {
+AbilityList VLUtility::SelectCard_UnitAbility(const AbilityList& candiAbilityList,
+                                              const SelectCardInfo& selectCardInfo) {
     return DrawAbilities(candiAbilityList, selectCardInfo, true);
 }
 
-AbilityList VLUtility::SelectCard_CommonAbility(const AbilityList& candiAbilityList, const SelectCardInfo& selectCardInfo) {
+AbilityList VLUtility::SelectCard_CommonAbility(const AbilityList& candiAbilityList,
+                                                const SelectCardInfo& selectCardInfo) {
     return DrawAbilities(candiAbilityList, selectCardInfo, false);
 }
 

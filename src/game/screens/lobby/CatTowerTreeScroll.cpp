@@ -52,7 +52,9 @@ void CatTowerTreeScroll::ResetAll() {
 }
 
 void CatTowerTreeScroll::ScrollToCurrentStage(int stageIndex) {
-    const auto heightOf = [this](TowerRowType type) { return itemBaseObjs.at(type)->GetComponent<Rectangle>()->Size().y; };
+    const auto heightOf = [this](TowerRowType type) {
+        return itemBaseObjs.at(type)->GetComponent<Rectangle>()->Size().y;
+    };
     const auto [row, floor] = std::div(stageIndex, ui_win_tower_main::kFloorsPerRow);
     const float height =
         heightOf(kTowerGround) + heightOf(kTowerFloors) * static_cast<float>(row) + kTowerFloorOffsets.at(floor);

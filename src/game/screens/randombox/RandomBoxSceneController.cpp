@@ -57,8 +57,9 @@ void RandomBoxSceneController::OnCreate() {
 void RandomBoxSceneController::SetUnitRandomBoxResult(const Packet_Reward& reward) {
     reward_ = reward;
     isSingleShot_ = reward.rewardItems.size() == 1;
-    const bool haveEpicSet =
-        std::ranges::count_if(reward.rewardItems, [this](const GeneratedReward& entry) { return IsEpicSet(entry); }) > 0;
+    const bool haveEpicSet = std::ranges::count_if(reward.rewardItems, [this](const GeneratedReward& entry) {
+                                 return IsEpicSet(entry);
+                             }) > 0;
     showAlternativeEpicEffect_ = haveEpicSet && Random::Value() <= kDisguiseChance;
     showEpicSetEffect_ = haveEpicSet && !showAlternativeEpicEffect_;
     if (haveEpicSet)

@@ -128,7 +128,8 @@ void ui_random_box_character::Refresh(const UnitData& hero, bool isNew) {
 
 void ui_random_box_character::ShowModel(const std::string& heroId) {
     RemoveModel();
-    unitForUI_ = std::make_shared<UnitForUI>(std::make_shared<Packet_Unit>(heroId, 1, StarType::s0), code_trans_model_parent);
+    unitForUI_ =
+        std::make_shared<UnitForUI>(std::make_shared<Packet_Unit>(heroId, 1, StarType::s0), code_trans_model_parent);
     if (!unitForUI_->obj) {
         Log::Error("no unitObj!");
         return;

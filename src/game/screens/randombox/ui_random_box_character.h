@@ -10,8 +10,8 @@ namespace velmora {
 struct UnitData;
 class UnitForUI;
 
-/// Presents the notable heroes of a draw one after the other, a tap apart. Each grade has controls and a backdrop of its
-/// own, and an entrance: the state of the window's animator that is named after it, whose events are sounds.
+/// Presents the notable heroes of a draw one after the other, a tap apart. Each grade has controls and a backdrop of
+/// its own, and an entrance: the state of the window's animator that is named after it, whose events are sounds.
 class ui_random_box_character : public ScreenEffectWindow, public SignalReceiver {
 public:
     UI_CONTROLS(code_img_class, code_img_party_logo_legend, code_text_dialogue, code_obj_new, code_obj_star_fx_big_rare,

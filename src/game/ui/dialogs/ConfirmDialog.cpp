@@ -19,7 +19,8 @@ void ConfirmDialog::SetOk(const std::string& title, const std::string& text, Act
 }
 
 void ConfirmDialog::MarkDestructive() const {
-    code_btn_ok->Owner().GetComponent<Image>()->sprite = ResourceManager::GetSpriteFromResourceFolder("UI/Skin/button_red");
+    code_btn_ok->Owner().GetComponent<Image>()->sprite =
+        ResourceManager::GetSpriteFromResourceFolder("UI/Skin/button_red");
 }
 
 void ConfirmDialog::SetTexts(const std::string& title, const std::string& text) const {

@@ -56,7 +56,8 @@ TEST_F(BattleRewardTest, ArenaDefeatPaysAShareWithoutWholePieces) {
 TEST_F(BattleRewardTest, DungeonDefeatPaysOnlyWhatWasPickedUp) {
     stage.battleType = BattleType::outField;
     battle->unitManager->waveCount = 9;
-    EXPECT_THAT(BattleReward(*battle, false).rewardItems, testing::ElementsAre(testing::Field(&GeneratedReward::d, 57.5)));
+    EXPECT_THAT(BattleReward(*battle, false).rewardItems,
+                testing::ElementsAre(testing::Field(&GeneratedReward::d, 57.5)));
 }
 
 } // namespace

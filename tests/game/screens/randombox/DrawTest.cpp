@@ -1,4 +1,6 @@
 #include "engine/scene/Scenes.h"
+#include "game/data/DM.h"
+#include "game/data/UnitTables.h"
 #include "game/screens/randombox/RandomBoxResultInfo.h"
 #include "game/screens/randombox/RandomBoxSceneController.h"
 #include "game/screens/randombox/UIMainRandomBoxBreak.h"
@@ -7,8 +9,6 @@
 #include "game/screens/randombox/ui_random_box_character_dialogue.h"
 #include "game/screens/randombox/ui_random_box_character_push.h"
 #include "game/screens/randombox/ui_random_box_character_result.h"
-#include "game/data/DM.h"
-#include "game/data/UnitTables.h"
 #include "game/services/CameraManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/widgets/UpgradeButton3.h"
@@ -83,9 +83,9 @@ protected:
 };
 
 TEST_F(DrawTest, DrawsArePaidAndCreditedOnceWhileTheGemsLast) {
-    for (const auto& [button, count, gemsLeft] : {std::tuple("code_upbtn_random_box_1", 1, 5999),
-                                                  std::tuple("code_upbtn_go_random_box", 1, 5699),
-                                                  std::tuple("code_upbtn_random_box_10", 10, 2699)}) {
+    for (const auto& [button, count, gemsLeft] :
+         {std::tuple("code_upbtn_random_box_1", 1, 5999), std::tuple("code_upbtn_go_random_box", 1, 5699),
+          std::tuple("code_upbtn_random_box_10", 10, 2699)}) {
         if (count == 10)
             CloseResult();
         const int before = Wealth();
@@ -107,7 +107,8 @@ TEST_F(DrawTest, DrawsArePaidAndCreditedOnceWhileTheGemsLast) {
 
 TEST_F(DrawTest, SkippingAtAnyMomentLeadsToOneResult) {
     // Early, on either side of where the skip leads, and in the frames about the timeline's own finish.
-    for (const auto& [introTime, finaleTime] : {std::pair(0.3f, 8.2f), {3.f, 9.6f}, {5.7f, 10.94f}, {5.78f, 10.96f}, {5.8f, 10.98f}}) {
+    for (const auto& [introTime, finaleTime] :
+         {std::pair(0.3f, 8.2f), {3.f, 9.6f}, {5.7f, 10.94f}, {5.78f, 10.96f}, {5.8f, 10.98f}}) {
         SCOPED_TRACE(introTime);
         Present({Hero("013_nepe")});
         const Handle<RandomBoxSceneController> scene = Scenes::FindComponent<RandomBoxSceneController>();
@@ -155,7 +156,8 @@ TEST_F(DrawTest, TheDoughFollowsTheDragAsFarAsItStretches) {
     const Vec3 rest = body->LocalToWorld(top);
 
     game->Press({100, 400});
-    for (const auto& [pointer, pull] : {std::pair(Vec2(250, 400), Vec3(0.5f, 0, 0)), {Vec2(400, 800), Vec3(0.6f, 0.8f, 0)}}) {
+    for (const auto& [pointer, pull] :
+         {std::pair(Vec2(250, 400), Vec3(0.5f, 0, 0)), {Vec2(400, 800), Vec3(0.6f, 0.8f, 0)}}) {
         game->Move(pointer);
         game->Wait(2);
         EXPECT_LT(glm::distance(body->LocalToWorld(top) - rest, pull), 0.08f);
