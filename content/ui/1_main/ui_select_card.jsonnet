@@ -11,7 +11,7 @@ local frame(name, tone, label) = ui.group(name, [
   ui.glow('#FFFFFFB0', 330) + ui.top(0, 90),
   ui.badge(label, 'night') + ui.top(0, -24, 200),
 ]);
-local rarity(name, tone) = frame('code_obj_grade_' + name, tone, 'ui.selectCard.rarity.' + name) + ui.hidden;
+local rarity(name, tone) = frame('code_obj_grade_' + name, tone, 'ui.grade.' + name) + ui.hidden;
 
 local level(name, color) = ui.text(name, 'small', color, 'Left') + ui.oneLine + ui.topLeft(146, 368, 170, 48);
 

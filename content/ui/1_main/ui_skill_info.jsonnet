@@ -4,7 +4,7 @@ local widgets = import 'widgets.libsonnet';
 
 local rarity(name, tone) = ui.group('code_obj_grade_' + name, [
   ui.image('frame', 'button_' + tone),
-  ui.text('ui.skillInfo.rarity.' + name, 'tiny', 'white', 'Right') + ui.oneLine + ui.topRight(34, 22, 170, 52),
+  ui.text('ui.grade.' + name, 'tiny', 'white', 'Right') + ui.oneLine + ui.topRight(34, 22, 170, 52),
 ]);
 
 local card = ui.group('code_obj_skill_card_template', [
