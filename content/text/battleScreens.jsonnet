@@ -53,7 +53,7 @@
   'ui.select_card.get': ['Take all', '모두 받기'],
   'ui.select_card.hide': ['View field', '전장 보기'],
   'ui.select_card.show': ['View cards', '카드 보기'],
-  'ui.selectCard.newHero': ['Hero', '영웅'],
+  'ui.selectCard.newHero': ['New Hero', '새 동료'],
   'ui.selectCard.gold.title': ['Pocket Money', '용돈'],
   'ui.selectCard.gold.desc': ['Nothing else on offer. Take {0} gold.', '더 고를 것이 없어요. 골드 {0}개를 받아요.'],
   'ui.selectCard.noCard.title': ['No Card', '카드 없음'],
