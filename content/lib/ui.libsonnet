@@ -22,7 +22,8 @@
 // MOVING    spin(seconds), pulse(scale, seconds), bob(height, seconds), popIn(delay), animate(length, tracks, loop)
 //           A track is [property, keys]; properties are position, rotation, scale, alpha, color, fill and active.
 // GROUPING  window(children), group(name, children), instance(templatePath, name),
-//           row / column(children, spacing, align, padding), grid(children, cell, spacing, columns, align, padding),
+//           row / column(children, spacing, align, padding), grid(children, cell, spacing, columns, align, padding,
+//           centreLast),
 //           scroll(name, content, horizontal), spacer, canvas(name, order, children, camera), worldCanvas(...)
 // TEXT      text(what, size, color, align, text, outline). `what` is a 'code_…' name for the game to fill, or else
 //           a text key; with `text` given, it is just a name. Bright colours get an outline. Text shrinks to fit.
@@ -172,8 +173,8 @@ local paddingOf(padding) =
     line('row', children, spacing, align, padding, false) + ui.size('fit'),
   column(children, spacing=20, align='Top', padding=0)::
     line('column', children, spacing, align, padding, true) + ui.size('fill', 'fit'),
-  // With no number of columns, as many as fit.
-  grid(children, cell, spacing=20, columns=0, align='Top', padding=0)::
+  // With no number of columns, as many as fit. `centreLast` puts a last line that is short in the middle.
+  grid(children, cell, spacing=20, columns=0, align='Top', padding=0, centreLast=false)::
     ui.group('grid', children) + ui.size('fill', 'fit') + ui.component('GridLayout', {
       cellSize: cell,
       spacing: spacing,
@@ -181,6 +182,7 @@ local paddingOf(padding) =
       padding: paddingOf(padding),
       [if columns > 0 then 'constraint']: 'FixedColumnCount',
       constraintCount: columns,
+      [if centreLast then 'centreLastLine']: true,
     }),
   // The content is a column, a grid, a row, or a group with a length of its own.
   scroll(name, content, horizontal=false)::

@@ -37,7 +37,7 @@ local iconParts(k, widgets) =
     camp: ui.icon('code_img_attribute', '', 56 * k) + ui.topLeft(-6 * k, 48 * k),
     class: disc('code_obj_class_bg', [picture('code_img_class') + ui.fill(7 * k)]) + ui.topLeft(-6 * k, -6 * k),
     tier: ui.image('code_img_equip_tier_bg') + ui.topLeft(-8 * k, -8 * k, std.max(66, 70 * k), std.max(60, 64 * k))
-          + ui.with([lettering('code_text_equip_tier', 28) + ui.fill(4, 2, 4, 12)]),
+          + ui.with([lettering('code_text_equip_tier', 28) + ui.fill(3, 2, 3, 12)]),
     equipClass: ui.group('code_obj_weapon_parent', [
       disc('code_obj_equip_class_bg', [picture('code_img_equip_class') + ui.fill(7 * k)]) + ui.bottomLeft(-6 * k, -6 * k),
     ]),

@@ -38,5 +38,4 @@ local lines = {
   'ui.randomBox.result': ['Your Draw', '뽑기 결과'],
   'ui.randombox.again': ['Draw Again', '다시 뽑기'],
   'ui.random.box.milege.result': ['Mileage for {0} draw', '{0}회 뽑기 마일리지'],
-  'ui.unitRandomBox.max': ['MAX', '최대'],
 } + { ['ui.randomBox.dialog.' + id]: ['“%s”' % line for line in lines[id]] for id in std.objectFields(lines) }

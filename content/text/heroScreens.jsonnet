@@ -34,8 +34,4 @@
 
   'ui.skillInfo.title': ['Ability Cards', '능력 카드'],
   'ui.skillInfo.hint': ['Offered when your squad levels up in battle.', '전투 중 레벨이 오르면 고를 수 있어요.'],
-  'ui.skillInfo.rarity.common': ['Common', '일반'],
-  'ui.skillInfo.rarity.rare': ['Rare', '희귀'],
-  'ui.skillInfo.rarity.epic': ['Epic', '영웅'],
-  'ui.skillInfo.rarity.awake': ['Awakening', '각성'],
 }

@@ -17,4 +17,5 @@ resource('gold', ['Gold', '골드'], ['Pays for hero levels, with hero EXP.', '�
   'ui.grade.rare': ['Rare', '희귀'],
   'ui.grade.epic': ['Epic', '영웅'],
   'ui.grade.legend': ['Legend', '전설'],
+  'ui.grade.awake': ['Awakening', '각성'],
 }

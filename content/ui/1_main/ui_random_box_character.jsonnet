@@ -46,8 +46,12 @@ local plate(g) = ui.group('code_obj_line_' + g.name, [
   ui.ribbon(null, g.tone) + ui.center(0, 0, 940, 200) + ui.component('Image', { spriteScale: 1.5 }),
   ui.text('code_text_character_name_' + g.name, 96, 'white') + ui.oneLine + ui.center(0, 20, 660, 130),
   ui.image('grade', 'badge', g.colors[1]) + ui.center(0, 126, 340, 76) + ui.with([ui.text('ui.grade.' + g.name, 'large', 'white') + ui.fill(20, 4)]),
-  ui.icon('code_img_%s_logo' % g.name, '', 92) + ui.center(-236, -150),
-  ui.text('code_text_class_name_' + g.name, 'large', 'white', 'Left') + ui.oneLine + ui.center(130, -150, 380, 70),
+  // The camp, the class and its name stay together in the middle, however long the name.
+  ui.row([
+    ui.icon('code_img_%s_logo' % g.name, '', 92),
+    ui.icon('code_img_%s_class' % g.name, '', 84),
+    ui.text('code_text_class_name_' + g.name, 'large', 'white', 'Left') + ui.oneLine + ui.size('fit', 70) + ui.fitWithin(0, 560),
+  ], 14) + ui.center(0, -150),
 ]);
 
 local entrance(g) =
@@ -87,12 +91,12 @@ ui.window([
     ui.image('disc', 'circle', '#2A1B3360') + ui.center(0, 0, 260, 64),
     { name: 'code_trans_model_parent', rotation: [8, 200, 0], scale: 125 },
   ]) + ui.center(385, -340, 10, 10),
-  ui.group('plate', std.map(plate, grades) + [ui.icon('code_img_class', '', 84) + ui.center(-124, -150)]) + ui.center(0, -480, 1080, 400),
+  ui.group('plate', std.map(plate, grades)) + ui.center(0, -480, 1080, 400),
   ui.group('stamp', [
     ui.group('code_obj_new', [ui.symbol('burst', 280) + ui.center() + ui.spin(14), ui.text('ui.randomBox.new', 66, 'white') + ui.turn(14)]),
   ]) + ui.center(-380, 610, 240, 240),
   ui.text('code_text_dialogue', 44, 'cream') + ui.oneLine + ui.center(0, -745, 1010, 70),
-  ui.group('hint', [ui.text('ui.randomBox.tap', 'small', '#FFFFFFB0') + ui.pulse(1.06)]) + ui.bottom(0, 40, 800, 60),
+  ui.group('hint', [ui.text('ui.randomBox.tap', 'small', 'cream') + ui.pulse(1.06)]) + ui.bottom(0, 40, 800, 60),
   ui.box('flash', 'white'),
   drawUi.screenEffects,
   ui.hotspot('code_btn_next'),

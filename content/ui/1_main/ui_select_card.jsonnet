@@ -11,7 +11,7 @@ local frame(name, tone, label) = ui.group(name, [
   ui.glow('#FFFFFFB0', 330) + ui.top(0, 90),
   ui.badge(label, 'night') + ui.top(0, -24, 200),
 ]);
-local rarity(name, tone) = frame('code_obj_grade_' + name, tone, 'ui.selectCard.rarity.' + name) + ui.hidden;
+local rarity(name, tone) = frame('code_obj_grade_' + name, tone, 'ui.grade.' + name) + ui.hidden;
 
 local level(name, color) = ui.text(name, 'small', color, 'Left') + ui.oneLine + ui.topLeft(146, 368, 170, 48);
 
@@ -45,13 +45,14 @@ local dealt = ui.animate(0.3, [
   ['scale', [[0, [0, 0.8, 1]], [0.18, [1.08, 1.05, 1]], [0.3, [1, 1, 1]]]],
 ], false);
 
-// While the cards are shown, the button that hides them covers the one that brings them back.
-local peek(name, label, tone) =
-  ui.button(name, [ui.row([ui.symbol('eye', 68), ui.text(label, 'small', 'white') + ui.size('fit')], 10) + ui.center()], tone)
+// While the cards are shown, the button that hides them covers the one that brings them back. Neither spends
+// anything, so both are blue.
+local peek(name, label) =
+  ui.button(name, [ui.row([ui.symbol('eye', 68), ui.text(label, 'small', 'white') + ui.size('fit')], 10) + ui.center()], 'blue')
   + ui.bottom(0, 260, 380, 120);
 
 ui.window([
-  peek('code_btn_showui', 'ui.select_card.show', 'orange'),
+  peek('code_btn_showui', 'ui.select_card.show'),
   ui.group('code_obj_select_card', [
     ui.dim + ui.touchable + widgets.fade(0, 1, 0.15),
     ui.rays('#7FD8FF40', 1300) + ui.named('code_obj_normal_bg') + ui.center(0, 620) + ui.spin(),
@@ -70,6 +71,6 @@ ui.window([
     ]) + ui.center(0, -470, 500),
     ui.button('code_btn_get', 'ui.select_card.get') + ui.center(0, -470, 500),
     ui.iconButton('code_btn_reroll_admin', 'refresh', 'purple') + ui.right(40, -470),
-    peek('code_btn_hideui', 'ui.select_card.hide', 'blue'),
+    peek('code_btn_hideui', 'ui.select_card.hide'),
   ]),
 ]) + ui.component('ui_select_card', { showInterval: 0.04 })

@@ -4,14 +4,14 @@ local widgets = import 'widgets.libsonnet';
 
 local rarity(name, tone) = ui.group('code_obj_grade_' + name, [
   ui.image('frame', 'button_' + tone),
-  ui.text('ui.skillInfo.rarity.' + name, 'tiny', 'white', 'Right') + ui.oneLine + ui.topRight(34, 22, 170, 52),
+  ui.text('ui.grade.' + name, 'tiny', 'white', 'Right') + ui.oneLine + ui.topRight(34, 22, 170, 52),
 ]);
 
 local card = ui.group('code_obj_skill_card_template', [
   rarity('common', 'green'),
   rarity('rare', 'blue'),
   rarity('epic', 'purple'),
-  rarity('awake', 'orange'),
+  rarity('awake', 'red'),
   ui.group('code_obj_ch_skill', [ui.icon('code_img_unitAbility_icon', '', 170) + ui.left(28, 8)]),
   ui.text('code_text_title', 42, 'white', 'Left') + ui.oneLine + ui.topLeft(226, 20, 470, 56),
   ui.plate([ui.text('code_text_explain_arrange', 36, 'cocoa', 'Left') + ui.fill(20, 8)], 'cream') + ui.fill(214, 82, 24, 40),

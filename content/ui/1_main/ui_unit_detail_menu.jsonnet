@@ -79,9 +79,12 @@ local starPage = ui.group('code_obj_star_break', [sheet([
     fiveStars('code_obj_hero_star_max_break', 84) + ui.center(0, 6),
   ]) + ui.top(0, -44, 900, 120),
   statGrid([
+    // At the top star there is no gain to show, and the value alone keeps to the middle.
     heroUi.stat(kind, []) + ui.with([
-      ui.text('code_text_%s_current' % kind, 'body', 'cocoa', 'Right') + ui.oneLine + ui.topRight(24, 8, 210, 48),
-      ui.text('code_text_%s_plus' % kind, 'tiny', 'good', 'Right') + ui.oneLine + ui.bottomRight(24, 2, 210, 38),
+      ui.column([
+        ui.text('code_text_%s_current' % kind, 'body', 'cocoa', 'Right') + ui.oneLine + ui.size('fill', 48),
+        ui.text('code_text_%s_plus' % kind, 'tiny', 'good', 'Right') + ui.oneLine + ui.size('fill', 38),
+      ], 0, 'Center') + ui.right(24, 0, 210, 'fit'),
     ])
     for kind in statKinds
   ]),

@@ -1,4 +1,5 @@
 // The list brings a row's place plus `lift` to the middle of the screen, so every row is drawn that much above itself.
+local palette = import 'palette.libsonnet';
 local ui = import 'ui.libsonnet';
 local widgets = import 'widgets.libsonnet';
 
@@ -49,6 +50,8 @@ ui.canvas('ui_win_tower_main', 150, [
     contentPool: 'code_obj_pool',
     itemBaseObjs: ['floors', 'ground', 'roof'],
   }),
+  // The floors fade into the sky before they reach the title.
+  ui.image('haze', 'shade', palette.tones.blue[0]) + ui.top(0, 0, 'fill', 320) + ui.turn(180),
   ui.ribbon('ui.tower.title') + ui.top(0, 50),
   ui.backButton(),
 ]) + ui.component('ui_win_tower_main')

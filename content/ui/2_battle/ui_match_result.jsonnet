@@ -27,7 +27,8 @@ local outcome(name) = { name: 'match_result_' + name, length: 0.35, tracks: [
   { target: name, property: 'scale', keys: [[0, 0.4], [0.2, 1.08], [0.35, 1]] },
 ] };
 
-local rewards = ui.grid([widgets.rewardIcon('code_icon_reward', 164)], [164, 164], 12, 5, 'Center', 12) + ui.fitWithin(364);
+local rewards = ui.grid([widgets.rewardIcon('code_icon_reward', 164)], [164, 164], 12, 5, 'Center', 12, centreLast=true)
+                + ui.fitWithin(364);
 
 ui.window([
   ui.dim + widgets.fade(0, 1, 0.25),

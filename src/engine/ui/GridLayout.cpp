@@ -17,10 +17,23 @@ void GridLayout::Arrange(int axis, const Area& area) {
     for (int placed = kHorizontal; placed <= axis; ++placed) {
         const float start = StartOffset(placed, area, Extent(placed, shape));
         for (int i = 0; i < shape.count; ++i) {
-            const float offset = (cellSize + spacing)[placed] * static_cast<float>(CellOf(i, shape)[placed]);
+            const float offset = (cellSize + spacing)[placed] *
+                                 (static_cast<float>(CellOf(i, shape)[placed]) + Indent(i, placed, shape));
             items[i]->SetSpan(area, placed, start + offset, cellSize[placed]);
         }
     }
+}
+
+float GridLayout::Indent(int child, int axis, const Shape& shape) const {
+    const int along = startAxis == GridAxis::Horizontal ? kHorizontal : kVertical;
+    const int lastLine = (shape.count - 1) / shape.cellsPerLine;
+    if (!centreLastLine || axis != along || child / shape.cellsPerLine != lastLine)
+        return 0;
+    const int missing = shape.cells[along] - (shape.count - lastLine * shape.cellsPerLine);
+    // A line that runs from the right or from the bottom moves the other way.
+    const bool fromRight = startCorner == GridCorner::UpperRight || startCorner == GridCorner::LowerRight;
+    const bool fromBottom = startCorner == GridCorner::LowerLeft || startCorner == GridCorner::LowerRight;
+    return static_cast<float>(missing) / ((along == kHorizontal ? fromRight : fromBottom) ? -2 : 2);
 }
 
 Vec2i GridLayout::CellOf(int child, const Shape& shape) const {

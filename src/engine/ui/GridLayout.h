@@ -17,8 +17,11 @@ public:
     GridAxis startAxis = GridAxis::Horizontal;
     GridConstraint constraint = GridConstraint::Flexible;
     int constraintCount = 2;
+    /// A last line that is not full sits in the middle of the lines before it.
+    bool centreLastLine = false;
 
-    ENGINE_DERIVED_FIELDS(Layout, cellSize, spacing, startCorner, startAxis, constraint, constraintCount);
+    ENGINE_DERIVED_FIELDS(Layout, cellSize, spacing, startCorner, startAxis, constraint, constraintCount,
+                          centreLastLine);
 
     float PreferredLength(int axis, const Area& area) const override;
     void Arrange(int axis, const Area& area) override;
@@ -37,6 +40,8 @@ protected:
 private:
     Shape ShapeFor(int count, const Area& area) const;
     float Extent(int axis, const Shape& shape) const;
+    /// How many cells a child moves along its line, in the middle of a last line that is short.
+    float Indent(int child, int axis, const Shape& shape) const;
 };
 
 } // namespace engine

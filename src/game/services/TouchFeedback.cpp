@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rectangle.h"
 #include "game/services/CameraManager.h"
 
 namespace velmora {
@@ -20,6 +21,8 @@ void TouchFeedback::OnFirstFrame() {
     code_obj_alarm_right_ = canvasPawAlarmObj->Find("code_obj_alarm_right");
     code_obj_alarm_circle_ = canvasPawAlarmObj->Find("code_obj_alarm_circle");
     code_obj_alarm_circle_dim_ = code_obj_alarm_circle_->Find("code_obj_alarm_circle_dim");
+    hole_ = code_obj_alarm_circle_->Find("hole");
+    smallestHole_ = Rectangle::On(*hole_)->Size();
     code_obj_tuto_drag_unit_ = canvasPawAlarmObj->Find("code_obj_tuto_drag_unit");
     code_obj_tuto_drag_cam_ = canvasPawAlarmObj->Find("code_obj_tuto_drag_cam");
     HidePawAlarm();
@@ -66,6 +69,15 @@ void TouchFeedback::ShowPawAlarmOnUIObject(PawAlarmType type, ObjectHandle targe
 void TouchFeedback::FollowControl() const {
     if (!followedControl_)
         return;
+    if (const Rectangle* rectangle = Rectangle::On(*followedControl_)) {
+        // The clear part grows to a wide button, so that none of its label or cost is left in the dark.
+        const Area area = rectangle->ScreenArea();
+        PutAt(followingAlarm_, area.Center());
+        if (followingAlarm_ == code_obj_alarm_circle_)
+            Rectangle::On(*hole_)->SetSize(
+                glm::max(smallestHole_, area.Size() / canvasPawAlarmObj->GetComponent<Canvas>()->ScaleFactor()));
+        return;
+    }
     // Only on an overlay is a control's place in the world also its place on the screen.
     const Handle<Canvas> canvas = followedControl_->GetComponentInParent<Canvas>();
     const Vec3 place = followedControl_->Position();
@@ -133,6 +145,7 @@ ObjectHandle TouchFeedback::ShowAlarm(PawAlarmType type, bool dim) {
     if (type == PawAlarmType::Circle) {
         alarm = code_obj_alarm_circle_;
         code_obj_alarm_circle_dim_->SetActive(dim);
+        Rectangle::On(*hole_)->SetSize(smallestHole_);
     }
     ShowPointer(alarm);
     return alarm;

@@ -60,6 +60,9 @@ private:
     ObjectHandle code_obj_alarm_right_;
     ObjectHandle code_obj_alarm_circle_;
     ObjectHandle code_obj_alarm_circle_dim_;
+    /// The clear part of the dim around the circle, and its size around a thing smaller than itself.
+    ObjectHandle hole_;
+    Vec2 smallestHole_{};
     ObjectHandle code_obj_tuto_drag_unit_;
     ObjectHandle code_obj_tuto_drag_cam_;
     /// The control last pointed at, and the alarm on it.

@@ -74,7 +74,9 @@ TEST_F(LayoutTest, GridsFillFromTheirCornerAlongTheirAxis) {
         {R"("constraint": "FixedRowCount", "constraintCount": 1)", {330, 200}},
         {R"("startCorner": "LowerRight")", {220, 200}},
         {R"("startAxis": "Vertical")", {110, 90}},
-        {R"("alignment": "BottomRight")", {30, 0}}};
+        {R"("alignment": "BottomRight")", {30, 0}},
+        {R"("centreLastLine": true)", {55, 90}},
+        {R"("centreLastLine": true, "startCorner": "LowerRight")", {165, 200}}};
     for (const auto& [fields, corner] : fourthCellByFields) {
         const ObjectHandle grid =
             Add(canvas, "grid", Box(0, 0, 350, 300) + R"(, "GridLayout": {"spacing": 10, )" + fields + "}");

@@ -1,6 +1,7 @@
 #include "MainSceneTest.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Rectangle.h"
 #include "game/services/TouchFeedback.h"
 
 namespace velmora {
@@ -89,6 +90,25 @@ TEST_F(InputManagerTest, ThePawPointsAtAThingUntilItDisappears) {
     DestroyNow(thing);
     engine.RunFrames();
     EXPECT_FALSE(feedback->ShownPawAlarm());
+}
+
+TEST_F(InputManagerTest, TheCircleLightsTheWholeOfAControlAndNeverLess) {
+    const ObjectHandle canvas = Spawn(R"({
+      "components": {"Rectangle": {}, "Canvas": {}, "CanvasScaler": {}},
+      "children": [
+        {"name": "wide", "components": {"Rectangle": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "size": [800, 120], "position": [0, -300]}}},
+        {"name": "small", "components": {"Rectangle": {"anchorMin": [0, 1], "anchorMax": [0, 1], "size": [60, 60], "position": [100, -200]}}}
+      ]})");
+    const Handle<TouchFeedback> feedback = TouchFeedback::Instance;
+    const Rectangle& hole = Require(Rectangle::On(*feedback->canvasPawAlarmObj->Find("code_obj_alarm_circle/hole")));
+    // On this screen a unit is half a pixel, and the circle's own hole is 256 units.
+    for (const auto& [name, litPixels] : {std::pair{"wide", Vec2(400, 128)}, {"small", Vec2(128, 128)}}) {
+        feedback->ShowPawAlarmOnUIObject(TouchFeedback::PawAlarmType::Circle, canvas->Find(name), true);
+        engine.RunFrames(2);
+        const Area control = Require(Rectangle::On(*canvas->Find(name))).ScreenArea();
+        EXPECT_LT(Distance(hole.ScreenArea().Center(), control.Center()), 0.5) << name;
+        EXPECT_LT(Distance(hole.ScreenArea().Size(), litPixels), 0.5) << name;
+    }
 }
 
 } // namespace

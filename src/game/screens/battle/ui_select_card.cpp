@@ -26,6 +26,9 @@ namespace velmora {
 namespace {
 
 constexpr float kCardScrollTime = 0.1f;
+/// Three cards fill the width. More are drawn smaller, so that the one beyond the edge shows a part of itself.
+constexpr size_t kCardsAcross = 3;
+constexpr float kCrowdedCardScale = 0.86f;
 
 BattlePickUpType TypeOf(const SelectCardInfo& request) {
     return request.battlePickUpData ? request.battlePickUpData->battlePickUpType : BattlePickUpType::none;
@@ -179,6 +182,8 @@ void ui_select_card::FinishLayout(Action takeAll) {
         SetGoldCard();
         return;
     }
+    const float scale = selectCardTemplateList_.size() > kCardsAcross ? kCrowdedCardScale : 1;
+    code_obj_skill_card_template->Parent()->SetLocalScale(Vec3(scale));
     if (Owner().IsActiveInHierarchy())
         reveal_ = StartRoutine(RevealCards());
     SetButtons(std::move(takeAll), battle->freeRerollCount > 0);

@@ -29,8 +29,10 @@ void UIUnitDetailStarBreak::RefreshStats(bool atTop) const {
     WriteStats({code_text_hp_current, code_text_atk_current, code_text_arm_current, code_text_mr_current}, current);
 
     const PerStat<Handle<Text>> gains{code_text_hp_plus, code_text_atk_plus, code_text_arm_plus, code_text_mr_plus};
-    for (size_t i = 0; i < gains.size(); ++i)
+    for (size_t i = 0; i < gains.size(); ++i) {
+        gains[i]->Owner().SetActive(!atTop);
         gains[i]->text = atTop ? "" : "(+" + Numbers::FormatOnlyComma(next[i] - current[i]) + ")";
+    }
 }
 
 UnitDetailPanel::PerStat<float> UIUnitDetailStarBreak::StatsAt(StarType star) const {

@@ -49,6 +49,7 @@ void RandomBoxResultInfo::RefreshPictures(GradeType grade) const {
     code_img_soulstone_20->Owner().SetActive(isDuplicate);
     code_img_soul_stone->Owner().SetActive(!showsHero);
     code_text_get_number->Owner().SetActive(!showsHero);
+    code_img_common->Owner().SetActive(showsHero && grade == GradeType::common);
     code_img_rare->Owner().SetActive(showsHero && grade == GradeType::rare);
     code_img_epic->Owner().SetActive(showsHero && grade == GradeType::epic);
     code_img_legend->Owner().SetActive(showsHero && grade == GradeType::legend);
@@ -59,7 +60,7 @@ void RandomBoxResultInfo::RefreshGauge() const {
     const PacketUnitPtr owned = user.FindUnit(unitStrId_);
     if (owned && owned->IsMaxStar()) {
         code_slider_random_box_gauge->SetValue(1);
-        code_text_random_box_gauge->text = Locale::Get("ui.unitRandomBox.max");
+        code_text_random_box_gauge->text = Locale::Get("ui.max");
         return;
     }
     const StarType nextStar = owned ? static_cast<StarType>(ToInt(owned->starType) + 1) : StarType::s0;

@@ -59,6 +59,7 @@ ui_random_box_character::FindGradeControls(GradeType grade, std::shared_ptr<Mate
             .chImg = find("code_img_{}_ch")->GetComponent<Image>(),
             .partyImg = find("code_img_{}_logo")->GetComponent<Image>(),
             .partyImgUnder = find("code_img_{}_logo_under")->GetComponent<Image>(),
+            .classImg = find("code_img_{}_class")->GetComponent<Image>(),
             .background = std::move(background)};
 }
 
@@ -120,7 +121,7 @@ void ui_random_box_character::Refresh(const UnitData& hero, bool isNew) {
     controls.chImg->sprite = ResourceManager::GetSpriteFromIconFolder("4_dialog/" + hero.strId + ".body_idle");
     controls.partyImg->sprite = controls.partyImgUnder->sprite =
         ResourceManager::GetSpriteFromIconFolder(fmt::format("campType_big/{}", EnumName(hero.campType)));
-    code_img_class->sprite = ResourceManager::GetSpriteFromIconFolder("class/class_" + className);
+    controls.classImg->sprite = ResourceManager::GetSpriteFromIconFolder("class/class_" + className);
 
     ShowModel(hero.strId);
     Owner().GetComponent<Animator>()->Play(EnumName(hero.grade));

@@ -14,7 +14,7 @@ class UnitForUI;
 /// its own, and an entrance: the state of the window's animator that is named after it, whose events are sounds.
 class ui_random_box_character : public ScreenEffectWindow, public SignalReceiver {
 public:
-    UI_CONTROLS(code_img_class, code_img_party_logo_legend, code_text_dialogue, code_obj_new, code_obj_star_fx_big_rare,
+    UI_CONTROLS(code_img_party_logo_legend, code_text_dialogue, code_obj_new, code_obj_star_fx_big_rare,
                 code_obj_star_fog_fx_epic, code_obj_background, code_trans_model_parent);
     UI_BUTTONS(code_btn_next);
 
@@ -33,7 +33,7 @@ private:
     struct GradeControls {
         ObjectHandle group, line, pickUpEffect;
         Handle<Text> nameText, backNameText, classText;
-        Handle<Image> chImg, partyImg, partyImgUnder;
+        Handle<Image> chImg, partyImg, partyImgUnder, classImg;
         std::shared_ptr<Material> background;
     };
 

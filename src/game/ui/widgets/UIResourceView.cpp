@@ -1,6 +1,7 @@
 #include "game/ui/widgets/UIResourceView.h"
 
 #include "game/data/GameConfigData.h"
+#include "game/data/Locale.h"
 #include "game/record/UserData.h"
 #include "game/services/Numbers.h"
 #include "game/services/ResourceManager.h"
@@ -66,7 +67,7 @@ void UIResourceView::Update() const {
         return;
     const Packet_User& user = UserData::MyUserData->user;
     code_text_gold->text = EnergyText(user);
-    code_text_stamina_time->text = user.energy < user.maxEnergy ? TimeToNextEnergy(user) : "MAX";
+    code_text_stamina_time->text = user.energy < user.maxEnergy ? TimeToNextEnergy(user) : Locale::Get("ui.max");
 }
 
 } // namespace velmora

@@ -1,3 +1,5 @@
+#include "engine/core/Screen.h"
+#include "engine/ui/Rectangle.h"
 #include "game/battle/skill/BattleSkill.h"
 #include "game/data/BattleConfigData.h"
 #include "game/data/GameConfigData.h"
@@ -87,6 +89,26 @@ TEST_F(CardsTest, RequestsFollowOneAnotherAndGivenCardsComeOnlyByTheButton) {
     EXPECT_EQ(battle->GetAbilityCount(""), 2);
     EXPECT_EQ(hud->battleSkillIcons.size(), 4);
     EXPECT_EQ(Hero(3).packetData->strId, guest);
+}
+
+TEST_F(CardsTest, MoreCardsThanTheWidthHoldsLetTheNextOnePeekIn) {
+    const Area screen{{0, 0}, Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()))};
+    for (const size_t count : {3, 4, 5}) {
+        BattleScreens::QueueCardPick(*battle, Request("ability_unit", static_cast<int>(count), true));
+        game->Wait(1.5f);
+        ASSERT_EQ(Cards().size(), count);
+        int whole = 0, peeking = 0;
+        for (const auto& card : Cards()) {
+            const Area area = Require(Rectangle::On(*card->obj)).ScreenArea();
+            const float shown = std::max(area.Overlap(screen).Size().x, 0.f) / area.Size().x;
+            whole += shown > 0.99f;
+            peeking += shown > 0.25f && shown <= 0.99f;
+        }
+        EXPECT_EQ(whole, std::min<size_t>(count, 3)) << count;
+        EXPECT_EQ(peeking, count > 3 ? 1 : 0) << count;
+        game->Tap("code_btn_get");
+        game->Wait(1);
+    }
 }
 
 TEST_F(CardsTest, RequestWithNothingToOfferIsSettledByGold) {

@@ -1,3 +1,4 @@
+#include "engine/ui/Rectangle.h"
 #include "engine/ui/Slider.h"
 #include "game/data/Locale.h"
 #include "game/screens/hero/UIUnitDetailStarBreak.h"
@@ -84,9 +85,16 @@ TEST_F(HeroDetailTest, TheStarTabPreviewsEachStarUpToTheLast) {
     game->Tap("code_upbtn_star_up");
     EXPECT_EQ(Hero(kLucrecia).starType, StarType::s5);
     EXPECT_EQ(Hero(kLucrecia).GetSoulStoneCount(User()), 910);
-    EXPECT_EQ(Detail().code_text_hero_soul_stone_count_star_up->text, "Max");
+    EXPECT_EQ(Detail().code_text_hero_soul_stone_count_star_up->text, "MAX");
     EXPECT_NE(tab.code_text_hp_current->text, healthBefore);
     EXPECT_EQ(tab.code_text_hp_plus->text, "");
+    game->RunFrames();
+    // With no gain under it, the value keeps to the middle of its row, level with the stat's name.
+    const auto middle = [](const SceneObject& object) {
+        return Require(Rectangle::On(object)).ScreenArea().Center().y;
+    };
+    const SceneObject& value = tab.code_text_hp_current->Owner();
+    EXPECT_NEAR(middle(value), middle(*value.Parent()->Parent()), 1);
     EXPECT_FALSE(tab.code_upbtn_star_up->button->interactable);
 
     // The developer panel can give more stars than a row has.
