@@ -5,6 +5,7 @@
 #include "game/battle/BattleStateManager.h"
 #include "game/battle/unit/Unit.h"
 #include "game/battle/unit/UnitManager.h"
+#include "game/battle/unit/UnitStatus.h"
 #include "game/data/StageTables.h"
 #include "game/screens/battle/ui_battle_main.h"
 #include "game/screens/battle/ui_match_result.h"
@@ -31,6 +32,15 @@ int FoesOnScreen(const Battle& battle) {
     return static_cast<int>(std::ranges::count_if(battle.unitManager->enemyUnitList, [&](const UnitPtr& foe) {
         return foe->IsAlive() && !foe->interactable && IsOnScreen(*camera, foe->Postion());
     }));
+}
+
+float SquadHealth(const Battle& battle) {
+    float health = 0, whole = 0;
+    for (const UnitPtr& hero : battle.unitManager->allyUnitList) {
+        health += hero->IsAlive() ? hero->unitStatus->hp : 0;
+        whole += hero->unitStatus->maxHp;
+    }
+    return whole > 0 ? health / whole : 1;
 }
 
 } // namespace
@@ -69,6 +79,8 @@ void BattleWatch::Follow(const Battle& battle) {
     if (!current_->firstCardSeconds && UIManager::Latest<ui_select_card>())
         current_->firstCardSeconds = now;
     current_->peakFoesOnScreen = std::max(current_->peakFoesOnScreen, FoesOnScreen(battle));
+    if (battle.unitManager)
+        current_->lowestHealth = std::min(current_->lowestHealth, SquadHealth(battle));
 }
 
 } // namespace velmora

@@ -17,6 +17,8 @@ struct BattleStats {
     /// Battle time until the first choice of cards showed; none if it never did.
     std::optional<float> firstCardSeconds;
     int peakFoesOnScreen = 0;
+    /// The least that the squad had left of its health, as a share of its whole.
+    float lowestHealth = 1;
 };
 
 /// Looks on at every battle that the game plays, frame by frame, and keeps a note of each once its result shows.

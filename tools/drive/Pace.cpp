@@ -23,8 +23,8 @@ struct Row {
 void WriteRow(std::ostream& out, const ClimbedBattle& fought) {
     const BattleStats& battle = fought.battle;
     out << ToInt(battle.stageType) << ' ' << battle.number << ' ' << battle.won << ' ' << battle.seconds << ' '
-        << battle.firstCardSeconds.value_or(-1) << ' ' << battle.peakFoesOnScreen << ' ' << fought.teamLevel << ' '
-        << fought.teamStars << ' ' << fought.hoursAway << std::endl;
+        << battle.firstCardSeconds.value_or(-1) << ' ' << battle.peakFoesOnScreen << ' ' << battle.lowestHealth << ' '
+        << fought.teamLevel << ' ' << fought.teamStars << ' ' << fought.hoursAway << std::endl;
 }
 
 std::optional<Row> ReadRow(std::istream& in, uint64_t seed) {
@@ -33,7 +33,7 @@ std::optional<Row> ReadRow(std::istream& in, uint64_t seed) {
     int stageType = 0;
     float firstCard = 0;
     if (!(in >> stageType >> battle.number >> battle.won >> battle.seconds >> firstCard >> battle.peakFoesOnScreen >>
-          row.fought.teamLevel >> row.fought.teamStars >> row.fought.hoursAway))
+          battle.lowestHealth >> row.fought.teamLevel >> row.fought.teamStars >> row.fought.hoursAway))
         return std::nullopt;
     battle.stageType = static_cast<StageType>(stageType);
     if (firstCard >= 0)
@@ -107,13 +107,14 @@ std::string Seconds(std::optional<float> seconds) {
 }
 
 void PrintBattles(const std::vector<Row>& rows) {
-    fmt::print("{:>5} {:>5} {:>6} {:>5} {:>7} {:>7} {:>10} {:>5} {:>7}\n", "seed", "stage", "level", "stars", "result",
-               "minutes", "first card", "peak", "away h");
+    fmt::print("{:>5} {:>5} {:>6} {:>5} {:>7} {:>7} {:>10} {:>5} {:>7} {:>7}\n", "seed", "stage", "level", "stars",
+               "result", "minutes", "first card", "peak", "least %", "away h");
     for (const Row& row : rows) {
         const BattleStats& battle = row.fought.battle;
-        fmt::print("{:>5} {:>5} {:>6.1f} {:>5.1f} {:>7} {:>7.1f} {:>10} {:>5} {:>7.1f}\n", row.seed, row.Stage(),
-                   row.fought.teamLevel, row.fought.teamStars, battle.won ? "win" : "loss", battle.seconds / 60,
-                   Seconds(battle.firstCardSeconds), battle.peakFoesOnScreen, row.fought.hoursAway);
+        fmt::print("{:>5} {:>5} {:>6.1f} {:>5.1f} {:>7} {:>7.1f} {:>10} {:>5} {:>7.0f} {:>7.1f}\n", row.seed,
+                   row.Stage(), row.fought.teamLevel, row.fought.teamStars, battle.won ? "win" : "loss",
+                   battle.seconds / 60, Seconds(battle.firstCardSeconds), battle.peakFoesOnScreen,
+                   battle.lowestHealth * 100, row.fought.hoursAway);
     }
 }
 
