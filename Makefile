@@ -29,7 +29,7 @@ bench: build
 # A plain player's climb over several seeds; then the same floors standing still.
 pace: build
 	@build/release/velmora-drive pace
-	@build/release/velmora-drive pace --stand-still --floors 10 --tries 1
+	@build/release/velmora-drive pace --stand-still --floors 16 --tries 1
 
 format: packages
 	@clang-format -i $(CODE)

@@ -23,9 +23,9 @@ public:
     struct Options {
         /// A player who does not steer leaves the squad where it stands in every battle.
         bool steers = true;
-        int lastFloor = 16;
+        int lastFloor = 32;
         /// Defeats on one floor after which the player gives up.
-        int triesPerFloor = 3;
+        int triesPerFloor = 4;
         /// Told of each battle as soon as its result shows.
         std::function<void(const ClimbedBattle&)> onBattle;
     };

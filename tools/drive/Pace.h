@@ -8,8 +8,8 @@ namespace velmora {
 /// and the battles of all of them make one table and a summary.
 struct PaceOptions {
     std::vector<uint64_t> seeds{1, 2, 3, 4};
-    int lastFloor = 16;
-    int triesPerFloor = 3;
+    int lastFloor = 32;
+    int triesPerFloor = 4;
     bool steers = true;
     int jobs = 3;
     DriverOptions driver{};
