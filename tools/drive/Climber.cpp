@@ -4,10 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/System.h"
 #include "game/data/GameConfigData.h"
-#include "game/data/TutorialTables.h"
 #include "game/record/UserData.h"
 #include "game/screens/battle/ui_battle_main.h"
-#include "game/screens/battle/ui_match_result.h"
 #include "game/screens/hero/UIUnitDetailHeroBreak.h"
 #include "game/screens/hero/UIUnitDetailStarBreak.h"
 #include "game/screens/hero/ui_unit_detail_menu.h"
@@ -71,7 +69,7 @@ Climber::Climber(Driver& game, Options options)
 
 std::vector<ClimbedBattle> Climber::Climb() {
     int defeatsHere = 0;
-    int interruptions = 0;
+    int setbacks = 0;
     Settle();
     while (User().gameProgress.towerProgress < options_.lastFloor && defeatsHere < options_.triesPerFloor) {
         const int floor = User().gameProgress.towerProgress + 1;
@@ -85,10 +83,12 @@ std::vector<ClimbedBattle> Climber::Climb() {
             StartFloor();
         } catch (const std::exception&) {
             // A tutorial that has just begun takes the screen: follow it, and start over.
-            if (++interruptions > 4 * options_.lastFloor)
+            if (++setbacks > 4 * options_.lastFloor)
                 throw;
         }
         Settle();
+        if (battles_.size() == before && ++setbacks > 4 * options_.lastFloor)
+            Fail("the climb has stopped fighting at floor {}", floor);
         if (User().gameProgress.towerProgress >= floor) {
             defeatsHere = 0;
             ++floorsSinceDungeonLoss_;
