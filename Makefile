@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CODE = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 JSONNET = $(shell find content -name '*.jsonnet' -o -name '*.libsonnet')
 
-.PHONY: run run-dev build test sanitize bench format check-format packages clean
+.PHONY: run run-dev build test sanitize bench pace format check-format packages clean
 
 run: build
 	build/release/velmora
@@ -25,6 +25,11 @@ test-%: packages build/%/build.ninja
 
 bench: build
 	@build/release/velmora-bench
+
+# A plain player's climb over several seeds; then the same floors standing still.
+pace: build
+	@build/release/velmora-drive pace
+	@build/release/velmora-drive pace --stand-still --floors 16 --tries 1
 
 format: packages
 	@clang-format -i $(CODE)

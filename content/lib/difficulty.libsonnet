@@ -3,14 +3,15 @@ local rounded(x) = std.floor(x + 0.5);
 
 {
   // A player who claims every reward has heroes of the floor's level, and from floor 6 on half a level
-  // more a floor in stars and equipment. The monsters start behind that and slowly catch up.
-  monsterLevel(floor): std.max(1, rounded(floor - 3 + 0.6 * std.max(0, floor - 6))),
+  // more a floor in stars and equipment. The monsters start behind that and catch up in the teens, where a
+  // plain player first loses and has to grow before going on; a squad that stands still loses some floors sooner.
+  monsterLevel(floor): std.max(1, rounded(floor - 3 + 0.8 * std.max(0, floor - 6))),
 
   waveCount(floor): std.min(3 + std.floor(floor / 6), 6),
-  // From the start of one wave to the start of the next.
-  waveSeconds: 18,
+  // From the start of one wave to the start of the next. Floors of many waves take them quicker.
+  waveSeconds(floor): 33 - 2 * $.waveCount(floor),
   // The monsters of one wave. `progress` runs from 0 at a floor's first wave to 1 at its last.
-  crowd(floor, progress): (20 + 2.5 * floor) * (0.6 + 0.8 * progress),
+  crowd(floor, progress): (24 + 3 * floor) * (0.6 + 0.8 * progress),
   // The part of a crowd that is not plain swarm, measured by `worth`.
   specialistShare(floor): std.min(0.2 + 0.015 * floor, 0.4),
   // The part of a crowd that comes with a boss.

@@ -46,17 +46,17 @@ local hero(h) = unit(h.id, growth.classes[h.class], h.radius) {
 
 local role(hp, atk, speed, reach, arm=0, mr=0) = { hp: hp, atk: atk, speed: speed, reach: reach, arm: arm, mr: mr };
 local roles = {
-  swarm: role(hp=0.12, atk=0.34, speed=2.3, reach=1.4),
-  fast: role(hp=0.1, atk=0.36, speed=4.6, reach=1.4),
-  charger: role(hp=0.3, atk=0.6, speed=2, reach=7),
+  swarm: role(hp=0.3, atk=0.7, speed=2.3, reach=1.4),
+  fast: role(hp=0.22, atk=0.7, speed=4.6, reach=1.4),
+  charger: role(hp=0.5, atk=1.3, speed=2, reach=7),
   // Armour that magic goes straight through.
   tough: role(hp=1.1, atk=0.7, speed=1.5, reach=2.2, arm=2.5),
-  ranged: role(hp=0.2, atk=0.5, speed=1.9, reach=8),
-  flying: role(hp=0.16, atk=0.42, speed=3.2, reach=1.6, mr=1.5),
-  summoner: role(hp=1.3, atk=0.4, speed=1.1, reach=10, arm=0.5, mr=0.5),
-  area: role(hp=0.3, atk=0.7, speed=1.7, reach=9),
-  slower: role(hp=0.32, atk=0.38, speed=2.6, reach=1.6, mr=1),
-  elite: role(hp=3.2, atk=0.9, speed=2, reach=5, arm=1, mr=1),
+  ranged: role(hp=0.35, atk=1.0, speed=1.9, reach=8),
+  flying: role(hp=0.35, atk=0.55, speed=3.2, reach=1.6, mr=1.5),
+  summoner: role(hp=1.3, atk=0.5, speed=1.1, reach=10, arm=0.5, mr=0.5),
+  area: role(hp=0.45, atk=1.4, speed=1.7, reach=9),
+  slower: role(hp=0.5, atk=0.5, speed=2.6, reach=1.6, mr=1),
+  elite: role(hp=3.2, atk=1.6, speed=2, reach=5, arm=1, mr=1),
 };
 local enemy(e, stats) = unit(e.id, stats, e.radius) {
   unitType: 'enemy',

@@ -49,21 +49,21 @@ local victoryPause = 2.5;
 local lessons = {
   // Lucrecia alone.
   '1': [
-    [line(monsters('dustBunny', 5), 'north', 4, 8), line(monsters('dustBunny', 6), 'flanks', 4) + until('Kill_All')],
-    [line(monsters('pea', 8), 'south', 3, 6), line(monsters('dustBunny', 8), 'north', 3) + until('Kill_All')],
-    [line(monsters('pea', 10), 'north', 2, 5), line(monsters('dustBunny', 12), 'ring', 5) + until('Kill_All', victoryPause)],
+    [line(monsters('dustBunny', 5), 'north', 4, 12), line(monsters('dustBunny', 8), 'flanks', 5) + until('Kill_All')],
+    [line(monsters('pea', 10), 'south', 5, 10), line(monsters('dustBunny', 10), 'north', 4) + until('Kill_All')],
+    [line(monsters('pea', 12), 'north', 4, 8), line(monsters('dustBunny', 14), 'ring', 6) + until('Kill_All', victoryPause)],
   ],
   // Lucrecia and Nepe.
   '2': [
-    [line(monsters('dustBunny', 12), 'ring', 6, 8), line(monsters('pea', 8), 'north', 2) + until('Kill_All')],
-    [line(monsters('pea', 14), 'flanks', 6, 7), line(monsters('windupMouse', 5), 'south', 2) + until('Kill_All')],
-    [line(monsters('dustBunny', 22), 'ring', 6, 6), line(monsters('windupMouse', 7), 'corners', 3) + until('Kill_All', victoryPause)],
+    [line(monsters('dustBunny', 14), 'ring', 9, 14), line(monsters('pea', 10), 'north', 3) + until('Kill_All')],
+    [line(monsters('pea', 16), 'flanks', 9, 12), line(monsters('windupMouse', 6), 'south', 3) + until('Kill_All')],
+    [line(monsters('dustBunny', 24), 'ring', 9, 9), line(monsters('windupMouse', 8), 'corners', 3) + until('Kill_All', victoryPause)],
   ],
   // The tutorial points at the gift, and speaks again once it has been opened.
   '3': [
-    [line(things('gift'), 'ahead') + until('Interact_AllExceptDrop', 0.5), line(monsters('pea', 18), 'ring', 7) + until('Kill_All', 0)],
-    [line(things('pot', 3), 'nooks'), line(monsters('dustBunny', 20), 'flanks', 8, 7), line(monsters('windupMouse', 8), 'north', 3, 10)],
-    [line(monsters('pea', 28), 'ring', 7, 6), line(monsters('cucumber', 3), 'corners', 2) + until('Kill_All', victoryPause)],
+    [line(things('gift'), 'ahead') + until('Interact_AllExceptDrop', 0.5), line(monsters('pea', 22), 'ring', 9) + until('Kill_All', 0)],
+    [line(things('pot', 3), 'nooks'), line(monsters('dustBunny', 22), 'flanks', 9, 8), line(monsters('windupMouse', 9), 'north', 4, 14)],
+    [line(monsters('pea', 34), 'ring', 12, 10), line(monsters('cucumber', 3), 'corners', 2) + until('Kill_All', victoryPause)],
   ],
 };
 
@@ -72,7 +72,7 @@ local floorWave(floor, wave) =
   local last = difficulty.waveCount(floor) - 1;
   local crowd = difficulty.crowd(floor, wave / last);
   local share = difficulty.specialistShare(floor);
-  local seconds = difficulty.waveSeconds;
+  local seconds = difficulty.waveSeconds(floor);
   local known = std.min((floor - 1) % floorsPerTheme + (if floor > floorsPerTheme then 2 else -1), std.length(locals.specialists));
   // The newest specialist opens the floor, so that it is met on its own first.
   local specialist(turn) = locals.specialists[known - 1 - turn % known];

@@ -102,7 +102,7 @@ void PlainPlayer::TakeCard(const ui_select_card& window) {
 }
 
 void PlainPlayer::Steer(const Battle& battle) {
-    const Vec3 direction = Steering(battle).BestDirection();
+    const Vec3 direction = steers_ ? Steering(battle).BestDirection() : kZero;
     // A pause takes the stick out of the player's hand.
     if (direction == kZero || !battle.joystick->validInput)
         LetGo();

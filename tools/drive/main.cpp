@@ -1,3 +1,4 @@
+#include "drive/Pace.h"
 #include "drive/ScriptRunner.h"
 #include "engine/core/Files.h"
 #include "support/TempFolder.h"
@@ -18,7 +19,9 @@ struct Arguments {
     std::filesystem::path scriptFile;
     bool keepGoing = false;
     bool verbose = false;
+    PaceOptions pace;
     CLI::App parser{"Plays Velmora without a display, following a script. See docs/driver.md."};
+    CLI::App* paceCommand = nullptr;
 };
 
 Arguments::Arguments() {
@@ -32,6 +35,14 @@ Arguments::Arguments() {
     parser.add_flag("--keep-going", keepGoing, "Goes on after the game has logged an error, and fails at the end");
     parser.add_flag("--verbose", verbose, "Prints the whole log, not only errors");
     parser.add_option("SCRIPT", scriptFile, "Standard input by default");
+
+    paceCommand = parser.add_subcommand("pace", "Climbs the tower on new accounts as a plain player, and tells how");
+    paceCommand->add_option("--seeds", pace.seeds, "One climb each")->delimiter(',')->capture_default_str();
+    paceCommand->add_option("--floors", pace.lastFloor, "The floor that ends a climb")->capture_default_str();
+    paceCommand->add_option("--tries", pace.triesPerFloor, "Defeats on one floor that end a climb")
+        ->capture_default_str();
+    paceCommand->add_flag("!--stand-still", pace.steers, "The player never steers");
+    paceCommand->add_option("--jobs", pace.jobs, "Climbs at once")->capture_default_str();
 }
 
 std::string ReadOrFail(const std::filesystem::path& file) {
@@ -67,6 +78,11 @@ void ApplyScriptOptions(Arguments& arguments, int argc, char** argv) {
 int Drive(Arguments& arguments, int argc, char** argv) {
     arguments.parser.parse(argc, argv);
     DriverOptions& options = arguments.options;
+    Log::SetPrintedLevel(arguments.verbose ? LogLevel::Info : LogLevel::Error);
+    if (*arguments.paceCommand) {
+        arguments.pace.driver = options;
+        return RunPace(arguments.pace);
+    }
     options.canDraw = true;
     int input = STDIN_FILENO;
     if (!arguments.scriptFile.empty()) {
@@ -80,7 +96,6 @@ int Drive(Arguments& arguments, int argc, char** argv) {
     options.size = ParseSize(arguments.size);
     if (!arguments.recordFile.empty())
         options.record = ReadOrFail(arguments.recordFile);
-    Log::SetPrintedLevel(arguments.verbose ? LogLevel::Info : LogLevel::Error);
     const std::string name = arguments.scriptFile.empty() ? "stdin" : arguments.scriptFile.string();
     return ScriptRunner(input, name, options, arguments.keepGoing).Run();
 }
