@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Starts the real game in a window on a virtual display: clicks through a new player's first dialog, then plays a
-# floor with the mouse alone, and quits it each time.
+# Starts the real game in a window on a virtual display, and quits it. With "start", it clicks through a new player's
+# first dialog; with "floor", it plays a floor from the lobby with the mouse alone.
 set -euo pipefail
 
-game=$1
-drive=$2
-records=$3
+mode=$1
+game=$2
+drive=$3
+records=$4
 data=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
 
@@ -54,11 +55,14 @@ Xvfb -displayfd 3 -screen 0 480x720x24 3>"$data/display/number" 2>/dev/null &
 until [ -s "$data/display/number" ]; do sleep 0.1; done
 export DISPLAY=":$(cat "$data/display/number")" SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
 
-start "$data/new"
-until_event "$data/new" tutorial_0000010_03 120 true
-until_event "$data/new" tutorial_0000010_04 120 click $((WIDTH / 2)) $((HEIGHT / 2))
-quit "$data/new"
-grep -qa UserData_ "$data/new/settings.db" || fail "The player's record was not stored."
+if [ "$mode" = start ]; then
+  start "$data/new"
+  until_event "$data/new" tutorial_0000010_03 120 true
+  until_event "$data/new" tutorial_0000010_04 120 click $((WIDTH / 2)) $((HEIGHT / 2))
+  quit "$data/new"
+  grep -qa UserData_ "$data/new/settings.db" || fail "The player's record was not stored."
+  exit
+fi
 
 # A player on floor 7 who has seen every tutorial, and whose first lobby asks for a review that the driver declines.
 "$drive" --data-dir "$data/graduate" --no-tutorial --record "$records/graduate.json" >/dev/null <<'EOF'
@@ -69,6 +73,7 @@ EOF
 
 # The driver, at the window's size and on a copy of that player, finds where the controls of a floor lie.
 cp "$data/graduate/settings.db" "$data/probe/"
+start "$data/graduate"
 mapfile -t places < <("$drive" --data-dir "$data/probe" --no-tutorial --size "${WIDTH}x${HEIGHT}" <<'EOF'
 wait-for ui_main
 wait 1
@@ -89,6 +94,7 @@ read -r close_x close_y <<<"${places[2]}"
 
 # Steers in a circle around the middle with the button held, then taps where a card would be.
 steer() {
+  ! grep -qs '"stage_0007_defeat"' "$data/graduate/events.log" || fail "The floor was lost."
   local cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT * 2 / 3)) reach=$((WIDTH / 6))
   xdotool mousemove $cx $cy mousedown 1
   for point in "$reach 0" "0 $reach" "-$reach 0" "0 -$reach"; do
@@ -99,7 +105,6 @@ steer() {
   click "$card_x" "$card_y"
 }
 
-start "$data/graduate"
 until_event "$data/graduate" stage_0007_start 60 click "$battle_x" "$battle_y"
 until_event "$data/graduate" stage_0007_victory 240 steer
 sleep 3

@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/LeakCheck.h"
 #include "engine/platform/System.h"
 
 #include <SDL.h>
@@ -88,6 +89,7 @@ Window::Window(const std::string& title, bool offscreen)
         context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_)
         Fail("The game needs OpenGL ES 3.0, which this graphics driver does not offer ({}).", SDL_GetError());
+    LeakCheck::KeepDriversLoaded();
 
     // The frame limiter sets the pace; waiting for the monitor as well would halve it after a slow frame.
     if (SDL_GL_SetSwapInterval(-1) != 0)

@@ -9,13 +9,6 @@
 #include <set>
 #include <stdexcept>
 
-#if defined(__SANITIZE_ADDRESS__)
-// Fontconfig loses a few bytes while it parses some systems' configuration files, and they are not ours to free.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-#endif
-
 namespace engine {
 namespace {
 
