@@ -3,6 +3,7 @@
 #include "drive/ScreenReader.h"
 #include "engine/core/Jobs.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "game/services/VelmoraManager.h"
@@ -67,6 +68,8 @@ bool OpensInTheLobby(const UIWindowInfo& row) {
 /// The slowest of the windows to open over the lobby: from the call until its first frame has laid it out and it
 /// takes touches. Drawing is left out, since the lobby's battle behind it costs the same with or without a window.
 double SlowestWindowMilliseconds(Driver& game) {
+    // A blurred window draws the 3-D view once; the game on a screen has compiled its shaders long before.
+    Graphics::Screenshot();
     double slowest = 0;
     for (const UIWindowInfo& row : MakeWindowTable() | std::views::filter(OpensInTheLobby)) {
         const Stopwatch watch;
