@@ -1,6 +1,5 @@
 #include "bench/Melee.h"
 #include "bench/Stopwatch.h"
-#include "drive/ScreenReader.h"
 #include "engine/core/Jobs.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
@@ -49,15 +48,10 @@ double CrowdMilliseconds(int agentCount) {
     return run(Melee::kTimedSteps);
 }
 
-void ReachLobby(Driver& game) {
-    game.WaitFor("ui_main");
-    game.WaitUntil([] { return !Scenes::FindObject("title_obj") && !ScreenReader::IsOpen("ui_loading"); });
-}
-
 void MeasureWholeGame() {
     const Stopwatch sinceStart;
     Driver game({.tutorials = false, .canDraw = true});
-    ReachLobby(game);
+    game.WaitForLobby();
     Print("startup_ms", sinceStart.Milliseconds());
 
     VelmoraManager::settings.SetGraphicSettingMenu(GraphicSettingType::Medium);
@@ -72,7 +66,7 @@ void MeasureWholeGame() {
 void MeasureSteps() {
     Driver game({.tutorials = false});
     Jobs::SetSingleThreaded(Stopwatch::countsProcessorTime);
-    ReachLobby(game);
+    game.WaitForLobby();
     for (const int count : {100, 300, 1000}) {
         Melee melee(game, count);
         Print(fmt::format("step_ms_{}", count), melee.StepMilliseconds());
