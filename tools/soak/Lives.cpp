@@ -89,17 +89,21 @@ bool Lives::RunAndKill(const std::function<void()>& work, std::chrono::milliseco
     return true;
 }
 
-LoggedErrors::LoggedErrors(std::vector<std::string> expected)
-    : expected_(std::move(expected)), sink_(Log::AddSink([this](LogLevel level, std::string_view message) {
-          if (level < LogLevel::Error)
-              return;
-          const std::lock_guard lock(mutex_);
-          if (std::ranges::any_of(expected_,
-                                  [&](const std::string& text) { return message.find(text) != message.npos; }))
-              ++expectedCount_;
-          else if (!first_)
-              first_ = fmt::format("the game logged an error: {}", message);
-      })) {}
+LoggedErrors::LoggedErrors(std::vector<std::string> expected, LogLevel faultLevel)
+    : expected_(std::move(expected)), faultLevel_(faultLevel),
+      sink_(Log::AddSink([this](LogLevel level, std::string_view message) { OnLog(level, message); })) {}
+
+void LoggedErrors::OnLog(LogLevel level, std::string_view message) {
+    if (level < LogLevel::Error)
+        return;
+    const std::lock_guard lock(mutex_);
+    const auto isExpected = [&](const std::string& text) { return message.find(text) != message.npos; };
+    if (level < faultLevel_ || std::ranges::any_of(expected_, isExpected))
+        ++expectedCount_;
+    else if (!first_)
+        first_ =
+            fmt::format("the game logged {}: {}", level == LogLevel::Exception ? "an exception" : "an error", message);
+}
 
 LoggedErrors::~LoggedErrors() {
     Log::RemoveSink(sink_);

@@ -35,10 +35,12 @@ bool RunAndKill(const std::function<void()>& work, std::chrono::milliseconds del
 
 } // namespace Lives
 
-/// Errors that the game logs while it is alive. Those that contain an expected text pass.
+/// Errors that the game logs while it is alive. Those that contain an expected text pass, and so do those below the
+/// level of a fault: a damaged file may well be reported as an error, but an exception that the frame loop caught is
+/// a fault still.
 class LoggedErrors {
 public:
-    explicit LoggedErrors(std::vector<std::string> expected = {});
+    explicit LoggedErrors(std::vector<std::string> expected = {}, LogLevel faultLevel = LogLevel::Error);
     ~LoggedErrors();
     LoggedErrors(const LoggedErrors&) = delete;
     LoggedErrors& operator=(const LoggedErrors&) = delete;
@@ -48,7 +50,10 @@ public:
     int ExpectedCount() const { return expectedCount_; }
 
 private:
+    void OnLog(LogLevel level, std::string_view message);
+
     std::vector<std::string> expected_;
+    LogLevel faultLevel_;
     std::optional<std::string> first_;
     int expectedCount_ = 0;
     /// The game's threads log too.

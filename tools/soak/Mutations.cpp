@@ -74,7 +74,7 @@ struct Outcomes {
 };
 
 /// Stored records go through the loader of the game's start, and the game then goes on with whatever it loaded.
-std::string DamageRecords(Driver& game, Rng& rng, int count) {
+std::string DamageRecords(Driver& game, LoggedErrors& errors, Rng& rng, int count) {
     const Packet_User fallback = UserData::MyUserData->user;
     const std::string original = fallback.ToJsonText();
     const std::string key = "UserData_" + std::to_string(fallback.userSid);
@@ -87,6 +87,7 @@ std::string DamageRecords(Driver& game, Rng& rng, int count) {
         for (int action = 0; action < 3; ++action)
             ActAtRandom(game, rng);
         ReturnToLobby(game);
+        errors.Check();
     }
     UserData::SetMyData(fallback);
     UserData::MyUserData->SaveUserData();
@@ -131,7 +132,7 @@ std::string DamageSkills(Rng& rng, int count) {
 }
 
 /// Replies as a login server and a game server send them, for the requests that take the most from them.
-std::string DamageReplies(Driver& game, Rng& rng, int count) {
+std::string DamageReplies(Driver& game, LoggedErrors& errors, Rng& rng, int count) {
     const std::string record = UserData::MyUserData->user.ToJsonText();
     const std::vector<std::pair<std::string, std::function<std::shared_ptr<NetRequestBase>()>>> replies{
         {R"({"netResult": "Success", "seq": 3, "tick": 639036000000000000, "userData": {"user": )" + record + "}}",
@@ -150,6 +151,7 @@ std::string DamageReplies(Driver& game, Rng& rng, int count) {
         game.RunFrames(2);
         dialogs += !UIManager::Instance->modalPopupList.empty();
         ReturnToLobby(game);
+        errors.Check();
     }
     return fmt::format("{} server replies ({} answered with a dialog)", count, dialogs);
 }
@@ -160,13 +162,14 @@ std::string DamageFiles(const SoakPlan& plan) {
     Shared<std::array<char, 1024>> told;
     Lives::Run([&] {
         const TempFolder folder;
-        // A damaged input may well be reported as an error; what must not happen is a crash.
-        LoggedErrors errors({""});
+        LoggedErrors errors({}, LogLevel::Exception);
         Driver game({.dataFolder = folder.Path(), .seed = plan.seed, .tutorials = false});
         game.WaitForLobby();
         Rng rng(plan.seed);
-        const std::string lines[] = {DamageRecords(game, rng, plan.mutations), DamageArchives(rng, plan.mutations),
-                                     DamageSkills(rng, plan.mutations), DamageReplies(game, rng, plan.mutations)};
+        const std::string lines[] = {DamageRecords(game, errors, rng, plan.mutations),
+                                     DamageArchives(rng, plan.mutations), DamageSkills(rng, plan.mutations),
+                                     DamageReplies(game, errors, rng, plan.mutations)};
+        errors.Check();
         fmt::format_to_n(told->data(), told->size() - 1, "{}; {} errors logged", Join("; ", lines),
                          errors.ExpectedCount());
     });
