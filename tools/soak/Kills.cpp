@@ -77,17 +77,25 @@ std::string KillAtRandom(const SoakPlan& plan) {
     Rng rng(plan.seed);
     Lives::Run([&] { LiveUntilKilled(folder.Path(), *saved, plan.seed, true); });
     int killed = 0;
+    int duringStart = 0;
     for (int kill = 0; kill < plan.kills; ++kill) {
         // From the first instant of the start to well into the saving that follows the lobby.
         const int64_t longest = saved->startMilliseconds * 3 / 2 + 500;
         const milliseconds delay(Between(rng, 0, static_cast<int>(longest)));
         const uint64_t seed = rng();
+        const int checksBefore = saved->checks;
         killed += Lives::RunAndKill([&] { LiveUntilKilled(folder.Path(), *saved, seed, false); }, delay);
-        saved->killedInSave += saved->pending != saved->confirmed;
+        const bool wasSaving = saved->checks > checksBefore;
+        saved->killedInSave += wasSaving && saved->pending != saved->confirmed;
+        // Each kill is followed by a start that gets as far as loading the whole record.
+        duringStart += !wasSaving;
+        if (!wasSaving)
+            Lives::Run([&] { LiveUntilKilled(folder.Path(), *saved, seed, true); });
     }
     Lives::Run([&] { LiveUntilKilled(folder.Path(), *saved, plan.seed, true); });
-    return fmt::format("{} kills ({} in the middle of a save), {} starts that loaded the whole record, {} gold saved",
-                       killed, saved->killedInSave, saved->checks, saved->confirmed);
+    return fmt::format("{} kills ({} in the middle of a save, {} during the start), {} starts that loaded the whole "
+                       "record, {} gold saved",
+                       killed, saved->killedInSave, duringStart, saved->checks, saved->confirmed);
 }
 
 std::string FillTheDisk(const SoakPlan&) {
