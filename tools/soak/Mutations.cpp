@@ -6,7 +6,9 @@
 #include "game/data/DM.h"
 #include "game/data/TableArchive.h"
 #include "game/network/ApiRequests.h"
+#include "game/record/SaveData.h"
 #include "game/record/UserData.h"
+#include "game/services/VelmoraManager.h"
 #include "game/ui/UIManager.h"
 #include "soak/Lives.h"
 #include "soak/Soak.h"
@@ -95,6 +97,26 @@ std::string DamageRecords(Driver& game, LoggedErrors& errors, Rng& rng, int coun
                        count - keptAside);
 }
 
+/// The device's own settings, read and applied as the game's start does; a damaged one gives way to the defaults.
+std::string DamageSettings(Driver& game, LoggedErrors& errors, Rng& rng, int count) {
+    constexpr char kKey[] = "localsetting";
+    const std::string original = StoredSettings::GetString(kKey);
+    Outcomes outcomes;
+    for (int i = 0; i < count; ++i) {
+        const std::string damaged = Mutate(original, rng);
+        outcomes.Try([&] { FromJson<LocalSettings>(damaged); });
+        StoredSettings::SetString(kKey, damaged);
+        VelmoraManager::settings = SaveData::LoadLocalSetting();
+        VelmoraManager::settings.RefreshGraphicSettings();
+        game.RunFrames(2);
+        errors.Check();
+    }
+    StoredSettings::SetString(kKey, original);
+    VelmoraManager::settings = SaveData::LoadLocalSetting();
+    VelmoraManager::settings.RefreshGraphicSettings();
+    return outcomes.Tell("local settings");
+}
+
 /// The packed tables: their bytes damaged, or the JSON of one table inside them.
 std::string DamageArchives(Rng& rng, int count) {
     const auto secret = TableArchive::Secret::Load(Resources::Root());
@@ -167,6 +189,7 @@ std::string DamageFiles(const SoakPlan& plan) {
         game.WaitForLobby();
         Rng rng(plan.seed);
         const std::string lines[] = {DamageRecords(game, errors, rng, plan.mutations),
+                                     DamageSettings(game, errors, rng, plan.mutations),
                                      DamageArchives(rng, plan.mutations), DamageSkills(rng, plan.mutations),
                                      DamageReplies(game, errors, rng, plan.mutations)};
         errors.Check();
