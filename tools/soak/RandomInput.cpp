@@ -1,5 +1,6 @@
 #include "drive/PlainPlayer.h"
 #include "drive/ScreenReader.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/System.h"
 #include "engine/scene/Scenes.h"
@@ -101,7 +102,7 @@ struct RandomFigures {
 /// One seed's run, in a life of its own, on a new player's folder.
 void PlaySeed(uint64_t seed, int actions, bool tutorials, RandomFigures& figures) {
     const TempFolder folder;
-    const DriverOptions options{.dataFolder = folder.Path(), .seed = seed, .tutorials = tutorials};
+    DriverOptions options{.dataFolder = folder.Path(), .seed = seed, .tutorials = tutorials};
     Rng rng(seed);
     LoggedErrors errors;
     std::optional<Driver> game(options);
@@ -130,6 +131,8 @@ void PlaySeed(uint64_t seed, int actions, bool tutorials, RandomFigures& figures
         }
         if (System::QuitRequested()) {
             ++figures.quits;
+            // The player starts the game again later the same day, not back at the start of the clock.
+            options.clock = Clock::UtcTicks();
             game.emplace(options);
             game->WaitForLobby();
         }
