@@ -55,8 +55,8 @@ void Packet_User::Unpack() {
     // Every screen that shows the team looks its heroes up in the tables, so a damaged name is refused here.
     for (const Packet_TeamSlot& seat : userTeam) {
         const UnitData* row = DM::Instance ? DM::Instance->unitData.Find(seat.unitStrId) : nullptr;
-        if (DM::Instance && (!row || row->unitType != UnitType::hero))
-            Fail("The team has a seat for \"{}\", which is no hero", seat.unitStrId);
+        if (DM::Instance && (!row || row->unitType != UnitType::hero || !row->isOpen))
+            Fail("The team has a seat for \"{}\", which is no hero that a player can have", seat.unitStrId);
     }
 }
 
