@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CODE = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 JSONNET = $(shell find content -name '*.jsonnet' -o -name '*.libsonnet')
 
-.PHONY: run run-dev build test sanitize bench pace format check-format packages clean
+.PHONY: run run-dev build test sanitize soak bench pace format check-format packages clean
 
 run: build
 	build/release/velmora
@@ -22,6 +22,10 @@ sanitize: test-sanitize
 test-%: packages build/%/build.ninja
 	cmake --build build/$* -j$(JOBS) --target all tests
 	ctest --test-dir build/$* -j$(JOBS) --output-on-failure --no-tests=error
+
+soak: packages build/sanitize/build.ninja
+	cmake --build build/sanitize -j$(JOBS) --target velmora-soak content
+	build/sanitize/velmora-soak
 
 bench: build
 	@build/release/velmora-bench

@@ -1,6 +1,5 @@
 #include "bench/Melee.h"
 #include "bench/Stopwatch.h"
-#include "drive/ScreenReader.h"
 #include "engine/core/Jobs.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Graphics.h"
@@ -54,11 +53,6 @@ double CrowdMilliseconds(int agentCount) {
     return run(Melee::kTimedSteps);
 }
 
-void ReachLobby(Driver& game) {
-    game.WaitFor("ui_main");
-    game.WaitUntil([] { return !Scenes::FindObject("title_obj") && !ScreenReader::IsOpen("ui_loading"); });
-}
-
 /// Whether a window can be opened over the lobby. Rows without a class have nothing to open, a unit's overlay comes
 /// with its unit, and the login's windows would begin the start-up again.
 bool OpensInTheLobby(const UIWindowInfo& row) {
@@ -86,7 +80,7 @@ double SlowestWindowMilliseconds(Driver& game) {
 void MeasureWholeGame() {
     const Stopwatch sinceStart;
     Driver game({.tutorials = false, .canDraw = true});
-    ReachLobby(game);
+    game.WaitForLobby();
     Print("startup_ms", sinceStart.Milliseconds());
     Print("window_open_ms", SlowestWindowMilliseconds(game));
 
@@ -102,7 +96,7 @@ void MeasureWholeGame() {
 void MeasureSteps() {
     Driver game({.tutorials = false});
     Jobs::SetSingleThreaded(Stopwatch::countsProcessorTime);
-    ReachLobby(game);
+    game.WaitForLobby();
     for (const int count : {100, 300, 1000}) {
         Melee melee(game, count);
         Print(fmt::format("step_ms_{}", count), melee.StepMilliseconds());

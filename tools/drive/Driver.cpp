@@ -104,6 +104,11 @@ void Driver::WaitFor(const std::string& window, float seconds) {
         Fail("{} did not open; open are: {}", window, Join(", ", ScreenReader::Windows()));
 }
 
+void Driver::WaitForLobby() {
+    WaitFor("ui_main");
+    WaitUntil([] { return !Scenes::FindObject("title_obj") && !ScreenReader::IsOpen("ui_loading"); });
+}
+
 void Driver::SkipClock(double seconds) {
     const DateTime moved = DateTime(clockAtStart_).AddSeconds(seconds);
     clockAtStart_ = moved.Ticks();

@@ -34,6 +34,8 @@ public:
     /// False when the time ran out first.
     bool WaitUntil(const std::function<bool()>& condition, float seconds = 60);
     void WaitFor(const std::string& window, float seconds = 60);
+    /// Until the lobby is open and the title and loading screens have gone.
+    void WaitForLobby();
     void SkipClock(double seconds);
 
     /// The centre of a control, named as ScreenReader describes, once it can be tapped. It may take up to a second to

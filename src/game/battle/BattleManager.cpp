@@ -91,7 +91,12 @@ void BattleManager::ReserveToEndBattle(Battle& battle) {
 
 void BattleManager::StartBattle(const StageData* stageData, const UnitRecords& allies) {
     AnalyticsManager::LogEvent(Require(stageData).strId + "_start");
-    MakeBattleWithScene(allies, stageData);
+    // A lobby's field started on its own becomes the lobby's battle, which the next battle ends; otherwise it would
+    // go on beside that one, on a scene that is unloaded under it.
+    if (stageData->battleType == BattleType::lobby)
+        MakeBattleWithScene(allies, stageData, [this](const BattlePtr& battle) { lobbyBattle = battle; });
+    else
+        MakeBattleWithScene(allies, stageData);
 }
 
 void BattleManager::MakeBattleWithScene(const UnitRecords& units, const StageData* stageData, BattleCallback onFinish) {

@@ -52,6 +52,12 @@ void Packet_User::AfterRead() const {
 void Packet_User::Unpack() {
     equipmentManager.Deserialize();
     asset.Migrate();
+    // Every screen that shows the team looks its heroes up in the tables, so a damaged name is refused here.
+    for (const Packet_TeamSlot& seat : userTeam) {
+        const UnitData* row = DM::Instance ? DM::Instance->unitData.Find(seat.unitStrId) : nullptr;
+        if (DM::Instance && (!row || row->unitType != UnitType::hero || !row->isOpen))
+            Fail("The team has a seat for \"{}\", which is no hero that a player can have", seat.unitStrId);
+    }
 }
 
 void Packet_UserFullData::AfterRead() {

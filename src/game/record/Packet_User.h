@@ -79,7 +79,7 @@ struct Packet_User {
     static Packet_User Parse(std::string_view json);
     std::string ToJsonText() const;
     void AfterRead() const;
-    /// Makes a record that has just been read ready for play. Throws when its equipment is damaged.
+    /// Makes a record that has just been read ready for play. Throws when its equipment or its team is damaged.
     void Unpack();
     Packet_User Clone() const { return Parse(ToJsonText()); }
     /// A summary for the developer panel.

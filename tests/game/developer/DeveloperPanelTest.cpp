@@ -168,6 +168,22 @@ TEST_F(DeveloperPanel, EveryStageStartsFromThePicker) {
     }
 }
 
+TEST_F(DeveloperPanel, TheLobbysFieldFromThePickerGivesWayToTheNextStage) {
+    const auto start = [&](const std::string& stage) {
+        Run("start_stage");
+        const Handle<DropDown> stages = DropDownNamed("code_obj_dropdown_stage");
+        stages->SetValue(static_cast<int>(std::ranges::find(stages->options, stage) - stages->options.begin()));
+        game->Tap("code_btn_ok");
+        game->Wait(1);
+    };
+    const std::string floor = DM::Instance->stageData.dataList.front().strId;
+    start("lobby_0001");
+    start(floor);
+    game->Wait(2);
+    ASSERT_EQ(BattleManager::Instance->battleList.size(), 1u);
+    EXPECT_EQ(BattleManager::Instance->battleList.front()->Stage().strId, floor);
+}
+
 TEST_F(DeveloperPanel, ATutorialsProgressIsSavedBeforeTheGameQuits) {
     Run("set_tuto_progress");
     const std::string tutorial = DropDownNamed("code_obj_select_tutorial")->options.at(2);

@@ -48,7 +48,9 @@ TEST_F(SaveTest, TheBlobWinsOverTheEquipmentObjectsUnlessItIsEmpty) {
 TEST_F(SaveTest, AnUnreadableRecordIsPutAsideBeforeTheDefaultTakesOver) {
     for (const char* text : {"{\"gold\":", "null", "", R"({"userUnitData":[null]})",
                              R"({"equipmentManager":{"equipmentManagerData":"?"}})",
-                             R"({"equipmentManager":{"equipmentManagerData":"AQAAAAEAAAD///9/"}})"}) {
+                             R"({"equipmentManager":{"equipmentManagerData":"AQAAAAEAAAD///9/"}})",
+                             R"({"userTeam":[{"unitStrId":"036_leo"},{"unitStrId":"036_lfo"}]})",
+                             R"({"userTeam":[{"unitStrId":"000_common"}]})"}) {
         StoredSettings::SetString("UserData_42", text);
         const ExpectedLog warning("Failed to load user data for 42: ");
         EXPECT_EQ(UserData::LoadUserData(42, {.gem = 7}).gem, 7) << text;

@@ -1,7 +1,6 @@
 #include "support/game/GameTest.h"
 
 #include "engine/core/Clock.h"
-#include "engine/scene/Scenes.h"
 
 namespace velmora {
 
@@ -13,8 +12,7 @@ void GameTest::Launch() {
 
 void GameTest::Restart() {
     Launch();
-    game->WaitFor("ui_main");
-    game->WaitUntil([] { return !Scenes::FindObject("title_obj") && !ScreenReader::IsOpen("ui_loading"); });
+    game->WaitForLobby();
 }
 
 } // namespace velmora
