@@ -53,10 +53,15 @@ double CrowdMilliseconds(int agentCount) {
     return run(Melee::kTimedSteps);
 }
 
-/// Whether a window can be opened over the lobby. Rows without a class have nothing to open, a unit's overlay comes
-/// with its unit, and the login's windows would begin the start-up again.
+/// The developer's panel and pickers, which the game that players run cannot open.
+constexpr std::string_view kDeveloperWindows[] = {"ui_popup_admin", "ui_hero_select", "ui_hero_select_input",
+                                                  "ui_admin_stage_select", "ui_admin_tutorial_select"};
+
+/// Whether a player can meet a window over the lobby. Rows without a class have nothing to open, a unit's overlay
+/// comes with its unit, and the login's windows would begin the start-up again.
 bool OpensInTheLobby(const UIWindowInfo& row) {
-    return Templates::IsRegistered(row.uiName) && row.uiType != UIType::Unit && !row.uiName.starts_with("ui_login");
+    return Templates::IsRegistered(row.uiName) && row.uiType != UIType::Unit && !row.uiName.starts_with("ui_login") &&
+           std::ranges::find(kDeveloperWindows, row.uiName) == std::end(kDeveloperWindows);
 }
 
 /// The slowest of the windows to open over the lobby: from the call until its first frame has laid it out and it
