@@ -12,6 +12,7 @@
 #include "game/services/CameraManager.h"
 #include "game/services/GameFlow.h"
 #include "game/services/SingleInstance.h"
+#include "game/ui/effects/CaptureAndBlurUI.h"
 #include "game/ui/ui_sub_top.h"
 #include "game/utility/StringExtensions.h"
 
@@ -327,6 +328,7 @@ void UIManager::OpenMainUI(bool top, bool left, bool right) {
             bar = Open<ui_sub_top>();
     };
     WithOneCanvasRefresh([&] { LoggingErrors(open); });
+    CaptureAndBlurUI::PrepareCapture();
 
     if (bar)
         bar->SetUIResourceInfoByUIName("ui_main");

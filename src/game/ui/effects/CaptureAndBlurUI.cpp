@@ -25,8 +25,14 @@ void CaptureAndBlurUI::OnUpdate() {
     blurImage->color.a = Clamp01(*playedTime_ / duration);
 }
 
-std::shared_ptr<Texture> CaptureAndBlurUI::GetCaptureImage() const {
-    return CameraManager::Instance->gameCamera->Capture(glm::max(Vec2i(Vec2(Screen::size) * resolutionScale), 1));
+void CaptureAndBlurUI::PrepareCapture() {
+    static bool prepared = false;
+    if (!std::exchange(prepared, true) && CameraManager::Instance && CameraManager::Instance->gameCamera)
+        Capture(kResolutionScale);
+}
+
+std::shared_ptr<Texture> CaptureAndBlurUI::Capture(float scale) {
+    return CameraManager::Instance->gameCamera->Capture(glm::max(Vec2i(Vec2(Screen::size) * scale), 1));
 }
 
 std::shared_ptr<Texture> CaptureAndBlurUI::Blur(std::shared_ptr<Texture> image, int radius, int iterations) {

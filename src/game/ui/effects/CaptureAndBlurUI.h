@@ -18,19 +18,25 @@ public:
     int radius = 2;
     int iterations = 2;
     /// The picture's size against the screen's.
-    float resolutionScale = 0.06f;
+    static constexpr float kResolutionScale = 0.06f;
+    float resolutionScale = kResolutionScale;
 
     ENGINE_FIELDS(blurImage, duration, radius, iterations, resolutionScale);
 
+    /// The first picture of the 3-D view at a size costs the graphics driver some frames' time; taking one as the
+    /// lobby first opens keeps that out of the first blurred window.
+    static void PrepareCapture();
     void StartCaptureAndBlur(bool isDark);
     void OnUpdate() override;
 
-    std::shared_ptr<Texture> GetCaptureImage() const;
+    std::shared_ptr<Texture> GetCaptureImage() const { return Capture(resolutionScale); }
     /// Box blurs across and then down, so many times. The result is opaque.
     static std::shared_ptr<Texture> Blur(std::shared_ptr<Texture> image, int radius, int iterations);
     static std::shared_ptr<Texture> OneDimensialBlur(const Texture& image, int radius, bool horizontal);
 
 private:
+    static std::shared_ptr<Texture> Capture(float scale);
+
     /// None until a capture starts the fade.
     std::optional<float> playedTime_;
 };
