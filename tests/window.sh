@@ -81,18 +81,22 @@ where code_upbtn_battle
 tap code_upbtn_battle
 wait-for ui_select_card
 where code_obj_skill_card_template#2/code_btn_character_card
+where code_btn_reroll
 tap code_obj_skill_card_template#2/code_btn_character_card
 play
 wait 2
 where ui_match_result/code_btn_close
 EOF
 )
-[ ${#places[@]} = 3 ] || fail "The driver could not find the floor's controls."
+[ ${#places[@]} = 4 ] || fail "The driver could not find the floor's controls."
 read -r battle_x battle_y <<<"${places[0]}"
 read -r card_x card_y <<<"${places[1]}"
-read -r close_x close_y <<<"${places[2]}"
+# Bonus cards are taken all at once, with a button where the reroll lies.
+read -r take_x take_y <<<"${places[2]}"
+read -r close_x close_y <<<"${places[3]}"
 
-# Steers in a circle around the middle with the button held, then taps where a card would be.
+# Steers in a circle around the middle with the button held, then taps where a card, or else the bonus cards'
+# button, would be.
 steer() {
   ! grep -qs '"stage_0007_defeat"' "$data/graduate/events.log" || fail "The floor was lost."
   local cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT * 2 / 3)) reach=$((WIDTH / 6))
@@ -103,6 +107,7 @@ steer() {
   done
   xdotool mouseup 1
   click "$card_x" "$card_y"
+  click "$take_x" "$take_y"
 }
 
 until_event "$data/graduate" stage_0007_start 60 click "$battle_x" "$battle_y"
