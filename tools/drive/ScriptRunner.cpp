@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <cstring>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,12 +13,7 @@
 namespace velmora {
 
 ScriptRunner::ScriptRunner(int input, std::string name, DriverOptions options, bool keepGoing)
-    : input_(input), name_(std::move(name)), options_(std::move(options)), keepGoing_(keepGoing) {
-    void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared == MAP_FAILED)
-        Fail("Could not share memory: {}", std::strerror(errno));
-    progress_ = {std::construct_at(static_cast<Progress*>(shared)), [](Progress* old) { munmap(old, sizeof *old); }};
-}
+    : input_(input), name_(std::move(name)), options_(std::move(options)), keepGoing_(keepGoing) {}
 
 int ScriptRunner::Run() {
     do {

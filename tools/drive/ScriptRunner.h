@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "drive/SharedMemory.h"
 
 namespace velmora {
 
@@ -34,8 +35,7 @@ private:
     std::string name_;
     DriverOptions options_;
     bool keepGoing_;
-    /// In memory that the processes share.
-    std::shared_ptr<Progress> progress_;
+    Shared<Progress> progress_;
     std::string line_;
     std::optional<std::string> loggedError_;
 };

@@ -5,7 +5,6 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -51,17 +50,6 @@ void Judge(int status, const Reason& reason) {
 }
 
 } // namespace
-
-void* MapShared(size_t bytes) {
-    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        Fail("Could not share memory: {}", std::strerror(errno));
-    return memory;
-}
-
-void UnmapShared(void* memory, size_t bytes) {
-    munmap(memory, bytes);
-}
 
 void Lives::Run(const std::function<void()>& work) {
     Shared<Reason> reason;

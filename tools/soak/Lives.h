@@ -1,28 +1,11 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "drive/SharedMemory.h"
 
 #include <chrono>
 
 namespace velmora {
-
-void* MapShared(size_t bytes);
-void UnmapShared(void* memory, size_t bytes);
-
-/// A few values that a game's process and the soak that started it both see, even after a kill.
-template <class T> class Shared {
-public:
-    Shared() : value_(static_cast<T*>(MapShared(sizeof(T)))) { std::construct_at(value_); }
-    ~Shared() { UnmapShared(value_, sizeof(T)); }
-    Shared(const Shared&) = delete;
-    Shared& operator=(const Shared&) = delete;
-
-    T* operator->() const { return value_; }
-    T& operator*() const { return *value_; }
-
-private:
-    T* value_;
-};
 
 /// Each game runs in a process of its own, as the player would start it, so that a kill or a crash ends only that
 /// one and the game's global managers start afresh. A life fails when its work throws, or when it crashes.
