@@ -99,7 +99,8 @@ void MeasureWholeGame() {
 }
 
 void MeasureSteps() {
-    Driver game({.tutorials = false});
+    // Seeded, so that each run fights the same battle and two builds can be compared.
+    Driver game({.seed = 1, .tutorials = false});
     Jobs::SetSingleThreaded(Stopwatch::countsProcessorTime);
     game.WaitForLobby();
     for (const int count : {100, 300, 1000}) {

@@ -62,9 +62,10 @@ void PathFindManager::RefreshPathFind() {
 
 void PathFindManager::FindPathAll() {
     movingUnits_.clear();
-    for (const UnitPtr& unit : battle_.unitManager->allUnitList)
-        if (battle_.autoMoveOn || unit->teamType != TeamType::enemy)
-            FindPath(*unit);
+    ForEachUnit(battle_.unitManager->allUnitList, [this](Unit& unit) {
+        if (battle_.autoMoveOn || unit.teamType != TeamType::enemy)
+            FindPath(unit);
+    });
 }
 
 void PathFindManager::FindPath(Unit& unit) {
@@ -78,11 +79,11 @@ void PathFindManager::FindPath(Unit& unit) {
 }
 
 void PathFindManager::Move() {
-    for (Unit* unit : movingUnits_)
-        unit->pathFindInfo.Move(unit->deltaTime);
-    for (Unit* unit : movingUnits_)
-        if (unit->pathFindInfo.needToMove)
-            unit->pathFindInfo.CheckMoveEnd();
+    ForEachUnit(movingUnits_, [](Unit& unit) { unit.pathFindInfo.Move(unit.deltaTime); });
+    ForEachUnit(movingUnits_, [](Unit& unit) {
+        if (unit.pathFindInfo.needToMove)
+            unit.pathFindInfo.CheckMoveEnd();
+    });
     std::erase_if(movingUnits_, [](const Unit* unit) { return !unit->pathFindInfo.needToMove; });
 
     easeOffUnits_.clear();

@@ -8,6 +8,8 @@
 #include "game/battle/unit/UnitStateInfo.h"
 #include "game/battle/unit/UnitStatus.h"
 
+#include "engine/core/Prefetch.h"
+
 #include <map>
 #include <span>
 
@@ -55,6 +57,13 @@ public:
     }
     /// The scene wrapper, when it has an overlay.
     SceneUnitInfo* Overlay() const { return sceneInfo && sceneInfo->ui ? sceneInfo.get() : nullptr; }
+    /// Asks for the parts that every pass over the units reads, once the unit itself is in the cache.
+    void PrefetchParts() const {
+        Prefetch(unitStatus.get());
+        Prefetch(sceneInfo.get());
+        for (const BattleSkill* skill : choosableSkills_)
+            __builtin_prefetch(skill);
+    }
     /// Whether a sphere of the unit's size, falling onto its place, would touch one of the colliders.
     bool StandsOn(std::span<const Handle<Collider>> colliders) const;
     float attackRangeForMove() const { return unitStatus->attackRange; }
@@ -286,6 +295,21 @@ private:
     std::optional<float> overrideHitLayerWeight_;
     std::vector<std::shared_ptr<BattleSkillNode>> battleSkillNodeList_;
 };
+
+/// Runs `pass` on each of `units` in order. A battle's units and their parts lie apart in memory, and a pass over
+/// hundreds of them would wait on each in turn; the walk asks for those a few places ahead meanwhile.
+template <class Units, class Pass> void ForEachUnit(const Units& units, Pass&& pass) {
+    constexpr size_t kUnitsAhead = 8;
+    constexpr size_t kPartsAhead = kUnitsAhead / 2;
+    const size_t count = std::size(units);
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kUnitsAhead < count)
+            Prefetch(&*units[i + kUnitsAhead]);
+        if (i + kPartsAhead < count)
+            units[i + kPartsAhead]->PrefetchParts();
+        pass(*units[i]);
+    }
+}
 
 /// Who a hit comes from: the skill's unit, or else the caster of the node. May be null.
 Unit* AttackerOf(const BattleSkill* skill, const BattleSkillNode* node);

@@ -101,17 +101,16 @@ bool UnitManager::ExistUsingSkillUnit() const {
 
 void UnitManager::SetDeltaTime(float baseDeltaTime, float baseUnscaledDeltaTime) {
     deltaTime_ = baseDeltaTime;
-    for (Unit* unit : allUnitArray)
-        unit->SetDeltaTime(baseDeltaTime, baseUnscaledDeltaTime);
+    ForEachUnit(allUnitArray, [&](Unit& unit) { unit.SetDeltaTime(baseDeltaTime, baseUnscaledDeltaTime); });
     for (const UnitPtr& unit : dyingUnits)
         unit->SetDeltaTime(baseDeltaTime, baseUnscaledDeltaTime);
 }
 
 void UnitManager::Update() {
-    for (Unit* unit : allUnitArray) {
-        unit->Update();
-        unit->UpdatePassiveDirecting();
-    }
+    ForEachUnit(allUnitArray, [](Unit& unit) {
+        unit.Update();
+        unit.UpdatePassiveDirecting();
+    });
     for (const UnitPtr& unit : dyingUnits)
         UpdateBothDirectings(*unit);
     spatialHashGrid.reset();
@@ -125,18 +124,15 @@ void UnitManager::UpdateBattleDirectingOnly() {
 }
 
 void UnitManager::UpdateUseSkillTargetAndUse() {
-    for (Unit* unit : allUnitArray)
-        unit->UpdateUseSkillTargetAndUse();
+    ForEachUnit(allUnitArray, [](Unit& unit) { unit.UpdateUseSkillTargetAndUse(); });
 }
 
 void UnitManager::UpdateTriggers() {
-    for (Unit* unit : allUnitArray)
-        unit->UpdateTriggers();
+    ForEachUnit(allUnitArray, [](Unit& unit) { unit.UpdateTriggers(); });
 }
 
 void UnitManager::UpdateEndSkill() {
-    for (Unit* unit : allUnitArray)
-        unit->UpdateReservedEndSkill();
+    ForEachUnit(allUnitArray, [](Unit& unit) { unit.UpdateReservedEndSkill(); });
     for (const UnitPtr& unit : dyingUnits)
         unit->UpdateReservedEndSkill();
 }
@@ -148,13 +144,11 @@ void UnitManager::UpdateInteraction() {
 }
 
 void UnitManager::UpdateAni() {
-    for (Unit* unit : allUnitArray)
-        unit->UpdateAnimation();
+    ForEachUnit(allUnitArray, [](Unit& unit) { unit.UpdateAnimation(); });
 }
 
 void UnitManager::InitUnitStateInfo() {
-    for (Unit* unit : allUnitArray)
-        unit->unitStateInfo.Reset();
+    ForEachUnit(allUnitArray, [](Unit& unit) { unit.unitStateInfo.Reset(); });
 }
 
 void UnitManager::RecalculateAllStatus() {
