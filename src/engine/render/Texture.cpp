@@ -38,6 +38,12 @@ Vec2i CheckedSize(Vec2i size) {
 Texture::Texture(int width, int height, PixelFormat format)
     : size_(CheckedSize({width, height})), format_(format), bytes_(size_t{1} * width * height * BytesPerPixel()) {}
 
+Texture::Texture(int width, int height, std::vector<uint8_t> pixels)
+    : size_(CheckedSize({width, height})), bytes_(std::move(pixels)) {
+    if (bytes_.size() != size_t{4} * width * height)
+        Fail("{} bytes do not fill {} by {} pixels", bytes_.size(), width, height);
+}
+
 void Texture::LoadFile(const std::filesystem::path& file) {
     size_ = CheckedSize(PngFile(file).Size());
     file_ = file;

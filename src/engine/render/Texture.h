@@ -20,6 +20,8 @@ public:
     Texture() = default;
     /// Every byte starts as 0.
     Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
+    /// Takes over tightly packed RGBA rows, the lowest first; throws unless they fill the picture exactly.
+    Texture(int width, int height, std::vector<uint8_t> pixels);
 
     void LoadFile(const std::filesystem::path& file);
     /// Throws when the file cannot be written.

@@ -85,9 +85,7 @@ std::shared_ptr<Texture> RenderTarget::ReadBack() const {
     std::vector<uint8_t> bytes(size_t{4} * size_.x * size_.y);
     Resume();
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-    const auto picture = std::make_shared<Texture>(size_.x, size_.y);
-    picture->SetRegion({}, size_, bytes);
-    return picture;
+    return std::make_shared<Texture>(size_.x, size_.y, std::move(bytes));
 }
 
 } // namespace engine
