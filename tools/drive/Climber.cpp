@@ -36,11 +36,6 @@ bool IsTutorialRunning() {
     return TutorialManager::Instance && TutorialManager::Instance->currentTutorialData;
 }
 
-std::string TopWindow() {
-    const Handle<ui_base> top = UIManager::Instance ? UIManager::Instance->GetLatestUI() : nullptr;
-    return top ? top->uiWindowInfo.uiName : "";
-}
-
 bool IsVisible(const std::string& control) {
     const auto found = ScreenReader::FindControl(control);
     return found && found->obstacle.empty();
@@ -112,7 +107,8 @@ void Climber::Settle() {
     double calmSince = Time::UnscaledNow();
     while (!System::QuitRequested()) {
         if (Time::UnscaledNow() > end)
-            Fail("the climb is stuck on {} at floor {}", TopWindow(), User().gameProgress.towerProgress + 1);
+            Fail("the climb is stuck on {} at floor {}", ScreenReader::TopWindow(),
+                 User().gameProgress.towerProgress + 1);
         NoteEndedBattles();
         if (!IsIdleInLobby()) {
             calmSince = Time::UnscaledNow();
@@ -127,11 +123,11 @@ void Climber::Settle() {
 }
 
 bool Climber::IsIdleInLobby() const {
-    return TopWindow() == "ui_main" && !IsTutorialRunning() && !UIManager::Latest<ui_battle_main>();
+    return ScreenReader::TopWindow() == "ui_main" && !IsTutorialRunning() && !UIManager::Latest<ui_battle_main>();
 }
 
 bool Climber::CloseLeftOver() {
-    const std::string top = TopWindow();
+    const std::string top = ScreenReader::TopWindow();
     if (top == "ui_stage_reward_popup" || top == "ui_confirm_reward") {
         game_.Wait(1);
         game_.TapAt(kOutsidePopup);

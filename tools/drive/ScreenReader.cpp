@@ -95,6 +95,11 @@ bool IsOpen(std::string_view window) {
     return std::ranges::count(Windows(), window) > 0;
 }
 
+std::string TopWindow() {
+    const Handle<ui_base> top = UIManager::Instance ? UIManager::Instance->GetLatestUI() : nullptr;
+    return top ? top->uiWindowInfo.uiName : "";
+}
+
 std::vector<std::string> Texts() {
     std::vector<std::string> texts;
     for (const Handle<Graphic>& graphic : Interface::ShownGraphics())

@@ -17,6 +17,8 @@ struct Control {
 /// The open windows, each followed by its sub windows: the main stack from the oldest, then the modal one.
 std::vector<std::string> Windows();
 bool IsOpen(std::string_view window);
+/// The name of the window that the player faces, as the game counts it; empty before the first opens.
+std::string TopWindow();
 /// The visible texts as they read, in the order they are drawn.
 std::vector<std::string> Texts();
 /// Whether one of them contains this.

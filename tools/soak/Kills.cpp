@@ -26,13 +26,9 @@ struct SavedGold {
     int killedInSave = 0;
 };
 
-std::string RecordKey() {
-    return "UserData_" + std::to_string(UserData::MyUserData->user.userSid);
-}
-
 /// A whole record loaded, holding what had been saved before, and nothing was set aside as damaged.
 void CheckWholeRecord(const fs::path& folder, const SavedGold& saved) {
-    if (StoredSettings::Has(RecordKey() + "_unreadable"))
+    if (StoredSettings::Has(UserData::UnreadableRecordKey(UserData::MyUserData->user.userSid)))
         Fail("the record could not be read after a kill");
     for (const fs::directory_entry& file : fs::directory_iterator(folder))
         if (file.path().filename().string().find("damaged") != std::string::npos)

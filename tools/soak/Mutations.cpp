@@ -79,13 +79,14 @@ struct Outcomes {
 std::string DamageRecords(Driver& game, LoggedErrors& errors, Rng& rng, int count) {
     const Packet_User fallback = UserData::MyUserData->user;
     const std::string original = fallback.ToJsonText();
-    const std::string key = "UserData_" + std::to_string(fallback.userSid);
+    const std::string key = UserData::RecordKey(fallback.userSid);
+    const std::string unreadable = UserData::UnreadableRecordKey(fallback.userSid);
     int keptAside = 0;
     for (int i = 0; i < count; ++i) {
         StoredSettings::SetString(key, Mutate(original, rng));
-        StoredSettings::Delete(key + "_unreadable");
+        StoredSettings::Delete(unreadable);
         UserData::SetMyData(UserData::LoadUserData(fallback.userSid, fallback));
-        keptAside += StoredSettings::Has(key + "_unreadable");
+        keptAside += StoredSettings::Has(unreadable);
         for (int action = 0; action < 3; ++action)
             ActAtRandom(game, rng);
         ReturnToLobby(game);

@@ -151,10 +151,8 @@ void OpenStage(Driver& game, int index) {
 } // namespace
 
 bool IsAtLobby() {
-    const Handle<ui_base> latest = UIManager::Instance ? UIManager::Instance->GetLatestUI() : nullptr;
     const BattleManager* battles = BattleManager::Instance.Get();
-    return latest && latest->uiWindowInfo.uiName == "ui_main" && UIManager::Instance->modalPopupList.empty() &&
-           battles &&
+    return ScreenReader::TopWindow() == "ui_main" && UIManager::Instance->modalPopupList.empty() && battles &&
            std::ranges::all_of(battles->battleList, [&](const auto& battle) { return battle == battles->lobbyBattle; });
 }
 

@@ -11,13 +11,9 @@
 
 namespace velmora {
 
-namespace {
-
-std::string RecordKey(int64_t userSid) {
+std::string UserData::RecordKey(int64_t userSid) {
     return Format("UserData_{0}", userSid);
 }
-
-} // namespace
 
 void UserData::SetMyData(Packet_User user) {
     // A window may still be reading the record that it replaces, so holders are retired and never freed.
@@ -38,7 +34,7 @@ Packet_User UserData::LoadUserData(int64_t userSid, Packet_User defaultUserData)
         return user;
     } catch (const std::exception& error) {
         // The next save overwrites the entry, which is the player's only copy.
-        StoredSettings::SetString(key + "_unreadable", text);
+        StoredSettings::SetString(UnreadableRecordKey(userSid), text);
         StoredSettings::Flush();
         Log::Warning("Failed to load user data for {}: {}", userSid, error.what());
         return defaultUserData;

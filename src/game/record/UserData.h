@@ -20,6 +20,9 @@ public:
     /// The stored record of the account. Without one, or with one that cannot be read, `defaultUserData`; the
     /// unreadable text is first put aside under a key of its own.
     static Packet_User LoadUserData(int64_t userSid, Packet_User defaultUserData);
+    /// The stored settings that hold an account's record, and the text of one that could not be read.
+    static std::string RecordKey(int64_t userSid);
+    static std::string UnreadableRecordKey(int64_t userSid) { return RecordKey(userSid) + "_unreadable"; }
     static void InitWithOfflineConfigData();
     static void ResetDataForTest();
     void ResetData();
