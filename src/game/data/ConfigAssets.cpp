@@ -12,14 +12,6 @@ namespace velmora {
 
 namespace {
 
-template <class Asset> Asset LoadConfigAsset() {
-    const std::string name = Asset::FileName();
-    if (const std::optional<std::string> text = Resources::ReadBytes(name, ".json"))
-        return FromJson<Asset>(*text, {.source = name, .strict = true});
-    Log::Warning("No instance of {} found, using default values", name);
-    return {};
-}
-
 template <class Type> void IndexCurves(std::map<Type, Curve>& index, const std::vector<TypedCurve<Type>>& curves) {
     for (const auto& [type, curve] : curves)
         if (!index.emplace(type, curve).second)
@@ -34,8 +26,16 @@ const Curve& OrLinear(const Curve* curve) {
 } // namespace
 
 template <class T> T& ScriptableSingleton<T>::Instance() {
-    static T instance = LoadConfigAsset<T>();
+    static T instance = Load();
     return instance;
+}
+
+template <class T> T ScriptableSingleton<T>::Load() {
+    const std::string name = T::FileName();
+    if (const std::optional<std::string> text = Resources::ReadBytes(name, ".json"))
+        return FromJson<T>(*text, {.source = name, .strict = true});
+    Log::Warning("No instance of {} found, using default values", name);
+    return {};
 }
 
 template struct ScriptableSingleton<AnimationConfigData>;

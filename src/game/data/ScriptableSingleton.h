@@ -8,6 +8,8 @@ namespace velmora {
 /// for the whole run; changes stay in memory. A missing asset gives the defaults, with a warning.
 template <class T> struct ScriptableSingleton {
     static T& Instance();
+    /// Reads the asset again, leaving the instance as it is.
+    static T Load();
     static std::string FileName() { return TypeName(typeid(T)); }
 };
 

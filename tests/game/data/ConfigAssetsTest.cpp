@@ -10,7 +10,7 @@ using ConfigAssetsTest = EngineTest;
 TEST_F(ConfigAssetsTest, AMissingAssetGivesDefaults) {
     Resources::SetRoot(dataFolder.Path());
     const ExpectedLog warning("No instance of GameConfigData found, using default values");
-    EXPECT_EQ(GameConfigData::Instance().energyAddMinutes, 20);
+    EXPECT_EQ(GameConfigData::Load().energyAddMinutes, 20);
 }
 
 TEST_F(ConfigAssetsTest, TheFirstCurveOfATypeWins) {

@@ -29,7 +29,11 @@ protected:
         OnlineTest::SetUp();
         logSink_ = Log::AddSink([this](LogLevel, std::string_view line) { log.append(line); });
     }
-    void TearDown() override { Log::RemoveSink(logSink_); }
+    void TearDown() override {
+        Log::RemoveSink(logSink_);
+        // A test may log in to another server; the next one starts where the game would.
+        VelmoraManager::authServerType = kAuthServerAtStart;
+    }
 
     void Pick(const std::string& provider) {
         game->WaitFor(kPicker);
@@ -55,6 +59,7 @@ protected:
     std::string log;
 
 private:
+    static inline const ServerServiceType kAuthServerAtStart = VelmoraManager::authServerType;
     int logSink_ = 0;
 };
 

@@ -14,6 +14,8 @@ TablesTest::TablesTest() {
     BattleConfigData::Instance().Init();
     ColorData::Instance().Init();
     FontConfigData::Instance().Init();
+    // A game run earlier in the process leaves its tables behind, as a game that starts again does.
+    DM::Destroy();
     DM::Create(tables_);
     UserData::InitWithOfflineConfigData();
 }
