@@ -72,7 +72,7 @@ void Driver::StoreFirstRecord(const std::string& json) {
         Fail("The record must be a JSON object");
     if (StoredSettings::GetString("UserAccount", "-1") == "-1")
         StoredSettings::SetString("UserAccount", "1");
-    const std::string key = "UserData_" + StoredSettings::GetString("UserAccount");
+    const std::string key = UserData::RecordKey(Require(TryParse<int64_t>(StoredSettings::GetString("UserAccount"))));
     if (StoredSettings::Has(key))
         return;
 

@@ -46,7 +46,7 @@ TEST_F(NetRequestTest, ABadReplyFailsAndLeavesTheRecordAlone) {
     Clock::Replace([now = Clock::UtcTicks()] { return now; });
     game->RunFrames();
     UserData::MyUserData->SaveUserData();
-    const std::string key = "UserData_" + std::to_string(User().userSid);
+    const std::string key = UserData::RecordKey(User().userSid);
     const std::string stored = StoredSettings::GetString(key);
     const Handle<UserData> holder = UserData::MyUserData;
 
