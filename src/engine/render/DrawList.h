@@ -18,7 +18,10 @@ struct DrawVertex {
     Vec2 uv;
     Color32 color;
     /// For a texture of one channel, which holds signed distances: the value at which the shape ends.
+    /// `kPlain` marks a quad of plain colour in a batch that has a texture.
     float edge = 0;
+
+    static constexpr float kPlain = -1;
 };
 
 /// A rectangle in screen pixels, from the bottom left.
@@ -50,6 +53,7 @@ struct DrawState {
 };
 
 /// Blended quads and renderers, drawn in the order they were added. Filling one needs no graphics device.
+/// Quads of plain colour join the batch of a texture beside them, so that bars and text in turn cost one draw.
 class DrawList {
 public:
     struct Batch {

@@ -1,10 +1,13 @@
 #include "engine/core/Files.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcess.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/RawImage.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -80,6 +83,35 @@ TEST_F(DrawingTest, AModelInsideACanvasIsDrawnInItsOrder) {
     EXPECT_THAT(above(60), LooksLike(kPureRed));
     EXPECT_THAT(above(150), LooksLike(kPureGreen));
     EXPECT_THAT(above(250), LooksLike(kPureBlue));
+}
+
+TEST_F(DrawingTest, PlainBoxesRideInTheBatchOfAPictureOrTextAndKeepTheirColour) {
+    const ObjectHandle canvas = Spawn(R"({"components": {"Canvas": {}}, "children": [
+        {"components": {"Rectangle": {"anchorMin": 0.5, "anchorMax": 0.5, "size": [300, 300]}, "Image": {"color": "#00ff00"}}},
+        {"components": {"Rectangle": {"anchorMin": 0.5, "anchorMax": 0.5, "size": [300, 300]},
+            "Text": {"text": "I", "fontSize": 240, "color": "#ff0000"}}},
+        {"components": {"Rectangle": {"anchorMin": 0.5, "anchorMax": 0.5, "position": [0, -120], "size": [40, 40]},
+            "Image": {"color": "#ffffff"}}},
+        {"components": {"Rectangle": {"anchorMin": 0.5, "anchorMax": 0.5, "position": [100, 100], "size": [20, 20]},
+            "RawImage": {}}},
+        {"components": {"Rectangle": {"anchorMin": 0.5, "anchorMax": 0.5, "position": [-100, 0], "size": [40, 40]},
+            "Image": {"color": "#ffffff"}}}]})");
+    // Clear pixels: a plain box that took them for its own would not show.
+    canvas->Child(3)->GetComponent<RawImage>()->texture = std::make_shared<Texture>(2, 2);
+    engine.RunFrames();
+    const std::vector<PlacedList> lists = Interface::Paint();
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(lists.front().list->Batches().size(), 2);
+
+    const std::shared_ptr<Texture> picture = Graphics::Screenshot();
+    const auto at = [&](int right, int up) {
+        return picture->GetPixel(Screen::Width() / 2 + right, Screen::Height() / 2 + up);
+    };
+    EXPECT_THAT(at(0, 0), LooksLike(kPureRed));
+    EXPECT_THAT(at(100, 0), LooksLike(kPureGreen));
+    EXPECT_THAT(at(0, -120), LooksLike(kWhite));
+    EXPECT_THAT(at(-100, 0), LooksLike(kWhite));
+    EXPECT_THAT(at(0, -200), LooksLike(kPureBlue));
 }
 
 using TextureTest = EngineTest;

@@ -40,12 +40,17 @@ out vec4 result;
 
 void main() {
     result = vColor;
+    // A quad of plain colour in the batch is marked by a negative edge. Both are sampled, since derivatives
+    // need every pixel to take the same path.
+    bool plain = vUvEdge.z < 0.0;
 #ifdef PICTURE
-    result *= texture(picture, vUvEdge.xy, -0.4);
+    vec4 picked = texture(picture, vUvEdge.xy, -0.4);
+    result *= plain ? vec4(1.0) : picked;
 #endif
 #ifdef DISTANCE
     float value = texture(picture, vUvEdge.xy).r;
-    result *= clamp((value - vUvEdge.z) / max(length(vec2(dFdx(value), dFdy(value))), 1e-3) + 0.5, 0.0, 1.0);
+    float cover = clamp((value - vUvEdge.z) / max(length(vec2(dFdx(value), dFdy(value))), 1e-3) + 0.5, 0.0, 1.0);
+    result *= plain ? 1.0 : cover;
 #endif
 #ifdef GREY
     result.rgb = vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11)));
