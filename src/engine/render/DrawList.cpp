@@ -11,7 +11,9 @@ bool IsPlain(const DrawState& state) {
 
 /// Whether one batch can draw both: the same but for a texture that only one of them has.
 bool CanShare(const DrawState& a, const DrawState& b) {
-    return a.material == b.material && a.clip == b.clip && a.hole == b.hole && IsPlain(a) != IsPlain(b);
+    DrawState withTexture = a;
+    withTexture.texture = b.texture;
+    return withTexture == b && IsPlain(a) != IsPlain(b);
 }
 
 void MarkPlain(std::span<DrawVertex> vertices) {
@@ -32,7 +34,7 @@ void DrawList::AddQuads(const DrawState& state, std::span<const DrawVertex> corn
     const size_t first = vertices_.size();
     vertices_.insert(vertices_.end(), corners.begin(), corners.begin() + quads * 4);
     Batch* last = batches_.empty() || batches_.back().renderer ? nullptr : &batches_.back();
-    if (last && last->state != state && CanShare(last->state, state)) {
+    if (last && CanShare(last->state, state)) {
         // The plain side is marked, and the batch draws with the other's texture.
         if (IsPlain(state)) {
             MarkPlain(std::span(vertices_).subspan(first));
