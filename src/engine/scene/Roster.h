@@ -10,7 +10,11 @@ namespace engine {
 template <class T> class Roster {
 public:
     static void Join(T* member) { members_.push_back(member); }
-    static void Leave(T* member) { std::erase(members_, member); }
+    /// Short-lived members (a hit's sparks) leave soon after they join, so the search starts from the end.
+    static void Leave(T* member) {
+        if (const auto found = std::ranges::find(members_.rbegin(), members_.rend(), member); found != members_.rend())
+            members_.erase(std::next(found).base());
+    }
     static const std::vector<T*>& Members() { return members_; }
 
 private:
