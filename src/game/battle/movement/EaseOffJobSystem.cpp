@@ -8,8 +8,10 @@
 namespace velmora {
 namespace {
 
-/// Below this many units a batch, waking another thread costs more than it saves.
-constexpr size_t kEaseOffBatch = 256;
+/// Below this many units, waking other threads costs more than it saves.
+constexpr size_t kSerialBelow = 256;
+/// Above it, small batches keep every woken thread busy until the dense middle of the crowd is done.
+constexpr size_t kEaseOffBatch = 64;
 constexpr float kSlowestSpeed = 0.01f;
 /// Units whose squared distance is less stand on the same spot.
 constexpr float kSameSpot = 0.01f;
@@ -85,7 +87,8 @@ void EaseOffJobSystem::Run(std::span<Unit* const> units, std::span<Unit* const> 
 void EaseOffJobSystem::Resolve() {
     SortIntoCells();
     offsets.resize(bodies.size());
-    Jobs::ParallelFor(members_.size(), kEaseOffBatch, [this](size_t begin, size_t end) {
+    const size_t count = members_.size();
+    Jobs::ParallelFor(count, count < kSerialBelow ? count : kEaseOffBatch, [this](size_t begin, size_t end) {
         for (const Member& member : std::span(members_).subspan(begin, end - begin))
             offsets[member.body] = Execute(member.body);
     });
