@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 bool IsPlain(const DrawState& state) {
-    return !state.texture && !(state.material && state.material->texture);
+    return !state.DrawnTexture();
 }
 
 /// Whether one batch can draw both: the same but for a texture that only one of them has.
@@ -22,6 +22,10 @@ void MarkPlain(std::span<DrawVertex> vertices) {
 }
 
 } // namespace
+
+const Texture* DrawState::DrawnTexture() const {
+    return texture ? texture : material ? material->texture.get() : nullptr;
+}
 
 void DrawList::AddQuad(const DrawState& state, const std::array<DrawVertex, 4>& corners) {
     AddQuads(state, corners);

@@ -49,6 +49,9 @@ struct DrawState {
     std::optional<ScreenRect> clip;
     std::optional<DrawHole> hole;
 
+    /// The texture that is drawn: its own, or else its material's; null for plain colour.
+    const Texture* DrawnTexture() const;
+
     bool operator==(const DrawState&) const = default;
 };
 

@@ -91,7 +91,7 @@ void QuadPainter::Load(const DrawList& list) {
 void QuadPainter::Draw(const DrawList::Batch& batch, const View& view, bool testDepth) {
     static const Material kPlain;
     const Material& material = batch.state.material ? *batch.state.material : kPlain;
-    const Texture* texture = batch.state.texture ? batch.state.texture : material.texture.get();
+    const Texture* texture = batch.state.DrawnTexture();
     unsigned features = material.greyScale * kQuadGrey | batch.state.hole.has_value() * kQuadHole;
     if (texture) {
         features |= texture->Format() == PixelFormat::Single ? kQuadDistance : kQuadPicture;
