@@ -46,10 +46,10 @@ local dealt = ui.animate(0.3, [
 ], false);
 
 // While the cards are shown, the button that hides them covers the one that brings them back. Neither spends
-// anything, so both are blue.
+// anything, so both are blue. They stand clear of the guide's balloon, which a tutorial puts at the bottom.
 local peek(name, label) =
   ui.button(name, [ui.row([ui.symbol('eye', 68), ui.text(label, 'small', 'white') + ui.size('fit')], 10) + ui.center()], 'blue')
-  + ui.bottom(0, 260, 380, 120);
+  + ui.bottom(0, 340, 380, 120);
 
 ui.window([
   peek('code_btn_showui', 'ui.select_card.show'),
@@ -62,15 +62,15 @@ ui.window([
     ui.group('code_obj_scroll', [
       ui.row([ui.group('code_obj_skill_card_template', [ui.group('code_obj_card', [card]) + dealt]) + ui.size(340, 740)], 12, padding=[18, 0])
       + ui.center() + ui.pivot(0.5, 0.5),
-    ]) + ui.touchable + ui.center(0, 40, 'fill', 820) + ui.component('ScrollView', { content: 'row', horizontal: true, vertical: false }),
+    ]) + ui.touchable + ui.center(0, 70, 'fill', 820) + ui.component('ScrollView', { content: 'row', horizontal: true, vertical: false }),
     p.onCanvas('code_obj_particle', [
       p.burst('sparkle', ['#fff2b0', '#ffffff', '#ffd84a'], 26, speed=14, size=0.7, lifetime=0.8) { shape: 'Sphere' },
     ]) { position: [0, 560, 0] },
     ui.button('code_btn_reroll', [
       ui.row([ui.symbol('dice', 84), ui.text('ui.select_card.reroll', 'body', 'white') + ui.size('fit')], 12) + ui.center(),
-    ]) + ui.center(0, -470, 500),
-    ui.button('code_btn_get', 'ui.select_card.get') + ui.center(0, -470, 500),
-    ui.iconButton('code_btn_reroll_admin', 'refresh', 'purple') + ui.right(40, -470),
+    ]) + ui.center(0, -410, 500),
+    ui.button('code_btn_get', 'ui.select_card.get') + ui.center(0, -410, 500),
+    ui.iconButton('code_btn_reroll_admin', 'refresh', 'purple') + ui.right(40, -410),
     peek('code_btn_hideui', 'ui.select_card.hide'),
   ]),
 ]) + ui.component('ui_select_card', { showInterval: 0.04 })
