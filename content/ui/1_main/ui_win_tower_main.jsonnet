@@ -21,7 +21,8 @@ local floor(i) =
     shadow('code_obj_ch_fake_shadow', 150) + ui.center(-130 * side, 30),
     model('code_obj_boss', 110 * side, 15 * side, 46),
     ui.group('code_obj_current_stage_control', [model('code_obj_ch_parent_01', -130 * side, -20 * side, 82)]),
-    ui.group('code_obj_current_pointer', [ui.glyph('down', 72, 'gold') + ui.center() + ui.bob(12, 0.9)]) + ui.center(-130 * side, 282, 72, 72),
+    // Over the cat but a little away from the post, which the label of the floor above reaches across.
+    ui.group('code_obj_current_pointer', [ui.glyph('down', 72, 'gold') + ui.center() + ui.bob(12, 0.9)]) + ui.center(-90 * side, 282, 72, 72),
     ui.hotspot('code_btn_stage', [
       ui.image('tag', 'badge', 'cream') + ui.fill(30, 20, 0, 20),
       ui.icon('code_img_stage', '', 116) + ui.left(),
