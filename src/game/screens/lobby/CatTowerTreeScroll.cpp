@@ -60,8 +60,7 @@ void CatTowerTreeScroll::ScrollToCurrentStage(int stageIndex) {
     const auto [row, floor] = std::div(stageIndex, ui_win_tower_main::kFloorsPerRow);
     const float height =
         heightOf(kTowerGround) + heightOf(kTowerFloors) * static_cast<float>(row) + kTowerFloorOffsets.at(floor);
-    const float viewHeight = Owner().GetComponent<Rectangle>()->Size().y;
-    fastPoolScroll_->ScrollToCenter(0, height, -kTowerViewBottom - viewHeight / 2);
+    fastPoolScroll_->ScrollEdgeTo(0, height + kTowerViewBottom);
     Refresh();
 }
 

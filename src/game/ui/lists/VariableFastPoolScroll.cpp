@@ -68,8 +68,15 @@ void VariableFastPoolScroll::ScrollTo(float x, float y) const {
 
 void VariableFastPoolScroll::ScrollToCenter(float x, float y, float extra) const {
     const Vec2 view = ViewSize();
-    const float edge = axis_ == kVertical ? y - view.y / 2 - extra : x + view.x / 2 + extra;
-    ScrollAlong(ShareOf(edge, (content_->Size() - view)[axis_]), {x, y});
+    if (axis_ == kVertical)
+        ScrollEdgeTo(x, y - view.y / 2 - extra);
+    else
+        ScrollEdgeTo(x + view.x / 2 + extra, y);
+}
+
+void VariableFastPoolScroll::ScrollEdgeTo(float x, float y) const {
+    const Vec2 edge(x, y);
+    ScrollAlong(ShareOf(edge[axis_], (content_->Size() - ViewSize())[axis_]), edge);
 }
 
 void VariableFastPoolScroll::ScrollAlong(float share, Vec2 point) const {

@@ -45,6 +45,8 @@ public:
     void ScrollTo(float x, float y) const;
     /// Brings the height `y - extra` to the middle of the view.
     void ScrollToCenter(float x, float y, float extra) const;
+    /// Brings the view's bottom edge to the height `y` (its left edge to `x`, from left to right).
+    void ScrollEdgeTo(float x, float y) const;
 
     Range GetTopIndex() const override;
     ObjectHandle GetFirstChild() const;
