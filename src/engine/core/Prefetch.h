@@ -13,4 +13,9 @@ template <class T> void Prefetch(const T* object) {
         __builtin_prefetch(bytes + offset);
 }
 
+/// Asks for the cache line of each field, when a walk reads only a few of an object's lines.
+void AskFor(const auto&... fields) {
+    (__builtin_prefetch(&fields), ...);
+}
+
 } // namespace engine

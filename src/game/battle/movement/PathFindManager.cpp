@@ -79,8 +79,8 @@ void PathFindManager::FindPath(Unit& unit) {
 }
 
 void PathFindManager::Move() {
-    ForEachUnit(movingUnits_, [](Unit& unit) { unit.pathFindInfo.Move(unit.deltaTime); });
-    ForEachUnit(movingUnits_, [](Unit& unit) {
+    ForEachUnit<Unit::PathReads>(movingUnits_, [](Unit& unit) { unit.pathFindInfo.Move(unit.deltaTime); });
+    ForEachUnit<Unit::PathReads>(movingUnits_, [](Unit& unit) {
         if (unit.pathFindInfo.needToMove)
             unit.pathFindInfo.CheckMoveEnd();
     });

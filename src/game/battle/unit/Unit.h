@@ -57,13 +57,51 @@ public:
     }
     /// The scene wrapper, when it has an overlay.
     SceneUnitInfo* Overlay() const { return sceneInfo && sceneInfo->ui ? sceneInfo.get() : nullptr; }
-    /// Asks for the parts that every pass over the units reads, once the unit itself is in the cache.
-    void PrefetchParts() const {
-        Prefetch(unitStatus.get());
-        Prefetch(sceneInfo.get());
-        for (const BattleSkill* skill : choosableSkills_)
-            __builtin_prefetch(skill);
-    }
+    /// What a pass over the units reads of each, for ForEachUnit to ask for ahead: `Own` asks for lines of the
+    /// unit itself and `Parts`, once those are in, for what they point to. A light pass that asked for the whole
+    /// unit would spend its time on lines it never reads.
+    struct AllReads {
+        static void Own(const Unit& unit) { Prefetch(&unit); }
+        static void Parts(const Unit& unit) {
+            Prefetch(unit.unitStatus.get());
+            Prefetch(unit.sceneInfo.get());
+            for (const BattleSkill* skill : unit.choosableSkills_)
+                __builtin_prefetch(skill);
+        }
+    };
+    struct CrowdControlReads {
+        static void Own(const Unit& unit) { Prefetch(&unit.unitStateInfo); }
+        static void Parts(const Unit&) {}
+    };
+    struct DeltaTimeReads {
+        static void Own(const Unit& unit) { AskFor(unit.usingSkill, unit.deltaTime, unit.buff, unit.cacheClearTime_); }
+        static void Parts(const Unit& unit) {
+            if (!unit.buff.empty())
+                __builtin_prefetch(unit.buff.data());
+        }
+    };
+    struct EndSkillReads {
+        static void Own(const Unit& unit) {
+            AskFor(unit.usingSkill, unit.usingPassiveDirecting, unit.reservedToEndSkill);
+        }
+        static void Parts(const Unit&) {}
+    };
+    struct AnimationReads {
+        static void Own(const Unit& unit) {
+            AskFor(unit.unitStateInfo, unit.pathFindInfo.needToMove, unit.battleSkillNodeList_);
+        }
+        static void Parts(const Unit&) {}
+    };
+    struct PathReads {
+        static void Own(const Unit& unit) {
+            AskFor(unit.deltaTime, unit.sceneInfo);
+            Prefetch(&unit.pathFindInfo);
+        }
+        static void Parts(const Unit& unit) {
+            if (unit.sceneInfo)
+                __builtin_prefetch(&unit.sceneInfo->obj);
+        }
+    };
     /// Whether a sphere of the unit's size, falling onto its place, would touch one of the colliders.
     bool StandsOn(std::span<const Handle<Collider>> colliders) const;
     float attackRangeForMove() const { return unitStatus->attackRange; }
@@ -297,16 +335,16 @@ private:
 };
 
 /// Runs `pass` on each of `units` in order. A battle's units and their parts lie apart in memory, and a pass over
-/// hundreds of them would wait on each in turn; the walk asks for those a few places ahead meanwhile.
-template <class Units, class Pass> void ForEachUnit(const Units& units, Pass&& pass) {
+/// hundreds of them would wait on each in turn; the walk asks for what `Reads` names a few places ahead meanwhile.
+template <class Reads = Unit::AllReads, class Units, class Pass> void ForEachUnit(const Units& units, Pass&& pass) {
     constexpr size_t kUnitsAhead = 8;
     constexpr size_t kPartsAhead = kUnitsAhead / 2;
     const size_t count = std::size(units);
     for (size_t i = 0; i < count; ++i) {
         if (i + kUnitsAhead < count)
-            Prefetch(&*units[i + kUnitsAhead]);
+            Reads::Own(*units[i + kUnitsAhead]);
         if (i + kPartsAhead < count)
-            units[i + kPartsAhead]->PrefetchParts();
+            Reads::Parts(*units[i + kPartsAhead]);
         pass(*units[i]);
     }
 }

@@ -101,7 +101,8 @@ bool UnitManager::ExistUsingSkillUnit() const {
 
 void UnitManager::SetDeltaTime(float baseDeltaTime, float baseUnscaledDeltaTime) {
     deltaTime_ = baseDeltaTime;
-    ForEachUnit(allUnitArray, [&](Unit& unit) { unit.SetDeltaTime(baseDeltaTime, baseUnscaledDeltaTime); });
+    ForEachUnit<Unit::DeltaTimeReads>(allUnitArray,
+                                      [&](Unit& unit) { unit.SetDeltaTime(baseDeltaTime, baseUnscaledDeltaTime); });
     for (const UnitPtr& unit : dyingUnits)
         unit->SetDeltaTime(baseDeltaTime, baseUnscaledDeltaTime);
 }
@@ -132,7 +133,7 @@ void UnitManager::UpdateTriggers() {
 }
 
 void UnitManager::UpdateEndSkill() {
-    ForEachUnit(allUnitArray, [](Unit& unit) { unit.UpdateReservedEndSkill(); });
+    ForEachUnit<Unit::EndSkillReads>(allUnitArray, [](Unit& unit) { unit.UpdateReservedEndSkill(); });
     for (const UnitPtr& unit : dyingUnits)
         unit->UpdateReservedEndSkill();
 }
@@ -144,11 +145,11 @@ void UnitManager::UpdateInteraction() {
 }
 
 void UnitManager::UpdateAni() {
-    ForEachUnit(allUnitArray, [](Unit& unit) { unit.UpdateAnimation(); });
+    ForEachUnit<Unit::AnimationReads>(allUnitArray, [](Unit& unit) { unit.UpdateAnimation(); });
 }
 
 void UnitManager::InitUnitStateInfo() {
-    ForEachUnit(allUnitArray, [](Unit& unit) { unit.unitStateInfo.Reset(); });
+    ForEachUnit<Unit::CrowdControlReads>(allUnitArray, [](Unit& unit) { unit.unitStateInfo.Reset(); });
 }
 
 void UnitManager::RecalculateAllStatus() {
