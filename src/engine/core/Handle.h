@@ -67,6 +67,9 @@ public:
     /// True when the handle was given a target, even one that has gone since.
     bool WasSet() const { return slot_ != 0; }
 
+    /// Asks for the memory that Get() reads first, for a walk that comes to it soon.
+    void PrefetchSlot() const { __builtin_prefetch(&detail::handleSlots[slot_]); }
+
     /// The target or null. Never keep the pointer across a frame.
     T* Get() const { return static_cast<T*>(Target()); }
     T& operator*() const { return *operator->(); }

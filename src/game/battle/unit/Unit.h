@@ -68,6 +68,8 @@ public:
             for (const BattleSkill* skill : unit.choosableSkills_)
                 __builtin_prefetch(skill);
         }
+        /// The body as well, which lies behind the scene wrapper and a handle's slot.
+        static constexpr bool kBodyToo = true;
     };
     struct CrowdControlReads {
         static void Own(const Unit& unit) { Prefetch(&unit.unitStateInfo); }
@@ -339,12 +341,21 @@ private:
 template <class Reads = Unit::AllReads, class Units, class Pass> void ForEachUnit(const Units& units, Pass&& pass) {
     constexpr size_t kUnitsAhead = 8;
     constexpr size_t kPartsAhead = kUnitsAhead / 2;
+    constexpr size_t kSlotAhead = kPartsAhead - 1;
+    constexpr size_t kBodyAhead = kSlotAhead - 1;
     const size_t count = std::size(units);
     for (size_t i = 0; i < count; ++i) {
         if (i + kUnitsAhead < count)
             Reads::Own(*units[i + kUnitsAhead]);
         if (i + kPartsAhead < count)
             Reads::Parts(*units[i + kPartsAhead]);
+        // Each step of the way to the body is asked for once the step before it has come in.
+        if constexpr (requires { requires Reads::kBodyToo; }) {
+            if (i + kSlotAhead < count && units[i + kSlotAhead]->sceneInfo)
+                units[i + kSlotAhead]->sceneInfo->obj.PrefetchSlot();
+            if (i + kBodyAhead < count)
+                Prefetch(units[i + kBodyAhead]->Body());
+        }
         pass(*units[i]);
     }
 }
