@@ -82,6 +82,15 @@ public:
                 __builtin_prefetch(unit.buff.data());
         }
     };
+    struct TriggerReads {
+        static void Own(const Unit& unit) { AskFor(unit.usingSkill, unit.usingPassiveDirecting, unit.deltaTime); }
+        static void Parts(const Unit& unit) {
+            for (const SkillPtr* skill : {&unit.usingSkill, &unit.usingDirecting, &unit.usingPassiveDirecting})
+                __builtin_prefetch(skill->get());
+            if (!unit.usedSkill.empty())
+                __builtin_prefetch(unit.usedSkill.data());
+        }
+    };
     struct EndSkillReads {
         static void Own(const Unit& unit) {
             AskFor(unit.usingSkill, unit.usingPassiveDirecting, unit.reservedToEndSkill);

@@ -129,7 +129,7 @@ void UnitManager::UpdateUseSkillTargetAndUse() {
 }
 
 void UnitManager::UpdateTriggers() {
-    ForEachUnit(allUnitArray, [](Unit& unit) { unit.UpdateTriggers(); });
+    ForEachUnit<Unit::TriggerReads>(allUnitArray, [](Unit& unit) { unit.UpdateTriggers(); });
 }
 
 void UnitManager::UpdateEndSkill() {
