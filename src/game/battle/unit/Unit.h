@@ -72,18 +72,22 @@ public:
         static constexpr bool kBodyToo = true;
     };
     struct CrowdControlReads {
-        static void Own(const Unit& unit) { Prefetch(&unit.unitStateInfo); }
+        static void Own(const Unit& unit) { AskFor(unit.unitStateInfo); }
         static void Parts(const Unit&) {}
     };
     struct DeltaTimeReads {
-        static void Own(const Unit& unit) { AskFor(unit.usingSkill, unit.deltaTime, unit.buff, unit.cacheClearTime_); }
+        static void Own(const Unit& unit) {
+            AskFor(unit.battle, unit.usingSkill, unit.deltaTime, unit.buff, unit.isBuffLocked, unit.cacheClearTime_);
+        }
         static void Parts(const Unit& unit) {
             if (!unit.buff.empty())
                 __builtin_prefetch(unit.buff.data());
         }
     };
     struct TriggerReads {
-        static void Own(const Unit& unit) { AskFor(unit.usingSkill, unit.usingPassiveDirecting, unit.deltaTime); }
+        static void Own(const Unit& unit) {
+            AskFor(unit.usingSkill, unit.usingDirecting, unit.usingPassiveDirecting, unit.usedSkill, unit.deltaTime);
+        }
         static void Parts(const Unit& unit) {
             for (const SkillPtr* skill : {&unit.usingSkill, &unit.usingDirecting, &unit.usingPassiveDirecting})
                 __builtin_prefetch(skill->get());
