@@ -31,7 +31,7 @@ Unit::Unit(const BattleUnitInfo& info, Battle& owner, int id, TeamType team, Han
            std::shared_ptr<Packet_Unit> record, ObjectHandle obj, bool withUI)
     : UnitBase(owner, std::move(record)), teamType(team), instanceId(id), isBoss(info.isBoss), isUseUI(withUI),
       dieWithParent(diesWithParent), parentUnitBase(parent), battleUnitInfo(info), pathFindInfo(*this) {
-    sceneInfo = std::make_shared<SceneUnitInfo>(obj, *this);
+    SetScene(obj);
     unitStatus = std::make_unique<UnitStatus>(*this);
     battleSkill = unitStatus->MakeSkillList(&owner);
     SortSkills();

@@ -49,7 +49,9 @@ public:
     /// False for the kinds that hits cannot kill.
     bool CanDie() const;
     /// The scene object, or null when the unit has lost it.
-    SceneObject* Body() const { return sceneInfo ? sceneInfo->obj.Get() : nullptr; }
+    SceneObject* Body() const { return body_.Get(); }
+    /// Asks for the first step of the way to the body, ahead of a Body().
+    void PrefetchBodySlot() const { body_.PrefetchSlot(); }
     /// Where the body is, or last was.
     Vec3 Postion() const {
         const SceneObject* body = Body();
@@ -109,13 +111,10 @@ public:
     };
     struct PathReads {
         static void Own(const Unit& unit) {
-            AskFor(unit.deltaTime, unit.sceneInfo);
+            AskFor(unit.deltaTime, unit.body_);
             Prefetch(&unit.pathFindInfo);
         }
-        static void Parts(const Unit& unit) {
-            if (unit.sceneInfo)
-                __builtin_prefetch(&unit.sceneInfo->obj);
-        }
+        static void Parts(const Unit& unit) { unit.PrefetchBodySlot(); }
     };
     /// Whether a sphere of the unit's size, falling onto its place, would touch one of the colliders.
     bool StandsOn(std::span<const Handle<Collider>> colliders) const;
@@ -324,6 +323,10 @@ private:
     const ActionList& UnlockedBuffs() const;
     bool ResistsRepeatedCC(const ActionNode& action) const;
     void OnActionApplied(ActionNode& action);
+    /// Wraps `body` as the unit's scene object.
+    void SetScene(ObjectHandle body);
+    /// Lets go of the wrapper and its object, handing the wrapper to the caller.
+    std::shared_ptr<SceneUnitInfo> TakeScene();
 
     Vec3 lastDeadPos_;
     float remainRenewTime_ = 0;
@@ -364,8 +367,8 @@ template <class Reads = Unit::AllReads, class Units, class Pass> void ForEachUni
             Reads::Parts(*units[i + kPartsAhead]);
         // Each step of the way to the body is asked for once the step before it has come in.
         if constexpr (requires { requires Reads::kBodyToo; }) {
-            if (i + kSlotAhead < count && units[i + kSlotAhead]->sceneInfo)
-                units[i + kSlotAhead]->sceneInfo->obj.PrefetchSlot();
+            if (i + kSlotAhead < count)
+                units[i + kSlotAhead]->PrefetchBodySlot();
             if (i + kBodyAhead < count)
                 Prefetch(units[i + kBodyAhead]->Body());
         }

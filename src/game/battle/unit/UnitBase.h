@@ -19,6 +19,12 @@ public:
     /// Null once a monster is dead, and for every unit after the battle.
     std::shared_ptr<SceneUnitInfo> sceneInfo;
 
+protected:
+    /// The wrapper's object, kept beside the wrapper as well: a search over a crowd reads where each unit is,
+    /// and going through the wrapper would wait once more on every one. Set and cleared with the wrapper.
+    ObjectHandle body_;
+
+public:
     /// The normal attack comes first.
     std::vector<SkillPtr> battleSkill;
     /// The copy that runs the present use.

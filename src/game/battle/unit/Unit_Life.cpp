@@ -98,7 +98,7 @@ void Unit::DestroyObject() {
         return;
     HideObjectByKill();
     lastDeadPos_ = Postion();
-    const std::shared_ptr<SceneUnitInfo> scene = std::exchange(sceneInfo, nullptr);
+    const std::shared_ptr<SceneUnitInfo> scene = TakeScene();
     scene->Destroy();
     ResourceManager::Instance->ReturnUnitObj(battle->Type(), unitData->strId, scene->obj);
 }
@@ -108,10 +108,20 @@ void Unit::Vanish() {
     if (!IsOver(battle))
         battle->skillNodeManager->UnitIsDead(*this);
     lastDeadPos_ = Postion();
-    if (const std::shared_ptr<SceneUnitInfo> scene = std::exchange(sceneInfo, nullptr)) {
+    if (const std::shared_ptr<SceneUnitInfo> scene = TakeScene()) {
         scene->Destroy();
         Destroy(scene->obj);
     }
+}
+
+void Unit::SetScene(ObjectHandle body) {
+    sceneInfo = std::make_shared<SceneUnitInfo>(body, *this);
+    body_ = body;
+}
+
+std::shared_ptr<SceneUnitInfo> Unit::TakeScene() {
+    body_ = {};
+    return std::exchange(sceneInfo, nullptr);
 }
 
 void Unit::ReleaseLinks() {
@@ -130,7 +140,7 @@ void Unit::Resurrection(float hpPercent) {
     if (!sceneInfo) {
         const ObjectHandle body =
             ResourceManager::Instance->CreateUnitObject(battle->Type(), instanceId, unitData->strId);
-        sceneInfo = std::make_shared<SceneUnitInfo>(body, *this);
+        SetScene(body);
         body->SetPosition(lastDeadPos_);
         if (isUseUI)
             sceneInfo->SetUI();
