@@ -355,7 +355,8 @@ private:
 /// Runs `pass` on each of `units` in order. A battle's units and their parts lie apart in memory, and a pass over
 /// hundreds of them would wait on each in turn; the walk asks for what `Reads` names a few places ahead meanwhile.
 template <class Reads = Unit::AllReads, class Units, class Pass> void ForEachUnit(const Units& units, Pass&& pass) {
-    constexpr size_t kUnitsAhead = 8;
+    // Far enough ahead for a crowd of a thousand, whose state comes from the third level of cache.
+    constexpr size_t kUnitsAhead = 16;
     constexpr size_t kPartsAhead = kUnitsAhead / 2;
     constexpr size_t kSlotAhead = kPartsAhead - 1;
     constexpr size_t kBodyAhead = kSlotAhead - 1;
