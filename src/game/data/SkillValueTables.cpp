@@ -121,6 +121,9 @@ SkillValueData UnitSkillValueContainer::GetValueData(std::string_view unitStrId,
         const UnitPrivateSkillType type = group->privateSkillValue->type;
         if (type == UnitPrivateSkillType::newBattleAction || type == UnitPrivateSkillType::newValueByCode)
             return {nullptr, group};
+        // Passive rows are filed apart at load, so one here means the tables were built wrongly.
+        if (type == UnitPrivateSkillType::passive)
+            Fail("Passive type couldn't be here.");
     }
     const ValueBySkill& bySkill = EntryOrEmpty(skillValueByUnitId, unitStrId);
     const RowList<UnitSkillValue>& levels = EntryOrEmpty(EntryOrEmpty(bySkill, skillStrId), battleActionType);
