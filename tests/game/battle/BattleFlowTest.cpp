@@ -86,6 +86,14 @@ TEST_F(BattleFlowTest, TheLogHasItsFixedLayout) {
                                 "\x0f"s;
     EXPECT_EQ(AsText(VLUtility::DeCompress(ByteView(*log.Serialize()))), header + records);
     EXPECT_ANY_THROW(BL::Deserialize(VLUtility::Compress(AsBytes(header + records.substr(0, 20)))));
+
+    // Far more than one piece of the stored records.
+    for (int i = 0; i < 20'000; ++i)
+        log.OnDead(Hero());
+    const BL::BLFile file = BL::Deserialize(ByteView(*log.Serialize()));
+    ASSERT_THAT(file.dataList, SizeIs(20'002));
+    EXPECT_EQ(file.dataList[1].type, BL::BLType::dying);
+    EXPECT_EQ(std::ranges::count(file.dataList, BL::BLType::dead, &BL::BLData::type), 20'000);
 }
 
 TEST_F(BattleFlowTest, ItIsLostOnlyOnceTheRevivalIsSpent) {

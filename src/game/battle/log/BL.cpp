@@ -15,6 +15,10 @@ namespace velmora {
 namespace {
 
 constexpr uint8_t kRecordEndMark = 15;
+/// A long battle's records go into pieces of about this many bytes, so that the log never copies itself whole
+/// as it grows. Hardly any record is longer than the slack.
+constexpr size_t kPieceBytes = 64 * 1024;
+constexpr size_t kPieceSlack = 256;
 
 /// LogWriter and LogReader offer the same operations, so that each layout below is stated once.
 class LogWriter {
@@ -22,8 +26,8 @@ public:
     explicit LogWriter(std::string& bytes) : bytes_(bytes) {}
 
     template <class Stored, class T> void As(const T& value) {
-        for (const char byte : std::bit_cast<std::array<char, sizeof(Stored)>>(static_cast<Stored>(value)))
-            bytes_.push_back(byte);
+        const auto bytes = std::bit_cast<std::array<char, sizeof(Stored)>>(static_cast<Stored>(value));
+        bytes_.append(bytes.data(), bytes.size());
     }
     void Half(float value) { As<uint16_t>(VLUtility::FloatToHalf(value)); }
     template <class T> void Count(const std::vector<T>& list) { As<uint16_t>(list.size()); }
@@ -164,7 +168,9 @@ void BL::Append(BLData record) {
     if (!battle_ || battle_->Type() == BattleType::lobby)
         return;
     record.time = battle_->battleStateManager->playTime;
-    LogWriter writer(records_);
+    if (records_.empty() || records_.back().size() + kPieceSlack > records_.back().capacity())
+        records_.emplace_back().reserve(kPieceBytes);
+    LogWriter writer(records_.back());
     TransferRecord(writer, record);
     writer.As<uint8_t>(kRecordEndMark);
     ++recordCount_;
@@ -222,7 +228,9 @@ std::optional<Bytes> BL::Serialize() const {
         LogWriter writer(bytes);
         TransferHeader(writer, header);
         writer.As<int32_t>(recordCount_);
-        return VLUtility::Compress(AsBytes(bytes += records_));
+        for (const std::string& piece : records_)
+            bytes += piece;
+        return VLUtility::Compress(AsBytes(bytes));
     } catch (const std::exception&) {
         Log::Error("failed to enc BL.");
         return std::nullopt;

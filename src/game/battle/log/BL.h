@@ -83,7 +83,8 @@ private:
     void Append(BLData record);
 
     Battle* battle_ = nullptr;
-    std::string records_;
+    /// The stored records, in pieces.
+    std::vector<std::string> records_;
     int32_t recordCount_ = 0;
 };
 
