@@ -1,6 +1,7 @@
 #include "engine/core/Jobs.h"
 
 #include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_arena.h>
 
 namespace engine {
 namespace {
@@ -14,6 +15,14 @@ void Jobs::ParallelFor(size_t count, size_t batchSize, const std::function<void(
         return work(0, count);
     tbb::parallel_for(tbb::blocked_range<size_t>(0, count, std::max<size_t>(batchSize, 1)),
                       [&](const tbb::blocked_range<size_t>& range) { work(range.begin(), range.end()); });
+}
+
+void Jobs::WakeUp() {
+    if (jobsOnOneThread)
+        return;
+    // A task each is what gets every sleeping thread out of bed.
+    for (int i = 1; i < tbb::this_task_arena::max_concurrency(); ++i)
+        tbb::this_task_arena::enqueue([] {});
 }
 
 void Jobs::SetSingleThreaded(bool singleThreaded) {

@@ -10,6 +10,9 @@ class Jobs {
 public:
     /// Calls `work(begin, end)` for ranges that cover [0, count), each about `batchSize` long or more.
     static void ParallelFor(size_t count, size_t batchSize, const std::function<void(size_t, size_t)>& work);
+    /// Gets the threads that sleep going, for a ParallelFor that follows soon and would otherwise begin
+    /// on its own while they wake.
+    static void WakeUp();
     /// On one thread the ranges run in order, so a seeded run repeats exactly.
     static void SetSingleThreaded(bool singleThreaded);
 };

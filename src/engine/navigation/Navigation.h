@@ -11,7 +11,8 @@ namespace engine {
 using AreaMask = uint32_t;
 inline constexpr AreaMask kAllAreas = ~AreaMask{0};
 
-/// Where units can walk, over all running NavMesh components. No query allocates. Main thread only.
+/// Where units can walk, over all running NavMesh components. No query allocates. Main thread only, but for
+/// Sample: it only reads, so jobs may call it side by side while no mesh comes or goes.
 class Navigation {
 public:
     /// The index of an area listed in the resource "NavAreas"; -1 for an unknown name.

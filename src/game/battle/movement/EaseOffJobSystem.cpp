@@ -11,7 +11,7 @@ namespace {
 /// Below this many units, waking other threads costs more than it saves.
 constexpr size_t kSerialBelow = 256;
 /// Above it, small batches keep every woken thread busy until the dense middle of the crowd is done.
-constexpr size_t kEaseOffBatch = 64;
+constexpr size_t kEaseOffBatch = 32;
 constexpr float kSlowestSpeed = 0.01f;
 /// Units whose squared distance is less stand on the same spot.
 constexpr float kSameSpot = 0.01f;
@@ -61,36 +61,43 @@ Vec2 PushFrom(const EaseOffJobSystem::Body& self, const EaseOffJobSystem::Body& 
     return away * ((gap - distance) * share / distance);
 }
 
+Vec3 StepOnGround(const EaseOffJobSystem::Body& body, Vec3 offset) {
+    const std::optional<Vec3> ground = Navigation::Sample(body.position + offset, kGroundReach, body.ground);
+    return ground && *ground != body.position ? (*ground - body.position) * 0.5f : kZero;
+}
+
 } // namespace
 
 void EaseOffJobSystem::Run(std::span<Unit* const> units, std::span<Unit* const> moveUnits) {
+    // They wake while the units are copied and sorted.
+    if (units.size() >= kSerialBelow)
+        Jobs::WakeUp();
     bodies.clear();
     auto nextMoving = moveUnits.begin();
     for (const Unit* unit : units) {
         const bool isMoving = nextMoving != moveUnits.end() && *nextMoving == unit;
         nextMoving += isMoving;
         bodies.push_back({unit->Postion(), unit->unitStatus->sizeRadius, unit->unitStatus->moveSpeed,
-                          unit->unitData->id, unit->teamType, unit->unitData->unitSizeType, isMoving});
+                          unit->unitData->id, unit->teamType, unit->unitData->unitSizeType, isMoving,
+                          // One that has lost its body has no ground to go back to, and stays.
+                          unit->Body() ? static_cast<AreaMask>(unit->pathFindInfo.navMeshLayer) : 0});
     }
     Resolve();
-
-    // Going only half the way keeps a dense crowd from shaking.
-    for (size_t i = 0; i < units.size(); ++i) {
-        const Vec3 start = bodies[i].position;
-        const std::optional<Vec3> ground =
-            Navigation::Sample(start + offsets[i], kGroundReach, units[i]->pathFindInfo.navMeshLayer);
-        if (SceneObject* body = units[i]->Body(); body && ground && *ground != start)
-            body->SetPosition(start + (*ground - start) * 0.5f);
-    }
+    for (size_t i = 0; i < units.size(); ++i)
+        if (steps[i] != kZero)
+            units[i]->Body()->SetPosition(bodies[i].position + steps[i]);
 }
 
 void EaseOffJobSystem::Resolve() {
     SortIntoCells();
     offsets.resize(bodies.size());
+    steps.resize(bodies.size());
     const size_t count = members_.size();
     Jobs::ParallelFor(count, count < kSerialBelow ? count : kEaseOffBatch, [this](size_t begin, size_t end) {
-        for (const Member& member : std::span(members_).subspan(begin, end - begin))
+        for (const Member& member : std::span(members_).subspan(begin, end - begin)) {
             offsets[member.body] = Execute(member.body);
+            steps[member.body] = StepOnGround(bodies[member.body], offsets[member.body]);
+        }
     });
 }
 

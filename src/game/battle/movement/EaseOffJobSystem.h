@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/CellMap.h"
+#include "engine/navigation/Navigation.h"
 #include "game/battle/BattleFwd.h"
 
 #include <span>
@@ -23,16 +24,22 @@ public:
         UnitSizeType size = UnitSizeType::S;
         /// The others push, but are not pushed.
         bool isMoving = false;
+        /// Where it may stand; with none, it stays.
+        AreaMask ground = 0;
     };
 
     /// `moveUnits` are those of `units` that give way, in the same order.
     void Run(std::span<Unit* const> units, std::span<Unit* const> moveUnits);
-    /// Fills `offsets` from `bodies`.
+    /// Fills `offsets` and `steps` from `bodies`.
     void Resolve();
 
     /// By unit, as they stood when the last run began.
     std::vector<Body> bodies;
+    /// By unit, how far the others push it.
     std::vector<Vec3> offsets;
+    /// By unit, how far it goes: back onto its ground, and only half the way, which keeps a dense crowd from
+    /// shaking. Zero for one that stays.
+    std::vector<Vec3> steps;
 
 private:
     /// What the search for neighbours reads of a body.

@@ -179,7 +179,7 @@ void UnitManager::EaseOffUnitCollision(std::span<Unit* const> easeOffUnits, bool
         if (!easeOff_.bodies[i].isMoving)
             continue;
         Unit& unit = *allUnitArray[i];
-        const float moved = SqrLength(unit.Postion() - easeOff_.bodies[i].position);
+        const float moved = SqrLength(easeOff_.steps[i]);
         if (moved > kJump * kJump)
             unit.pathFindInfo.RefreshMoveTarget();
         else if (moved > kSmallestLoggedMove * kSmallestLoggedMove)
