@@ -140,13 +140,18 @@ int16_t LoggedId(const Unit* unit) {
 }
 
 BL::BLData RecordOf(BL::BLType type, const Unit& unit, const Unit* target = nullptr, int skillIndex = 0) {
-    const Vec3 position = unit.Postion();
     return {.type = type,
             .unitIndex = LoggedId(&unit),
             .targetUnit = LoggedId(target),
-            .skillIndex = static_cast<uint8_t>(skillIndex),
-            .posX = position.x,
-            .posZ = position.z};
+            .skillIndex = static_cast<uint8_t>(skillIndex)};
+}
+
+/// Only the kinds that say where a unit stands or goes store a place, and only they spend a look-up on it.
+BL::BLData PlacedRecordOf(BL::BLType type, const Unit& unit, Vec3 position, const Unit* target = nullptr) {
+    BL::BLData record = RecordOf(type, unit, target);
+    record.posX = position.x;
+    record.posZ = position.z;
+    return record;
 }
 
 } // namespace
@@ -203,12 +208,12 @@ void BL::OnDead(const Unit& unit) {
     Append(RecordOf(BLType::dead, unit));
 }
 
-void BL::OnPositionChange(const Unit& unit) {
-    Append(RecordOf(BLType::positionChange, unit));
+void BL::OnPositionChange(const Unit& unit, Vec3 position) {
+    Append(PlacedRecordOf(BLType::positionChange, unit, position));
 }
 
 void BL::OnPathChange(const Unit& unit, std::vector<Vec3> path, const Unit* targetUnit) {
-    BLData record = RecordOf(BLType::pathChange, unit, targetUnit);
+    BLData record = PlacedRecordOf(BLType::pathChange, unit, unit.Postion(), targetUnit);
     record.path = std::move(path);
     Append(std::move(record));
 }

@@ -68,7 +68,8 @@ public:
                          float changedValue, float value);
     void OnDying(const Unit& unit);
     void OnDead(const Unit& unit);
-    void OnPositionChange(const Unit& unit);
+    /// `position` is where the unit has been pushed to.
+    void OnPositionChange(const Unit& unit, Vec3 position);
     void OnPathChange(const Unit& unit, std::vector<Vec3> path, const Unit* targetUnit);
     void OnBattleEnd();
 

@@ -183,7 +183,7 @@ void UnitManager::EaseOffUnitCollision(std::span<Unit* const> easeOffUnits, bool
         if (moved > kJump * kJump)
             unit.pathFindInfo.RefreshMoveTarget();
         else if (moved > kSmallestLoggedMove * kSmallestLoggedMove)
-            battle_.bl->OnPositionChange(unit);
+            battle_.bl->OnPositionChange(unit, easeOff_.bodies[i].position + easeOff_.steps[i]);
     }
 }
 
