@@ -47,7 +47,6 @@ FramePainter::~FramePainter() {
 }
 
 void FramePainter::Paint() {
-    const std::vector<PlacedList> lists = Graphics::collectLists ? Graphics::collectLists() : std::vector<PlacedList>();
     std::vector<Camera*> cameras = Roster<Camera>::Members();
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
 
@@ -55,13 +54,23 @@ void FramePainter::Paint() {
     frame_.Begin(Screen::size);
     if (cameras.empty() || cameras.front()->clear != CameraClear::Background)
         frame_.Clear(kBlack);
+    // The windows are gathered once the first scene is sent, while a software rasteriser fills its pixels.
+    std::optional<std::vector<PlacedList>> lists;
+    const auto gatherLists = [&lists] {
+        if (!lists)
+            lists = Graphics::collectLists ? Graphics::collectLists() : std::vector<PlacedList>();
+    };
     for (const Camera* camera : cameras) {
-        PaintScene(*camera);
-        for (const PlacedList& placed : lists)
+        const bool drawn = DrawScene(*camera);
+        gatherLists();
+        if (drawn)
+            LayScene(*camera);
+        for (const PlacedList& placed : *lists)
             if (BelongsTo(placed, *camera))
                 PaintList(*placed.list, View::Of(*camera, frame_.Size()));
     }
-    for (const PlacedList& placed : lists)
+    gatherLists();
+    for (const PlacedList& placed : *lists)
         if (placed.space == PlacedList::Space::Overlay)
             PaintList(*placed.list, View::Overlay(frame_.Size()));
 }
@@ -78,21 +87,25 @@ std::shared_ptr<Texture> FramePainter::Capture(const Camera& camera, Vec2i size)
     return picture.ReadBack();
 }
 
-void FramePainter::PaintScene(const Camera& camera) {
+bool FramePainter::DrawScene(const Camera& camera) {
     const bool covers = camera.clear == CameraClear::Background;
     const View view = SunlitView(camera, Vec2(frame_.Size()) * Clamp(Graphics::renderScale, 0.1f, 1.f));
     if (!scenes_.Gather(view, camera.cullingMask)) {
         if (covers)
             frame_.Clear(camera.Background());
-        return;
+        return false;
     }
     scene_.Begin(view.size, SceneKind());
     scene_.Clear(covers ? camera.Background() : kClear);
     scenes_.DrawGathered(view);
+    return true;
+}
 
+void FramePainter::LayScene(const Camera& camera) {
+    const bool covers = camera.clear == CameraClear::Background;
     const PostProcess* post = camera.Owner().FindComponent<PostProcess>();
     const bool processed = post && post->IsRunning();
-    if (covers && !processed && view.size == frame_.Size())
+    if (covers && !processed && scene_.Size() == frame_.Size())
         return scene_.CopyTo(frame_);
     scene_.CopyTo(scenePicture_);
     if (processed)

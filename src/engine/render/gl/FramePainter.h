@@ -24,7 +24,10 @@ public:
 private:
     using Batches = std::span<const DrawList::Batch>;
 
-    void PaintScene(const Camera& camera);
+    /// Sends what the camera sees to scene_; false when it sees nothing.
+    bool DrawScene(const Camera& camera);
+    /// Lays the drawn scene over the frame.
+    void LayScene(const Camera& camera);
     void PaintList(const DrawList& list, const View& view);
     /// Returns how many of the batches it took.
     size_t PaintModels(Batches batches, const View& view);
