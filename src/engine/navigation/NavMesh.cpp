@@ -16,8 +16,9 @@ constexpr int kMostCorners = 64;
 /// How far off the ground the end of a path may lie.
 constexpr float kPathEndReach = 10;
 
+/// A filter of its own each time: jobs sample the ground side by side, each with its unit's areas.
 dtQueryFilter FilterFor(AreaMask areas) {
-    static dtQueryFilter filter;
+    dtQueryFilter filter;
     filter.setIncludeFlags(static_cast<uint16_t>(areas));
     return filter;
 }
