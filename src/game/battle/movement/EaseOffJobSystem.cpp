@@ -62,6 +62,9 @@ Vec2 PushFrom(const EaseOffJobSystem::Body& self, const EaseOffJobSystem::Body& 
 }
 
 Vec3 StepOnGround(const EaseOffJobSystem::Body& body, Vec3 offset) {
+    // Run moves only those with a step, so one without a body must get none.
+    if (body.ground == 0)
+        return kZero;
     const std::optional<Vec3> ground = Navigation::Sample(body.position + offset, kGroundReach, body.ground);
     return ground && *ground != body.position ? (*ground - body.position) * 0.5f : kZero;
 }
