@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 
 constexpr int kPageSize = 2048;
+/// How far, in ems, a smoothed edge may reach past its outline: half a pixel of text as small as eight pixels an em.
+constexpr float kFringe = 0.06f;
 
 struct AtlasState {
     std::vector<std::unique_ptr<Texture>> pages;
@@ -50,6 +52,15 @@ const GlyphAtlas::Picture& GlyphAtlas::PictureOf(const Glyph& glyph) {
     if (isNew)
         entry->second = Pack(Font::ShapeOf(glyph));
     return entry->second;
+}
+
+GlyphAtlas::Picture GlyphAtlas::Picture::Around(float growth) const {
+    // Every field is padded by its whole spread, which most layers never reach: leaving it out saves drawing it.
+    const float inset = std::max(float{GlyphShape::kSpread} / GlyphShape::kPixelsPerEm - growth - kFringe, 0.f);
+    const Area inner = area.Grown(Vec2(-inset));
+    const Vec2 from = (inner.min - area.min) / area.Size();
+    const Vec2 to = (inner.max - area.min) / area.Size();
+    return {texture, inner, {uv.At(from), uv.At(to)}};
 }
 
 float GlyphAtlas::EdgeAt(float growth) {

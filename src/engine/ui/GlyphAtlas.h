@@ -17,6 +17,9 @@ public:
         /// From the pen, in ems.
         Area area;
         Area uv;
+
+        /// The part that shows the glyph grown by this many ems; the field around it is clear.
+        Picture Around(float growth) const;
     };
 
     static const Picture& PictureOf(const Glyph& glyph);

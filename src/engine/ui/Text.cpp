@@ -120,16 +120,17 @@ void Text::PaintLayer(Painter& painter, const Area& area, float growth, float dr
     for (const TextLayout::Line& line : layout_.lines) {
         const Vec2 origin = Origin(line, area);
         for (size_t i = line.begin; i < line.end; ++i) {
-            const GlyphAtlas::Picture& picture = GlyphAtlas::PictureOf(*layout_.cells[i].glyph);
-            if (!picture.texture)
+            const GlyphAtlas::Picture& whole = GlyphAtlas::PictureOf(*layout_.cells[i].glyph);
+            if (!whole.texture)
                 continue;
             const StyledCharacter& character = parsed_.characters[i];
+            const float weight = growth + (character.bold ? kBoldWeight : 0);
+            const GlyphAtlas::Picture picture = whole.Around(weight);
             const float size = character.size * layout_.scale;
             const Vec2 pen = origin + Vec2(layout_.cells[i].x, 0) + Vec2(Tracking() / 2, -drop) * size;
             painter.Use(picture.texture);
             painter.Box({pen + picture.area.min * size, pen + picture.area.max * size}, picture.uv,
-                        Faded(ink ? ink : character.color),
-                        GlyphAtlas::EdgeAt(growth + (character.bold ? kBoldWeight : 0)));
+                        Faded(ink ? ink : character.color), GlyphAtlas::EdgeAt(weight));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 #include "InterfaceTest.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -71,6 +72,28 @@ TEST_F(TextTest, CharactersThatTheFontLacksComeFromAnother) {
     EXPECT_EQ(font.GlyphFor(U'가').face, font.GlyphFor(U'A').face);
     EXPECT_NE(font.GlyphFor(U'猫').face, font.GlyphFor(U'A').face);
     EXPECT_FALSE(Font::ShapeOf(font.GlyphFor(U'猫')).field.pixels.empty());
+}
+
+TEST_F(TextTest, AGlyphCutToAnOutlineLeavesOutOnlyClearField) {
+    Font& font = Font::Named(text->font);
+    for (const char32_t character : {U'W', U'g', U'.', U'가'}) {
+        const Glyph& glyph = font.GlyphFor(character);
+        const GreyBitmap field = Font::ShapeOf(glyph).field;
+        const GlyphAtlas::Picture& whole = GlyphAtlas::PictureOf(glyph);
+        for (const float growth : {0.f, 0.1f, 0.3f}) {
+            const Area kept = whole.Around(growth).area;
+            int inked = 0;
+            for (int y = 0; y < field.height; ++y)
+                for (int x = 0; x < field.width; ++x) {
+                    // The field's rows run from the top.
+                    const Vec2 at = whole.area.At({(x + 0.5f) / field.width, 1 - (y + 0.5f) / field.height});
+                    const bool ink = field.pixels[y * field.width + x] >= GlyphAtlas::EdgeAt(growth) * 255;
+                    inked += ink;
+                    EXPECT_TRUE(!ink || kept.Contains(at)) << int(character) << " grown " << growth;
+                }
+            EXPECT_GT(inked, 0);
+        }
+    }
 }
 
 } // namespace engine
