@@ -1,5 +1,6 @@
 #include "BattleTest.h"
 
+#include "engine/core/Jobs.h"
 #include "engine/ui/Rectangle.h"
 #include "game/battle/movement/BattlePhysics.h"
 #include "game/battle/movement/PathFindManager.h"
@@ -8,6 +9,7 @@
 #include "game/battle/movement/VirtualJoystick.h"
 #include "game/data/BattleConfigData.h"
 #include "game/data/Defines.h"
+#include "game/utility/VLRandom.h"
 
 namespace velmora {
 namespace {
@@ -179,6 +181,33 @@ TEST(EaseOff, PushesByOverlapKindSizeAndSpeed) {
     onOneSpot.Resolve();
     EXPECT_FLOAT_EQ(std::abs(onOneSpot.offsets[0].x), std::sqrt(0.125f));
     EXPECT_FLOAT_EQ(std::abs(onOneSpot.offsets[0].z), std::sqrt(0.125f));
+}
+
+TEST(EaseOff, UnitsOnOneSpotPartAlikeOnAnyNumberOfThreads) {
+    // A crowd big enough for the jobs to share, three apart so that only the pairs on one spot push each other.
+    constexpr int kColumns = 64;
+    constexpr int kUnits = 4096;
+    EaseOffJobSystem easeOff;
+    for (int i = 0; i < kUnits; ++i) {
+        const int spot = i % 8 == 7 ? i - 1 : i;
+        easeOff.bodies.push_back({.position = {3.f * (spot % kColumns), 0, 3.f * (spot / kColumns)},
+                                  .radius = 1,
+                                  .moveSpeed = 1,
+                                  .isMoving = true});
+    }
+    const auto resolve = [&](bool oneThread) {
+        Jobs::SetSingleThreaded(oneThread);
+        Jobs::WakeUp();
+        VLRandom::SetSeed(7);
+        easeOff.Resolve();
+        Jobs::SetSingleThreaded(false);
+        return easeOff.offsets;
+    };
+
+    const std::vector<Vec3> inOrder = resolve(true);
+    EXPECT_EQ(std::ranges::count(inOrder, kZero), kUnits - 2 * kUnits / 8);
+    for (int run = 0; run < 5; ++run)
+        EXPECT_TRUE(resolve(false) == inOrder) << "run " << run;
 }
 
 } // namespace

@@ -37,19 +37,22 @@ Vec2 RandomDiagonal() {
     return Normalized(Vec2{sign(), sign()});
 }
 
-/// How far one unit gives way to another, on the ground plane.
-Vec2 PushFrom(const EaseOffJobSystem::Body& self, const EaseOffJobSystem::Body& other) {
+/// How far one unit gives way to another, on the ground plane. Two on one spot part along a drawn diagonal; none
+/// when drawing is not allowed.
+std::optional<Vec2> PushFrom(const EaseOffJobSystem::Body& self, const EaseOffJobSystem::Body& other, bool mayDraw) {
     if (other.size < self.size)
-        return {};
+        return Vec2{};
     Vec2 away = PlaceOf(self) - PlaceOf(other);
     float sqrDistance = SqrLength(away);
     if (sqrDistance < kSameSpot) {
+        if (!mayDraw)
+            return std::nullopt;
         away = RandomDiagonal();
         sqrDistance = 1;
     }
     const float gap = (self.radius + other.radius) * (self.unitType == other.unitType ? 1 : kGapBetweenKinds);
     if (gap <= 0 || sqrDistance >= gap * gap)
-        return {};
+        return Vec2{};
 
     // Of two team mates that both give way, the faster gives more.
     float share = 1;
@@ -95,13 +98,27 @@ void EaseOffJobSystem::Resolve() {
     SortIntoCells();
     offsets.resize(bodies.size());
     steps.resize(bodies.size());
+    deferred_.assign(bodies.size(), false);
+    // Parting two units on one spot draws from the shared generator. Drawn by the jobs, the draws would come in
+    // whatever order the threads ran, and a seeded battle would not play the same twice; so those few units wait,
+    // and are worked out afterwards, in order.
     const size_t count = members_.size();
     Jobs::ParallelFor(count, count < kSerialBelow ? count : kEaseOffBatch, [this](size_t begin, size_t end) {
-        for (const Member& member : std::span(members_).subspan(begin, end - begin)) {
-            offsets[member.body] = Execute(member.body);
-            steps[member.body] = StepOnGround(bodies[member.body], offsets[member.body]);
-        }
+        for (const Member& member : std::span(members_).subspan(begin, end - begin))
+            deferred_[member.body] = !Settle(member.body, false);
     });
+    for (const Member& member : members_)
+        if (deferred_[member.body])
+            Settle(member.body, true);
+}
+
+bool EaseOffJobSystem::Settle(uint32_t index, bool mayDraw) {
+    const std::optional<Vec3> offset = Execute(index, mayDraw);
+    if (!offset)
+        return false;
+    offsets[index] = *offset;
+    steps[index] = StepOnGround(bodies[index], *offset);
+    return true;
 }
 
 void EaseOffJobSystem::SortIntoCells() {
@@ -133,7 +150,7 @@ void EaseOffJobSystem::SortIntoCells() {
         members_[--cells_[cellOfBody_[i]].begin] = {PlaceOf(bodies[i]), i};
 }
 
-Vec3 EaseOffJobSystem::Execute(uint32_t index) const {
+std::optional<Vec3> EaseOffJobSystem::Execute(uint32_t index, bool mayDraw) const {
     const Body& self = bodies[index];
     if (!self.isMoving)
         return kZero;
@@ -142,14 +159,18 @@ Vec3 EaseOffJobSystem::Execute(uint32_t index) const {
                                AxisKeys(self.position + diagonal)};
     // Next to an axis two of the nine look-ups land in one cell, whose units then push twice.
     Vec2 push;
+    bool onOneSpot = false;
     for (const glm::uvec3& row : keys)
         for (const glm::uvec3& column : keys)
-            grid_.ForEach(CellKey({column.x, column.y, row.z}),
-                          [&](uint32_t cell) { push += PushFromCell(index, cells_[cell]); });
-    return {push.x, 0, push.y};
+            grid_.ForEach(CellKey({column.x, column.y, row.z}), [&](uint32_t cell) {
+                const std::optional<Vec2> fromCell = PushFromCell(index, cells_[cell], mayDraw);
+                onOneSpot |= !fromCell;
+                push += fromCell.value_or(Vec2{});
+            });
+    return onOneSpot ? std::nullopt : std::optional(Vec3(push.x, 0, push.y));
 }
 
-Vec2 EaseOffJobSystem::PushFromCell(uint32_t index, const Cell& cell) const {
+std::optional<Vec2> EaseOffJobSystem::PushFromCell(uint32_t index, const Cell& cell, bool mayDraw) const {
     const Body& self = bodies[index];
     const Vec2 place = PlaceOf(self);
     const float reach = self.radius + cell.radius;
@@ -167,8 +188,12 @@ Vec2 EaseOffJobSystem::PushFromCell(uint32_t index, const Cell& cell) const {
             near[count] = member.body;
             count += (SqrLength(place - member.place) < sqrReach) & (member.body != index);
         }
-        for (const uint32_t other : std::span(near).first(count))
-            push += PushFrom(self, bodies[other]);
+        for (const uint32_t other : std::span(near).first(count)) {
+            const std::optional<Vec2> from = PushFrom(self, bodies[other], mayDraw);
+            if (!from)
+                return std::nullopt;
+            push += *from;
+        }
         rest = rest.subspan(batch);
     }
     return push;

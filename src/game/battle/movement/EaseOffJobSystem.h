@@ -57,14 +57,19 @@ private:
     };
 
     void SortIntoCells();
-    Vec3 Execute(uint32_t index) const;
-    Vec2 PushFromCell(uint32_t index, const Cell& cell) const;
+    /// Fills the unit's offset and step; false, leaving them, when it stands on another's spot and may not draw.
+    bool Settle(uint32_t index, bool mayDraw);
+    /// How far the others push the unit. With `mayDraw` off, none when it stands on another's spot.
+    std::optional<Vec3> Execute(uint32_t index, bool mayDraw) const;
+    std::optional<Vec2> PushFromCell(uint32_t index, const Cell& cell, bool mayDraw) const;
 
     /// From a key to its place in cells_.
     CellMap<uint32_t> grid_;
     std::vector<Cell> cells_;
     std::vector<uint32_t> cellOfBody_;
     std::vector<Member> members_;
+    /// By unit, whether it waits to be worked out in order. Bytes, since the jobs write side by side.
+    std::vector<uint8_t> deferred_;
 };
 
 } // namespace velmora
