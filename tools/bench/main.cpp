@@ -17,8 +17,18 @@
 namespace velmora {
 namespace {
 
+/// Each timed figure is taken this many times and the median printed: a virtual machine's neighbours slow it down
+/// now and then for a second or so, which would otherwise decide a figure.
+constexpr int kRounds = 5;
+
 void Print(const std::string& name, double value) {
     fmt::print("{} {:.3f}\n", name, value);
+}
+
+double Median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
 }
 
 /// The yardstick for a step: DetourCrowd alone, moving as many agents to one goal on the ground in use.
@@ -91,7 +101,11 @@ void MeasureWholeGame() {
 
     VelmoraManager::settings.SetGraphicSettingMenu(GraphicSettingType::Medium);
     VelmoraManager::settings.RefreshGraphicSettings();
-    Print("frame_ms_100", Melee(game, 100).FrameMilliseconds());
+    Melee melee(game, 100);
+    std::vector<double> frames;
+    for (int round = 0; round < kRounds; ++round)
+        frames.push_back(melee.FrameMilliseconds());
+    Print("frame_ms_100", Median(frames));
 
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
@@ -103,12 +117,25 @@ void MeasureSteps() {
     Driver game({.seed = 1, .tutorials = false});
     Jobs::SetSingleThreaded(Stopwatch::countsProcessorTime);
     game.WaitForLobby();
-    for (const int count : {100, 300, 1000}) {
-        Melee melee(game, count);
-        Print(fmt::format("step_ms_{}", count), melee.StepMilliseconds());
-        if (count > 100)
-            Print(fmt::format("crowd_ms_{}", count), CrowdMilliseconds(count));
-    }
+    // The rounds take turns, so that a slow spell of the machine falls on one round of each figure, not on all of
+    // one figure's. The figures are printed in the order of their first rounds.
+    std::vector<std::pair<std::string, std::vector<double>>> figures;
+    const auto record = [&](std::string name, double value) {
+        auto figure = std::ranges::find(figures, name, &decltype(figures)::value_type::first);
+        if (figure == figures.end())
+            figure = figures.insert(figure, {std::move(name), {}});
+        figure->second.push_back(value);
+    };
+    for (int round = 0; round < kRounds; ++round)
+        for (const int count : {100, 300, 1000}) {
+            // The crowd walks on the melee's ground, which leaves with it.
+            Melee melee(game, count);
+            record(fmt::format("step_ms_{}", count), melee.StepMilliseconds());
+            if (count > 100)
+                record(fmt::format("crowd_ms_{}", count), CrowdMilliseconds(count));
+        }
+    for (const auto& [name, values] : figures)
+        Print(name, Median(values));
 }
 
 } // namespace
