@@ -17,8 +17,8 @@
 namespace velmora {
 namespace {
 
-/// Each timed figure is taken this many times and the median printed: a virtual machine's neighbours slow it down
-/// now and then for a second or so, which would otherwise decide a figure.
+/// Each timed figure is taken this many times and the median printed: a machine shared with others slows down now
+/// and then for a second or so, which would otherwise decide a figure.
 constexpr int kRounds = 5;
 
 void Print(const std::string& name, double value) {
