@@ -83,7 +83,11 @@ bool BattleSkill::HasEnergy() const {
 }
 
 bool BattleSkill::CantUseByCC() const {
-    return skillIndex == 0 ? unitBase->unitStateInfo.cantAttack : unitBase->unitStateInfo.cantSkill;
+    return CantUseByCC(unitBase->unitStateInfo);
+}
+
+bool BattleSkill::CantUseByCC(const UnitStateInfo& caster) const {
+    return skillIndex == 0 ? caster.cantAttack : caster.cantSkill;
 }
 
 void BattleSkill::SetCritical() {

@@ -10,6 +10,7 @@ class Battle;
 class BattleSkillNodeManager;
 class SkillScript;
 struct BattleTargetFilter;
+struct UnitStateInfo;
 struct SkillSaveData;
 
 /// An ended use whose missiles or thrown objects are still under way, and still raise triggers.
@@ -44,6 +45,8 @@ public:
                (skillData->needEnergy <= 0 || HasEnergy());
     }
     bool CantUseByCC() const;
+    /// The same, for a caster at hand.
+    bool CantUseByCC(const UnitStateInfo& caster) const;
 
     /// Takes the stored parameters anew and applies the caster's cards to them.
     void ResetSkillParam();

@@ -59,18 +59,38 @@ public:
     }
     /// The scene wrapper, when it has an overlay.
     SceneUnitInfo* Overlay() const { return sceneInfo && sceneInfo->ui ? sceneInfo.get() : nullptr; }
+    /// Asks for the skills that the unit may choose, once the list of them is in.
+    static void PrefetchSkills(const Unit& unit);
     /// What a pass over the units reads of each, for ForEachUnit to ask for ahead: `Own` asks for lines of the
-    /// unit itself and `Parts`, once those are in, for what they point to. A light pass that asked for the whole
-    /// unit would spend its time on lines it never reads.
+    /// unit itself, `Parts`, once those are in, for what they point to, and `Deep`, where there is one, for what
+    /// those point to in turn. A light pass that asked for the whole unit would spend its time on lines it never
+    /// reads.
     struct AllReads {
         static void Own(const Unit& unit) { Prefetch(&unit); }
         static void Parts(const Unit& unit) {
             Prefetch(unit.unitStatus.get());
             Prefetch(unit.sceneInfo.get());
-            for (const BattleSkill* skill : unit.choosableSkills_)
-                __builtin_prefetch(skill);
+            if (!unit.choosableSkills_.empty())
+                __builtin_prefetch(unit.choosableSkills_.data());
         }
+        static void Deep(const Unit& unit) { PrefetchSkills(unit); }
         /// The body as well, which lies behind the scene wrapper and a handle's slot.
+        static constexpr bool kBodyToo = true;
+    };
+    /// The choice of a skill, which also looks at the unit's target.
+    struct ChoiceReads {
+        static void Own(const Unit& unit) {
+            AskFor(unit.unitStatus, unit.unitStateInfo, unit.remainRenewTime_, unit.targetUnitBase, unit.usingSkill,
+                   unit.choosableSkills_, unit.skillTargetCache_);
+        }
+        static void Parts(const Unit& unit) {
+            Prefetch(unit.unitStatus.get());
+            if (!unit.choosableSkills_.empty())
+                __builtin_prefetch(unit.choosableSkills_.data());
+            if (!unit.skillTargetCache_.empty())
+                __builtin_prefetch(unit.skillTargetCache_.data());
+        }
+        static void Deep(const Unit& unit) { PrefetchSkills(unit); }
         static constexpr bool kBodyToo = true;
     };
     struct CrowdControlReads {
@@ -317,6 +337,8 @@ private:
 
     void SortSkills();
     SkillPtr FindSkill(std::string_view skillName) const;
+    /// For one of the unit's own skills, which reads the caster's state from the unit itself.
+    SkillUseableType IsSkillUseable(const BattleSkill& skill);
     Unit* SearchSkillTarget(int skillIndex, SkillUseableType& reason);
     void EndUse(SkillPtr& slot);
 
@@ -366,6 +388,10 @@ template <class Reads = Unit::AllReads, class Units, class Pass> void ForEachUni
             Reads::Own(*units[i + kUnitsAhead]);
         if (i + kPartsAhead < count)
             Reads::Parts(*units[i + kPartsAhead]);
+        if constexpr (requires { Reads::Deep(*units[i]); }) {
+            if (i + kSlotAhead < count)
+                Reads::Deep(*units[i + kSlotAhead]);
+        }
         // Each step of the way to the body is asked for once the step before it has come in.
         if constexpr (requires { requires Reads::kBodyToo; }) {
             if (i + kSlotAhead < count)

@@ -125,7 +125,7 @@ void UnitManager::UpdateBattleDirectingOnly() {
 }
 
 void UnitManager::UpdateUseSkillTargetAndUse() {
-    ForEachUnit(allUnitArray, [](Unit& unit) { unit.UpdateUseSkillTargetAndUse(); });
+    ForEachUnit<Unit::ChoiceReads>(allUnitArray, [](Unit& unit) { unit.UpdateUseSkillTargetAndUse(); });
 }
 
 void UnitManager::UpdateTriggers() {

@@ -12,6 +12,12 @@
 
 namespace velmora {
 
+void Unit::PrefetchSkills(const Unit& unit) {
+    // A skill's cooldown lies on another line of it than the way to its row.
+    for (const BattleSkill* skill : unit.choosableSkills_)
+        AskFor(skill->skillData, skill->isLocked, skill->leftCooldownTime);
+}
+
 void Unit::SortSkills() {
     ultimateSkill = FindSkill("ultimateSkill");
     for (const SkillPtr& skill : battleSkill) {
@@ -64,20 +70,23 @@ int Unit::GetBestUseableSkill() {
     const bool normalAttackOnly =
         !owner.autoSkill && IsPlayerTeam() && unitData->unitBattleType == UnitBattleType::normal;
     for (const BattleSkill* skill : choosableSkills_)
-        if (!(normalAttackOnly && skill->skillIndex > 0) &&
-            IsSkillUseable(skill->skillIndex) == SkillUseableType::useable)
+        if (!(normalAttackOnly && skill->skillIndex > 0) && IsSkillUseable(*skill) == SkillUseableType::useable)
             return skill->skillIndex;
     return -1;
 }
 
 SkillUseableType Unit::IsSkillUseable(int skillIndex) {
-    const BattleSkill& skill = *battleSkill.at(skillIndex);
+    return IsSkillUseable(*battleSkill.at(skillIndex));
+}
+
+SkillUseableType Unit::IsSkillUseable(const BattleSkill& skill) {
     if (!skill.CheckCooldownEnergy())
         return SkillUseableType::cooldownOrNotEnoughEnergy;
-    if (skill.CantUseByCC())
+    // The unit's own skill: its state is at hand, where the skill's handle would look it up.
+    if (skill.CantUseByCC(unitStateInfo))
         return SkillUseableType::cantUseByCC;
     SkillUseableType reason{};
-    return GetUseSkillTarget(skillIndex, reason) ? SkillUseableType::useable : reason;
+    return GetUseSkillTarget(skill.skillIndex, reason) ? SkillUseableType::useable : reason;
 }
 
 Unit* Unit::GetUseSkillTarget(int skillIndex, SkillUseableType& cantFindTargetReason) {
