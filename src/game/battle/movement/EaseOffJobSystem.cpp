@@ -89,9 +89,14 @@ void EaseOffJobSystem::Run(std::span<Unit* const> units, std::span<Unit* const> 
                           unit->Body() ? static_cast<AreaMask>(unit->pathFindInfo.navMeshLayer) : 0});
     }
     Resolve();
-    for (size_t i = 0; i < units.size(); ++i)
-        if (steps[i] != kZero)
-            units[i]->Body()->SetPosition(bodies[i].position + steps[i]);
+    const Body* body = bodies.data();
+    const Vec3* step = steps.data();
+    ForEachUnit<Unit::BodyReads>(units, [&](const Unit& unit) {
+        if (*step != kZero)
+            unit.Body()->SetPosition(body->position + *step);
+        ++body;
+        ++step;
+    });
 }
 
 void EaseOffJobSystem::Resolve() {

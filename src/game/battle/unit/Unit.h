@@ -129,6 +129,12 @@ public:
         }
         static void Parts(const Unit&) {}
     };
+    /// The body alone.
+    struct BodyReads {
+        static void Own(const Unit& unit) { AskFor(unit.body_); }
+        static void Parts(const Unit&) {}
+        static constexpr bool kBodyToo = true;
+    };
     struct PathReads {
         static void Own(const Unit& unit) {
             AskFor(unit.deltaTime, unit.body_);
