@@ -135,12 +135,14 @@ public:
         static void Parts(const Unit&) {}
         static constexpr bool kBodyToo = true;
     };
+    /// A step along the path, which also reads the unit's speed and reach.
     struct PathReads {
         static void Own(const Unit& unit) {
-            AskFor(unit.deltaTime, unit.body_);
+            AskFor(unit.deltaTime, unit.body_, unit.unitStatus);
             Prefetch(&unit.pathFindInfo);
         }
-        static void Parts(const Unit& unit) { unit.PrefetchBodySlot(); }
+        static void Parts(const Unit& unit) { AskFor(unit.unitStatus->attackRange, unit.unitStatus->moveSpeed); }
+        static constexpr bool kBodyToo = true;
     };
     /// Whether a sphere of the unit's size, falling onto its place, would touch one of the colliders.
     bool StandsOn(std::span<const Handle<Collider>> colliders) const;
