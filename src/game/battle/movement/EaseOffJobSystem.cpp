@@ -103,7 +103,8 @@ void EaseOffJobSystem::Resolve() {
     SortIntoCells();
     offsets.resize(bodies.size());
     steps.resize(bodies.size());
-    deferred_.assign(bodies.size(), false);
+    // Every entry is written by the jobs below, which cover all members.
+    deferred_.resize(bodies.size());
     // Parting two units on one spot draws from the shared generator. Drawn by the jobs, the draws would come in
     // whatever order the threads ran, and a seeded battle would not play the same twice; so those few units wait,
     // and are worked out afterwards, in order.
