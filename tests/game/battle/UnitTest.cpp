@@ -137,6 +137,22 @@ TEST_F(BattleUnitTest, AReadyUltimateGoesFirstAndNeverAtTheDead) {
     EXPECT_EQ(hero.GetUseSkillTarget(0, reason), &second);
 }
 
+TEST_F(BattleUnitTest, EveryKindOfSkillCoolsDown) {
+    std::vector<BattleSkill*> skills;
+    for (const SkillPtr& skill : Hero().battleSkill)
+        if (!skill->isLocked)
+            skills.push_back(skill.get());
+    ASSERT_TRUE(
+        std::ranges::any_of(skills, [](auto* skill) { return skill->skillData->skillType != SkillType::skill; }));
+    for (BattleSkill* skill : skills)
+        skill->leftCooldownTime = 5;
+    Run(1);
+    const float left = skills.front()->leftCooldownTime;
+    EXPECT_LT(left, 4.1f);
+    for (BattleSkill* skill : skills)
+        EXPECT_EQ(skill->leftCooldownTime, left) << skill->skillData->skillName;
+}
+
 TEST_F(BattleUnitTest, ABossChangesItsBodyWithItsPhase) {
     SceneUnitInfo& scene = *Spawn("boxBear", {0, 0, 15}).sceneInfo;
     const auto inBox = scene.ani;
