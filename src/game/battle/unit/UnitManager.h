@@ -102,6 +102,10 @@ public:
     std::vector<Unit*> allyUnitArray;
     std::vector<Unit*> enemyUnitArray;
     std::vector<Unit*> npcUnitArray;
+    /// The registered units and the heroes among them by instance id, the order in which the frame's passes go,
+    /// so that a revived unit keeps its turn. As they stood after the last order pass.
+    std::vector<Unit*> unitsById;
+    std::vector<Unit*> alliesById;
     /// Killed units whose death still plays, and those for which it is over.
     std::vector<UnitPtr> dyingUnits;
     std::vector<UnitPtr> deadList;

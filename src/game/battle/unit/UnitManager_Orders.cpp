@@ -98,7 +98,7 @@ void UnitManager::NotifyUnitDead(Unit& unit) {
     if (unit.interactTarget)
         unit.interactTarget->DetachInteractUnit(unit);
     battle_.OnUnitDead(unit);
-    for (const UnitPtr& other : allUnitList)
+    for (const auto& [id, other] : allUnitDic)
         other->OnNotifyUnitDead(unit);
 }
 
@@ -133,6 +133,11 @@ void UnitManager::RefreshUnits() {
     refresh(allyUnitArray, allyUnitList);
     refresh(enemyUnitArray, enemyUnitList);
     refresh(npcUnitArray, npcUnitList);
+    unitsById.resize(allUnitDic.size());
+    std::ranges::copy(allUnitDic | std::views::values, unitsById.begin());
+    // The heroes are few, the units many.
+    alliesById = allyUnitArray;
+    std::ranges::sort(alliesById, {}, &Unit::instanceId);
 }
 
 void UnitManager::BuryFinishedDeaths() {
