@@ -57,8 +57,20 @@ void UnitManager::Destroy() {
     enemyUnitList.clear();
     npcUnitList.clear();
     RefreshUnits();
+    ReturnBattleObjects();
     reservedOrderList_.clear();
     skillEditorUnit = nullptr;
+}
+
+void UnitManager::ReturnBattleObjects() {
+    try {
+        for (; !battleObjectList.empty(); battleObjectList.erase(battleObjectList.begin()))
+            DestroyBattleObject(*battleObjectList.front());
+    } catch (const std::exception& error) {
+        // The rest may share whatever broke; they are dropped rather than tried one by one.
+        Log::Error(error.what());
+        battleObjectList.clear();
+    }
 }
 
 std::vector<UnitPtr> UnitManager::GetUnitList(int filter) const {
