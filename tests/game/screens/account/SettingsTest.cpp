@@ -12,6 +12,7 @@
 #include "game/services/CameraManager.h"
 #include "game/services/VelmoraManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/dialogs/ui_normal_popup.h"
 #include "support/game/GameTest.h"
 
 namespace velmora {
@@ -132,6 +133,9 @@ TEST_F(SettingsTest, TheInfoTabOpensPagesAndCopiesTheId) {
     EXPECT_THAT(opened, testing::ElementsAre(EndsWith(".com/terms-of-service/"), EndsWith(".com/terms-of-service-kr/"),
                                              EndsWith(".com/privacy-policy/")));
     game->Tap("code_btn_user_id");
+    const Handle<ui_normal_popup> idPopup = UIManager::Latest<ui_normal_popup>();
+    EXPECT_EQ(idPopup->code_text_title->text, "");
+    EXPECT_EQ(idPopup->code_text_dsc->text, std::to_string(User().userSid));
     game->Tap("code_btn_ok");
     EXPECT_EQ(System::Clipboard(), std::to_string(User().userSid));
 }
