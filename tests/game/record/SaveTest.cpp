@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "engine/platform/StoredSettings.h"
 #include "game/record/SaveData.h"
 #include "game/utility/Format.h"
@@ -114,6 +115,17 @@ TEST_F(SaveTest, LocalSettingsFillTheirGapsAndSurviveDamage) {
     StoredSettings::SetString("localsetting", "{oops");
     const ExpectedLog warning("Failed to load the local settings");
     EXPECT_EQ(SaveData::LoadLocalSetting().graphicSettingType, LocalSettings::DetectDeviceSpec());
+}
+
+TEST(LocalSettingsTest, TheRenderScaleBringsAFineScreenDownToThePresetAndNeverAboveFullSize) {
+    using enum TargetDPIType;
+    const float monitorDpi = Screen::dpi;
+    for (const auto& [dpi, preset, scale] :
+         {std::tuple{480.f, High, 320 / 480.f}, {300.f, High, 1.f}, {400.f, Low, 0.5f}, {96.f, Low, 1.f}}) {
+        Screen::dpi = dpi;
+        EXPECT_FLOAT_EQ(LocalSettings::GetCurrentDownSamplingRation(preset), scale) << dpi;
+    }
+    Screen::dpi = monitorDpi;
 }
 
 TEST(LocalSettingsTest, ThePresetFollowsMemoryAndScreen) {
