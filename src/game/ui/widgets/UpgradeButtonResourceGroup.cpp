@@ -25,9 +25,8 @@ CostLine DescribeCost(const GeneratedReward& cost) {
     case ResourceType::gold: return {CostEntry::Gold, Numbers::Format(cost.d), user.gold};
     case ResourceType::gem: return {CostEntry::Gem, Numbers::FormatOnlyComma(cost.i), double(user.gem)};
     case ResourceType::energy: return {CostEntry::Energy, Numbers::FormatOnlyComma(cost.i), double(user.energy)};
-    // Experience costs grow as fast as gold, so they are shortened like it to stay on the button.
-    case ResourceType::heroExp: return {CostEntry::HeroExp, Numbers::Format(cost.d), user.heroExp};
-    case ResourceType::equipExp: return {CostEntry::EquipExp, Numbers::Format(cost.d), user.equipExp};
+    case ResourceType::heroExp: return {CostEntry::HeroExp, Numbers::FormatOnlyComma(cost.d), user.heroExp};
+    case ResourceType::equipExp: return {CostEntry::EquipExp, Numbers::FormatOnlyComma(cost.d), user.equipExp};
     default:
         const int counter = ToInt(ParseEnum<UserAssetType>(EnumName(cost.resourceType)).value_or(UserAssetType::none));
         return {CostEntry::Other, Numbers::Format(cost.i), counter < 0 ? 0.0 : user.asset.assets.at(counter)};
