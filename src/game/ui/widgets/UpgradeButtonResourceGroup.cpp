@@ -1,5 +1,7 @@
 #include "game/ui/widgets/UpgradeButtonResourceGroup.h"
 
+#include "engine/ui/Layout.h"
+#include "engine/ui/Rectangle.h"
 #include "game/data/ColorData.h"
 #include "game/record/UserData.h"
 #include "game/services/Numbers.h"
@@ -42,6 +44,15 @@ std::string OwnedOverRequired(const CostLine& line, bool held) {
                        hex.at("not_enough_btn_text"), line.required);
 }
 
+/// Amounts are written in full, so a row of them that is wider than its face is scaled down to fit it.
+void FitToWidth(SceneObject& row) {
+    Rectangle& rectangle = Require(Rectangle::On(row));
+    const float wanted = Require(rectangle.EnabledParts().layout).PreferredLength(kHorizontal, rectangle.LocalArea());
+    const float room = rectangle.Size().x;
+    const float scale = wanted > room && room > 0 ? room / wanted : 1;
+    row.SetLocalScale({scale, scale, 1});
+}
+
 } // namespace
 
 UpgradeButtonResourceGroup::UpgradeButtonResourceGroup(ObjectHandle grid) : obj(grid) {
@@ -76,6 +87,7 @@ void UpgradeButtonResourceGroup::Refresh(std::span<const UpgradeRequirement> req
         if (line.entry == CostEntry::Other)
             otherPicture_->sprite = ResourceManager::GetSpriteFromIconFolder("Resource." + EnumName(cost.resourceType));
     }
+    FitToWidth(*obj);
 }
 
 } // namespace velmora
