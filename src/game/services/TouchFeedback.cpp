@@ -2,7 +2,6 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rectangle.h"
@@ -85,8 +84,10 @@ void TouchFeedback::FollowControl() const {
 }
 
 void TouchFeedback::PutAt(ObjectHandle pointer, Vec2 pixel) {
-    // Near the bottom edge the paw would be off the screen, so it reaches in from above.
-    const bool isLow = pixel.y < 0.22f * static_cast<float>(Screen::Width());
+    // The paw reaches this far below the point, in the canvas's units; nearer the bottom edge it would be off the
+    // screen, so there it reaches in from above.
+    constexpr float kPawReach = 240;
+    const bool isLow = pixel.y < kPawReach * Instance->canvasPawAlarmObj->GetComponent<Canvas>()->ScaleFactor();
     pointer->SetPosition(Vec3(pixel, 0));
     pointer->SetLocalRotation(Euler(0, 0, isLow ? 180 : 0));
 }
