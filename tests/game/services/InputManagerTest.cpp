@@ -44,6 +44,25 @@ TEST_F(InputManagerTest, TellsClicksFromDragsAndMirrorsTheRightButton) {
     EXPECT_EQ(input->touches[1].position, Vec2(440, 760));
 }
 
+TEST_F(InputManagerTest, TheFirstTwoFingersOfATouchScreenAreTheTwoTouches) {
+    using enum PointerPhase;
+    Input::FeedFinger(7, Began, {100, 200});
+    Input::FeedFinger(3, Began, {300, 400});
+    Input::FeedFinger(5, Began, {50, 50});
+    engine.RunFrames();
+    EXPECT_EQ(input->touchCount, 2);
+    EXPECT_EQ(Require(input->touch0).position, Vec2(100, 200));
+    // A finger drives the second touch where it is, not mirrored like the right button.
+    Input::FeedFinger(3, Moved, {320, 400});
+    engine.RunFrames();
+    EXPECT_EQ(input->touches[1].position, Vec2(320, 400));
+    EXPECT_EQ(input->touches[1].phase, Moved);
+    for (const int64_t finger : {7, 3, 5})
+        Input::FeedFinger(finger, Ended, {});
+    engine.RunFrames(2);
+    EXPECT_EQ(input->touchCount, 0);
+}
+
 TEST_F(InputManagerTest, PicksOnlyWhatTheLockAndTheInterfaceLeaveFree) {
     const auto box = [](const char* layer) {
         return Spawn(fmt::format(R"({{"layer": "{}", "scale": 5, "components": {{"Collider": {{}}}}}})", layer));
