@@ -29,6 +29,10 @@ TEST(Math, DegenerateInputsGiveSoundResults) {
     EXPECT_NEAR(std::abs(halfway.x), 1, 1e-5);
     EXPECT_THAT((std::vector{RoundToInt(2.5), RoundToInt(3.5), RoundToInt(NAN), FloorToInt(1e30)}),
                 ElementsAre(2, 4, 0, INT_MAX));
+    constexpr float kTiniest = std::numeric_limits<float>::denorm_min();
+    EXPECT_THAT((std::vector{Approximately(0, 0), Approximately(0, 3 * kTiniest), Approximately(0, 1e-30f),
+                             Approximately(1, 1 + 1e-7f), Approximately(1, 1.00001f)}),
+                ElementsAre(true, true, false, true, false));
 }
 
 TEST(Curve, InterpolatesAndWraps) {
