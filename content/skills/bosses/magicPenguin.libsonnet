@@ -34,16 +34,16 @@ function(id, ice, fury)
       3.6,
       k.first([k.animate('charge', 2.6), k.sound('warning')]) + k.at(2.6, [k.animate('spin', 0.8)])
       + m.circle(0.1, k.caster, nova, 2.5, fx.blast('nova', ice, 'shard', [ice, '#ffffff'], 30), 'freeze', [k.damage() { raiseTrigger: 'OnGimmickFailed' }], 'nova')
-      + k.on('OnGimmickFailed', [k.act('stun'), k.tint('custom', 2.5) { color: { r: 0.5, g: 0.85, b: 1, a: 1 } }])
+      + k.on('OnGimmickFailed', [k.act('stun'), k.tint('custom', 2.5) { color: { r: 0.45, g: 0.8, b: 1, a: 1 }, curve: [[0, 0.75], [2.2, 0.75], [2.5, 0]] }])
       + k.on('OnGimmickFailed', [n + k.me + once for n in [k.act('atk_up'), k.effect(enraged, 1.2, 2) + k.following, k.sound('roar')]])
     )) + k.power(1.2) { values+: { stun: { duration: 2.5 }, atk_up: { value1: 0.4, duration: 10 } } },
     // Snow guard: it calls snowballs and channels. A ring fills under each one, and every snowball that still stands
-    // when its ring is full thaws into a blizzard over the whole floor.
+    // when its ring is full heals the penguin as it thaws; the first also sets off a blizzard over the whole floor.
     k.skill('gimmick_2', 20, m.windUp(
       guard + 0.6,
       k.first([k.animate('roar')]) + m.summons(0.5, 'snowball', guards)
       + k.at(0.7 + 0.12 * guards, [k.animate('cast', guard), k.warning('circle', 1.8, guard - 0.9 - 0.12 * guards, 'thaw') + snowballs])
-      + k.on('thaw', [k.act('heal') + k.given(0) { raiseTrigger: 'OnGimmickFailed' }])
+      + k.on('thaw', [k.act('heal') + k.me + k.given(0, 2) { raiseTrigger: 'OnGimmickFailed' }])
       + k.on('OnGimmickFailed', [n + once for n in [
         k.effect(fx.blast('blizzard', ice, 'shard', [ice, '#ffffff'], 40), 1.5, 14) + k.me,
         k.sound('freeze') + k.me,

@@ -99,13 +99,14 @@ TEST_F(SkillScriptsTest, AHeroLeftInTheFrostNovaIsFrozenAndAngersThePenguin) {
     }
 }
 
-TEST_F(SkillScriptsTest, SnowballsThatOutlastTheirRingsThawIntoABlizzard) {
+TEST_F(SkillScriptsTest, SnowballsThatOutlastTheirRingsHealThePenguinAndThawIntoABlizzard) {
     CountLog("OnGimmickFailed");
     for (const bool broken : {true, false}) {
         SCOPED_TRACE(broken ? "every snowball broken" : "none broken");
         const int before = logged;
         Unit& penguin = Spawn("magicPenguin", TeamType::enemy, kZero);
         Unit& hero = Sturdy("048_lucrecia", {0, 0, 20});
+        const float hurt = penguin.unitStatus->hp = penguin.unitStatus->maxHp / 2;
         Use(penguin, "gimmick_2", &hero);
         Run(2);
         if (broken)
@@ -114,6 +115,7 @@ TEST_F(SkillScriptsTest, SnowballsThatOutlastTheirRingsThawIntoABlizzard) {
                     unit->SetDying();
         Run(7);
         EXPECT_EQ(hero.unitStatus->hp < 100'000, !broken);
+        EXPECT_EQ(penguin.unitStatus->hp > hurt, !broken);
         EXPECT_EQ(logged > before, !broken);
         penguin.SetDying();
         hero.SetDying();
