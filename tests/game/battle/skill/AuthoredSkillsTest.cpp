@@ -51,6 +51,7 @@ const std::map<std::string, unsigned, std::less<>> kMeantEffects{
     {"slimePot_saucePour", Hurts | Hinders},
     {"slimePot_sauceSlime", Hurts | Summons},
     {"snowball_normalAttack", Hurts | Hinders},
+    {"tutorialCat_normalAttack", Hurts | Summons},
 };
 
 class AuthoredSkillsTest : public SkillTest {
