@@ -13,7 +13,7 @@ local actions =
   rows('InstantAction', 'bad', ['damage', 'damage2', 'damage3', 'damage_dontKill', 'damage_by_left_hp', 'damage_by_max_hp'], share { uniqueType: 'damage', effectKey: 'effect_damage' })
   + rows('Delay', 'bad', ['damage_delay'], share { uniqueType: 'damage' })
   + rows('InstantAction', 'good', ['heal'], share { effectKey: 'effect_heal' })
-  + rows('InstantAction', 'good', ['add_energy', 'remove_debuff_one', 'remove_debuff_all', 'give_immortal_once', 'remove_all_change_state'])
+  + rows('InstantAction', 'good', ['add_energy', 'remove_debuff_one', 'remove_debuff_all', 'give_immortal_once', 'remove_all_change_state', 'atk_up_add_value'])
   + rows('InstantAction', 'bad', ['energy_burn', 'remove_buff_one'])
 
   + buff('atk_up', 'atk_up') + buff('def_up', 'def_up') + buff('atk_speed_up', 'haste') + buff('dot_heal', 'regen')
