@@ -16,6 +16,14 @@ local cards = [
   c.card('coldPaws', 'rare', 1, 'snow', ['Cold Paws', '차가운 젤리'], ['Hits that are not critical slow foes by %s for 2 s', '치명타가 아닌 공격이 적을 2초간 %s 감속'], [c.buff('moveSpeed_down_attack', [2, 0.35], 2)]),
   c.card('loaf', 'rare', 2, 'paw', ['Loaf Mode', '식빵 굽기'], ['After standing still for 3 s: attack +%s', '3초간 가만히 있으면 공격력 +%s'], [c.buff('atk_up', [0.4])])
   + only({ activeCondition: 'standing', showIcon: true }),
+  c.card('snack', 'common', 4, 'fish', ['Tuna Snack', '참치 간식'], ['Attack +%s, defence +%s', '공격력 +%s, 방어 +%s'], [c.buff('atk_up_fix', [8], 1, 'count'), c.buff('def_up_fix', [2], 1, 'count')]),
+  c.card('scruff', 'rare', 2, 'armor', ['Thick Scruff', '두툼한 목덜미'], ['Armour +%s, resistance +%s', '방어력 +%s, 마법 저항 +%s'], [c.buff('arm_up_fix', [3], 1, 'count'), c.buff('mr_up_fix', [3], 1, 'count')]),
+  c.card('whiskers', 'rare', 2, 'range', ['Long Whiskers', '긴 수염'], ['Attack range +%s', '공격 사거리 +%s'], [c.buff('range_up', [0.5], 1, 'decimal1')]),
+  c.card('pounce', 'rare', 2, 'haste', ['Pounce', '덮치기'], ['Attack speed +%s', '공격 속도 +%s'], [c.buff('lars_atk_speed_up', [0.1])]),
+  c.card('wild', 'epic', 1, 'fire', ['Wild Side', '야생 본능'], ['Attack +%s and +%s more, but armour and resistance fall', '공격력 +%s, 추가로 +%s, 대신 방어력과 마법 저항 감소'], [
+    c.buff('atk_up_def_down', [0.2, 0.1]),
+    c.buff('atk_up_def_down_fix', [10, 2], 1, 'count'),
+  ]),
   c.card('skewer', 'rare', 2, 'pierce', ['Fish Skewer', '생선 꼬치'], ['Attack shots hit %s more foe', '기본 공격 탄이 적 %s명을 더 맞힘'], [c.attack.more('pierce', 1)]),
   c.card('treat', 'rare', 2, 'fish', ['Secret Treat', '몰래 간식'], ['The least trained hero gains %s cards', '레벨이 가장 낮은 영웅이 카드 %s장을 획득'], [c.once('giveUnitAbility', 'ability_unit', 2)])
   + gift('lowestLevel'),
