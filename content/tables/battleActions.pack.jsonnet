@@ -132,7 +132,7 @@ local controls = std.map(control(), [
                    ['hide', '', 'Hidden', '숨음'],
                  ])
                  + [control('run_push')(['runpush', 'boot', 'Run over', '밀려남'])]
-                 // A jolt that interrupts a swing and slows the gauge.
+                 // A jolt that slows the gauge.
                  + [control('hit01')(['electric_shock', 'bolt', 'Shocked', '감전', values('0.5')])]
                  + group('NoneCCMove', 'bad', [['knockback', '', 'Knocked back', '넉백']], { ccType: 'knockback' })
                  + group('NoneCCMove', 'bad', [['pull_center', '', 'Pulled', '끌어당김']], { ccType: 'pull_center' })
@@ -170,7 +170,7 @@ local shoved = ['isForceMoving', 'cantMove'];
       flags('charm', ['charm', 'cantAttack', 'cantSkill']),
       flags('fear', ['fear', 'cantAttack', 'cantSkill', 'skillCancelWhenHit']),
       flags('exile', ['exile', 'cantAttack', 'cantSkill', 'cantMove']),
-      flags('hit01', ['skill1CancelWhenHit']),
+      flags('hit01', []),
     ],
   'tables/text/battleActions.json': { [action.textKey]: action.name for action in actions },
 }
