@@ -9,20 +9,29 @@ local whileItLasts(template, marker='UnitPosition') =
   k.effect(template, 999) + k.following + k.onMarker(marker) { destroyWithSkillEnd: true, destroyWithUnitDead: true };
 local stars = fx.spinning('stun', [s.group([s.star([0.55, 0, 0], 0.4, '#ffd93b') { rot: [40, 90, 0] }]) { around: 3 }], [0, 360, 0], 0.8, s.materials.flat);
 // Over the head of a unit that cannot speak its skills: a speech bubble, crossed out.
-local hush = s.model('hush', [
-  s.roundBox([0, 0, 0], [1.1, 0.8, 0.2], 0.3, '#ffffff'),
-  s.cone([-0.2, -0.5, 0], [0.3, 0.4, 0.2], '#ffffff') { rot: [0, 0, 200] },
-  s.roundBox([0, 0, 0.12], [0.9, 0.16, 0.08], 0.06, '#e8413a') { rot: [0, 0, 40] },
-  s.roundBox([0, 0, 0.12], [0.9, 0.16, 0.08], 0.06, '#e8413a') { rot: [0, 0, -40] },
-]) { position: [0, 0.5, 0] };
+local cross(z) = [s.roundBox([0, 0, z], [0.9, 0.16, 0.08], 0.06, '#e8413a') { rot: [0, 0, angle] } for angle in [40, -40]];
+local hush = {
+  name: 'hush',
+  children: [s.model('bubble', [
+    s.roundBox([0, 0, 0], [1.1, 0.8, 0.2], 0.3, '#ffffff'),
+    s.cone([0.25, -0.5, 0], [0.3, 0.4, 0.2], '#ffffff') { rot: [0, 0, 160] },
+  ] + cross(0.12) + cross(-0.12)) { position: [0, 1.3, 0] }],
+};
 local ice = '#7fd4ff';
-local icicles = s.model('ice', [
-  s.gem([0.55, 0.5, 0.2], [0.5, 1.3, 0.5], ice + 'b0') { rot: [0, 0, -20] },
-  s.gem([-0.5, 0.45, -0.2], [0.45, 1.1, 0.45], ice + 'b0') { rot: [0, 0, 25] },
-  s.gem([0.1, 0.35, -0.6], [0.4, 0.9, 0.4], '#d8f4ff' + 'b0') { rot: [20, 0, 0] },
-  s.ring([0, 0.04, 0], 1.8, 0.6, '#d8f4ffa0'),
-], s.materials.glass);
-local zees = fx.spinning('zees', [s.prism([0.45, 0, 0], [0.35, 0.35, 0.1], [[-1, 1], [1, 1], [-1, -1], [1, -1]], '#c9b8ff') { around: 2 }], [0, 360, 0], 2.5, s.materials.flat);
+local icicles = {
+  name: 'ice',
+  children: [
+    s.model('shards', [
+      s.gem([0.55, 0.5, 0.2], [0.5, 1.3, 0.5], ice) { rot: [0, 0, -20] },
+      s.gem([-0.5, 0.45, -0.2], [0.45, 1.1, 0.45], ice) { rot: [0, 0, 25] },
+      s.gem([0.1, 0.35, -0.6], [0.4, 0.9, 0.4], '#d8f4ff') { rot: [20, 0, 0] },
+      s.gem([-0.2, 0.3, 0.6], [0.35, 0.8, 0.35], '#d8f4ff') { rot: [-20, 0, 10] },
+    ]),
+    s.model('frost', [s.ring([0, 0.04, 0], 1.8, 0.6, '#d8f4ffa0')], s.materials.glass),
+  ],
+};
+local zed = [[1, 1], [-1, 1], [-1, 0.55], [0.3, -0.55], [-1, -0.55], [-1, -1], [1, -1], [1, -0.55], [-0.3, 0.55], [1, 0.55]];
+local zees = fx.spinning('zees', [s.prism([0.5, 0.3, 0], [0.35, 0.35, 0.1], zed, '#b9a4ff') { around: 2 }], [0, 360, 0], 2.5);
 local hearts = fx.spinning('hearts', [s.heart([0.5, 0, 0], 0.3, '#ff7fbf') { around: 3 }], [0, 360, 0], 1.6, s.materials.flat);
 local stopped = s.model('stopped', [s.ring([0, 0.05, 0], 2.2, 0.8, '#ffd23f'), s.ring([0, 0.06, 0], 1.5, 0.85, '#ffffff')], s.materials.glass);
 local hit = p.effect('DamageEffect', [p.flash('#fff3b0', 1.2, 0.14, 'burst') { rotation: [0, 90] }, p.sparks(['#ffb52e', '#ffffff'], 3)]);
@@ -35,7 +44,7 @@ local skills = [
   // A frozen unit turns blue inside a shell of ice; time-stopped ones go pale under a golden ring.
   k.directing('effect_freeze', k.first([k.wash(ice, 0.75), whileItLasts(icicles)])),
   k.directing('effect_timeStop', k.first([k.wash('#fff3c0', 0.6), whileItLasts(stopped)])),
-  k.directing('effect_silence', k.first([whileItLasts(hush, 'UITop')])),
+  k.directing('effect_silence', k.first([whileItLasts(hush, 'HitPoint')])),
   k.directing('effect_sleep', k.first([k.wash('#6a5acd', 0.3), whileItLasts(zees, 'UITop')])),
   k.directing('effect_charm', k.first([k.wash('#ff7fbf', 0.4), whileItLasts(hearts, 'UITop')])),
   k.directing('effect_slow', k.first([whileItLasts(s.model('slow', [s.disc([0, 0.04, 0], 1.9, '#8fe0ff50'), s.ring([0, 0.05, 0], 2, 0.85, '#4fc3ff')], s.materials.glass))])),
