@@ -82,6 +82,29 @@ TEST(Input, ATapWithinOneFrameIsSeenAsAPressAndThenARelease) {
     EXPECT_TRUE(Input::Pointers().empty());
 }
 
+TEST(Input, TouchFingersTakeTheLowestFreeIdAndKeepItUntilTheyLift) {
+    Input::Reset();
+    const auto ids = [] {
+        Input::BeginFrame();
+        std::vector<std::pair<int, PointerPhase>> seen;
+        for (const Pointer& pointer : Input::Pointers())
+            seen.emplace_back(pointer.id, pointer.phase);
+        return seen;
+    };
+    using enum PointerPhase;
+    Input::FeedFinger(71, Began, {1, 1});
+    Input::FeedFinger(42, Began, {2, 2});
+    EXPECT_THAT(ids(), ElementsAre(std::pair(0, Began), std::pair(1, Began)));
+    // The first finger lifts: the second stays pointer 1, and the next one down takes 0.
+    Input::FeedFinger(71, Ended, {1, 1});
+    Input::FeedFinger(42, Moved, {3, 2});
+    Input::FeedFinger(99, Moved, {5, 5});
+    EXPECT_THAT(ids(), ElementsAre(std::pair(0, Ended), std::pair(1, Moved)));
+    Input::FeedFinger(13, Began, {4, 4});
+    EXPECT_THAT(ids(), ElementsAre(std::pair(1, Stationary), std::pair(0, Began)));
+    EXPECT_EQ(Input::MousePosition(), Vec2(4, 4));
+}
+
 TEST(Jobs, ThreadsFindEveryValueOfEveryCell) {
     CellMap<int> cells;
     cells.Reset(4);
