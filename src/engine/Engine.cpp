@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Files.h"
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Input.h"
 #include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
@@ -69,7 +70,10 @@ void Engine::Frame(float seconds) {
         events->Dispatch();
     FrameLoop::Simulate();
     FrameLoop::DestroyCondemned();
-    Interface::LayOut();
+    {
+        const FrameTimes::Measure measure(FrameTimes::Layout);
+        Interface::LayOut();
+    }
     FrameLoop::FinishFrame();
 }
 

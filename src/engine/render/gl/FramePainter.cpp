@@ -1,5 +1,6 @@
 #include "engine/render/gl/FramePainter.h"
 
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,6 +8,8 @@
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/gl/View.h"
 #include "engine/scene/Roster.h"
+
+#include <GLES3/gl3.h>
 
 #include <algorithm>
 
@@ -47,6 +50,7 @@ FramePainter::~FramePainter() {
 }
 
 void FramePainter::Paint() {
+    const FrameTimes::Measure measure(FrameTimes::Painting);
     std::vector<Camera*> cameras = Roster<Camera>::Members();
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
 
@@ -57,6 +61,7 @@ void FramePainter::Paint() {
     // The windows are gathered once the first scene is sent, while a software rasteriser fills its pixels.
     std::optional<std::vector<PlacedList>> lists;
     const auto gatherLists = [&lists] {
+        const FrameTimes::Measure measure(FrameTimes::Lists);
         if (!lists)
             lists = Graphics::collectLists ? Graphics::collectLists() : std::vector<PlacedList>();
     };
@@ -73,6 +78,15 @@ void FramePainter::Paint() {
     for (const PlacedList& placed : *lists)
         if (placed.space == PlacedList::Space::Overlay)
             PaintList(*placed.list, View::Overlay(frame_.Size()));
+}
+
+std::shared_ptr<Texture> FramePainter::ReadBack() const {
+    {
+        const FrameTimes::Measure measure(FrameTimes::Rasterisation);
+        glFinish();
+    }
+    const FrameTimes::Measure measure(FrameTimes::Readback);
+    return frame_.ReadBack();
 }
 
 std::shared_ptr<Texture> FramePainter::Capture(const Camera& camera, Vec2i size) {

@@ -18,7 +18,8 @@ public:
     void Paint();
     /// Copies the painted frame into the window.
     void Present(Vec2i origin) const { frame_.CopyToWindow(origin); }
-    std::shared_ptr<Texture> ReadBack() const { return frame_.ReadBack(); }
+    /// Waits for what was sent, then reads the painted frame back.
+    std::shared_ptr<Texture> ReadBack() const;
     std::shared_ptr<Texture> Capture(const Camera& camera, Vec2i size);
 
 private:
