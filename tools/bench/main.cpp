@@ -3,6 +3,7 @@
 #include "engine/core/Jobs.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "game/services/VelmoraManager.h"
@@ -115,6 +116,16 @@ void MeasureWholeGame() {
     Print("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
 }
 
+/// The 100-monster battle of the frame figures, seeded, so that two builds can be compared by eye.
+void TakePicture(const std::filesystem::path& file) {
+    Driver game({.seed = 1, .tutorials = false, .canDraw = true});
+    game.WaitForLobby();
+    VelmoraManager::settings.SetGraphicSettingMenu(GraphicSettingType::Medium);
+    VelmoraManager::settings.RefreshGraphicSettings();
+    const Melee melee(game, 100);
+    Graphics::Screenshot()->SavePng(file);
+}
+
 void MeasureSteps() {
     // Seeded, so that each run fights the same battle and two builds can be compared.
     Driver game({.seed = 1, .tutorials = false});
@@ -141,14 +152,18 @@ void MeasureSteps() {
 int main(int argc, char** argv) {
     bool stepsOnly = false;
     bool framesOnly = false;
+    std::string picture;
     CLI::App command("Measures the game, and prints one \"name value\" line a figure.");
     command.add_flag("--steps", stepsOnly, "Only the battle's step and the crowd that it is compared with")
         ->excludes(command.add_flag("--frames", framesOnly, "Only the whole game, its frames and its windows"));
     command.add_flag("--cpu-time", velmora::Stopwatch::countsProcessorTime,
                      "Count processor time, with jobs on one thread; for a machine that is busy with other work");
+    command.add_option("--picture", picture, "Only a picture of the battle whose frames are measured, as PNG");
     CLI11_PARSE(command, argc, argv);
 
     try {
+        if (!picture.empty())
+            return velmora::TakePicture(picture), 0;
         if (!stepsOnly)
             velmora::MeasureWholeGame();
         if (!framesOnly)
