@@ -109,7 +109,8 @@ bool FramePainter::DrawScene(const Camera& camera) {
             frame_.Clear(camera.Background());
         return false;
     }
-    scene_.Begin(view.size, SceneKind());
+    // The scene is large and crowded, so its edges are smoothed as it is laid, not drawn with several samples.
+    scene_.Begin(view.size, RenderTarget::Kind::Scene);
     scene_.Clear(covers ? camera.Background() : kClear);
     scenes_.DrawGathered(view);
     return true;
@@ -119,13 +120,14 @@ void FramePainter::LayScene(const Camera& camera) {
     const bool covers = camera.clear == CameraClear::Background;
     const PostProcess* post = camera.Owner().FindComponent<PostProcess>();
     const bool processed = post && post->IsRunning();
-    if (covers && !processed && scene_.Size() == frame_.Size())
+    const bool smooth = Graphics::qualityLevel > 0;
+    if (covers && !processed && !smooth && scene_.Size() == frame_.Size())
         return scene_.CopyTo(frame_);
     scene_.CopyTo(scenePicture_);
     if (processed)
-        compositor_.Lay(scenePicture_, frame_, !covers, *post, camera);
+        compositor_.Lay(scenePicture_, frame_, !covers, smooth, *post, camera);
     else
-        compositor_.Lay(scenePicture_, frame_, !covers);
+        compositor_.Lay(scenePicture_, frame_, !covers, 1, smooth);
 }
 
 void FramePainter::PaintList(const DrawList& list, const View& view) {
