@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Files.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/FrameTimes.h"
 #include "engine/core/Input.h"
 #include "engine/core/Jobs.h"
@@ -94,13 +95,11 @@ void Engine::Draw() {
 }
 
 int Engine::Run() {
-    using Clock = std::chrono::steady_clock;
+    using Clock = FramePacer::Clock;
+    FramePacer pacer;
     Clock::time_point frameStart = Clock::now();
-    Clock::time_point due = frameStart;
     while (!System::QuitRequested()) {
-        // Keeping to a schedule holds the rate exactly, but time lost in a slow frame is not made up.
-        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Time::TargetFrameRate(), Clock::now());
-        std::this_thread::sleep_until(due);
+        std::this_thread::sleep_until(pacer.Next(Clock::now(), Require(window_).WaitsForMonitor()));
         const Clock::time_point previous = std::exchange(frameStart, Clock::now());
         Require(window_).PollEvents();
         Frame(std::chrono::duration<float>(frameStart - previous).count());
