@@ -53,14 +53,16 @@ vec4 Picture() {
     float m = Luma(centre.rgb);
     float least = min(m, min(min(nw, ne), min(sw, se)));
     float most = max(m, max(max(nw, ne), max(sw, se)));
+    // Most of the picture has no edge, and a block of pixels that all skip the rest costs little.
+    if (most - least < max(0.02, most * 0.05))
+        return centre;
     vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
     float damping = max((nw + ne + sw + se) * 0.03125, 0.0078125);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -8.0, 8.0) * texel;
     vec4 near = (texture(picture, vUv - along / 6.0) + texture(picture, vUv + along / 6.0)) * 0.5;
     vec4 far = near * 0.5 + (texture(picture, vUv - along * 0.5) + texture(picture, vUv + along * 0.5)) * 0.25;
     float farLuma = Luma(far.rgb);
-    vec4 smoothed = farLuma < least || farLuma > most ? near : far;
-    return most - least < max(0.02, most * 0.05) ? centre : smoothed;
+    return farLuma < least || farLuma > most ? near : far;
 #else
     return centre;
 #endif
