@@ -65,6 +65,19 @@ TEST_F(SquadTest, HeroesFollowTheStickAsFarAsTheGroundGoes) {
         EXPECT_LE(Distance(hero->Postion(), hero->controlBattleTeamPosUnit->Postion()), 0.5f);
 }
 
+TEST_F(SquadTest, HeroesWhoGoForOneMonsterStandApart) {
+    StartEmpty({"013_nepe", "036_leo", "012_tepes", "043_mikel"});
+    Unit& can = Spawn("tinCan", {0, 0, 7});
+    can.unitStatus->maxHp = can.unitStatus->hp = 1e9f;
+    Run(6);
+    ASSERT_EQ(Hero().targetUnitBase.Get(), &can);
+    const float gap = BattleConfigData::Instance().controlBattleUnitDistance * 0.8f;
+    const std::vector<UnitPtr>& heroes = Units().allyUnitList;
+    for (size_t i = 0; i < heroes.size(); ++i)
+        for (size_t j = i + 1; j < heroes.size(); ++j)
+            EXPECT_GT(Distance(heroes[i]->Postion(), heroes[j]->Postion()), gap - 0.1f) << i << " and " << j;
+}
+
 TEST_F(SquadTest, AMonsterWalksUpToItsReach) {
     StartEmpty();
     battle->autoMoveOn = true;
@@ -156,21 +169,37 @@ TEST_F(SquadTest, TheStickTurnsADragIntoADirection) {
 TEST(EaseOff, PushesByOverlapKindSizeAndSpeed) {
     using Body = EaseOffJobSystem::Body;
     const Body plain{.position = {10, 0, 10}, .radius = 1, .moveSpeed = 1, .isMoving = true};
+    const Body hero{.position = {10, 0, 10},
+                    .radius = 0.6f,
+                    .moveSpeed = 1,
+                    .team = TeamType::player,
+                    .size = UnitSizeType::M,
+                    .isMoving = true};
     const struct {
         const char* name;
+        const Body& self;
         void (*change)(Body& other);
-        float ownPush, otherPush;
+        float distance, ownPush, otherPush;
     } cases[] = {
-        {"alike", [](Body&) {}, -0.25f, 0.25f},
-        {"another kind may stand closer", [](Body& other) { other.unitType = 2; }, 0, 0},
-        {"the bigger stays", [](Body& other) { other.size = UnitSizeType::L; }, -0.25f, 0},
-        {"the faster gives more", [](Body& other) { other.moveSpeed = 3; }, -0.125f, 0.375f},
-        {"a hero only pushes", [](Body& other) { other.isMoving = false; }, -0.5f, 0},
+        {"alike", plain, [](Body&) {}, 1.5f, -0.25f, 0.25f},
+        {"another kind may stand closer", plain, [](Body& other) { other.unitType = 2; }, 1.5f, 0, 0},
+        {"the bigger stays", plain, [](Body& other) { other.size = UnitSizeType::L; }, 1.5f, -0.25f, 0},
+        {"the faster gives more", plain, [](Body& other) { other.moveSpeed = 3; }, 1.5f, -0.125f, 0.375f},
+        {"a standing hero only pushes", plain, [](Body& other) { other.isMoving = false; }, 1.5f, -0.5f, 0},
+        {"heroes keep the squad's gap", hero, [](Body&) {}, 1.5f, -0.25f, 0.25f},
+        {"heroes of one kind too", hero, [](Body& other) { other.unitType = 2; }, 1.5f, -0.25f, 0.25f},
+        {"a monster does not shove a hero", hero,
+         [](Body& other) {
+             other.team = TeamType::enemy;
+             other.size = UnitSizeType::S;
+         },
+         1, 0, 2 * 0.6f - 1},
     };
     for (const auto& each : cases) {
         EaseOffJobSystem easeOff;
-        easeOff.bodies = {plain, plain};
-        easeOff.bodies[1].position.x += 1.5f;
+        easeOff.squadGap = 2;
+        easeOff.bodies = {each.self, each.self};
+        easeOff.bodies[1].position.x += each.distance;
         each.change(easeOff.bodies[1]);
         easeOff.Resolve();
         EXPECT_THAT(easeOff.offsets, ElementsAre(kRight * each.ownPush, kRight * each.otherPush)) << each.name;
