@@ -1,6 +1,9 @@
 #include "BattleTest.h"
 
 #include "engine/core/Jobs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Rectangle.h"
 #include "game/battle/movement/BattlePhysics.h"
 #include "game/battle/movement/PathFindManager.h"
@@ -9,6 +12,7 @@
 #include "game/battle/movement/VirtualJoystick.h"
 #include "game/data/BattleConfigData.h"
 #include "game/data/Defines.h"
+#include "game/services/CameraManager.h"
 #include "game/utility/VLRandom.h"
 
 namespace velmora {
@@ -76,6 +80,23 @@ TEST_F(SquadTest, HeroesWhoGoForOneMonsterStandApart) {
     for (size_t i = 0; i < heroes.size(); ++i)
         for (size_t j = i + 1; j < heroes.size(); ++j)
             EXPECT_GT(Distance(heroes[i]->Postion(), heroes[j]->Postion()), gap - 0.1f) << i << " and " << j;
+}
+
+TEST_F(SquadTest, APropBetweenTheCameraAndAHeroTurnsSeeThroughUntilItIsLeft) {
+    StartEmpty();
+    Run(1);
+    const Vec3 towardCamera = CameraManager::Instance->gameCamera->Owner().Position() - Hero().Postion();
+    const Vec3 before = Hero().Postion() + Normalized(Vec3(towardCamera.x, 0, towardCamera.z)) * 3.f;
+    const ObjectHandle tree = Instantiate(Templates::Load("BG/controlBattle/Interactable/coinTree"), before, {});
+    const Handle<MeshRenderer> look = tree->GetComponentInChildren<MeshRenderer>();
+    Run(0.5f);
+    EXPECT_EQ(look->SharedMaterial()->blend, Blend::Alpha);
+    EXPECT_LT(look->tint.a, 0.5f);
+
+    tree->SetPosition(before + kRight * 12.f);
+    Run(0.5f);
+    EXPECT_EQ(look->SharedMaterial()->blend, Blend::Opaque);
+    EXPECT_EQ(look->tint.a, 1);
 }
 
 TEST_F(SquadTest, AMonsterWalksUpToItsReach) {
