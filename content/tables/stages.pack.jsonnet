@@ -87,7 +87,7 @@ local floorWave(floor, wave) =
   local surge(turn, part) = swarm(turn, part, difficulty.horde(floor) * difficulty.surge);
   local escort(turn, part) = surge(turn, part * difficulty.escortShare);
   local side(turn) = cycle(['north', 'flanks', 'south', 'corners'], floor + turn);
-  local extras = if wave == 1 then [line(things('pot', 3), 'nooks')] else if wave == std.max(last - 1, 2) then [line(things('chest'), 'nooks')] else [];
+  local extras = if wave == 1 then [line(things('pot', 3), 'nooks')] else if wave == std.max(last - 1, 2) then [line(things('chest'), 'alcoves')] else [];
   extras + (
     if wave < last then [
       line(swarm(wave, 0.6), 'ring', seconds * 0.6, seconds * 0.3),
