@@ -56,6 +56,8 @@ local patterns = {
   'Material/Matte.json': {},
   'Material/Toy.json': { outline: 0.02 },
   'Material/Unit.json': { outline: 0.02, colors: { _colorParam: '#000000' } },
+  // A unit that nothing can hurt for now.
+  'Material/Gilded.json': { outline: 0.03, colors: { _colorParam: '#c08a00' } },
   'Material/Flat.json': { lit: false },
   'Material/Glass.json': { lit: false, blend: 'Alpha' },
   'Material/Glow.json': { lit: false, blend: 'Additive', doubleSided: true },

@@ -23,8 +23,10 @@ local awakenAfter = 3;
     h.attack(cooldown, k.at(h.strike, [k.missile(template, 'hit', options, flight=flight), k.sound(sound, 0.6)]) + k.on('hit', [k.damage()]) + more)
     { params+: { count: 1, pierce: pierce, size: size } },
   // Ultimates run on a cooldown, which is what the hero's gauge shows.
+  // It holds the stage while it lasts, and the battle catches its breath as it is released.
   ultimate(cooldown, range, nodes, animation=k.animate('ultimate'), length=1.4):
-    k.skill('ultimateSkill', cooldown, k.first([k.face, animation, k.voice, k.effect('Effect/skill/ultimate') + k.following]) + nodes + k.at(length, [k.end]))
+    local moment = [k.face, animation, k.voice, k.effect('Effect/skill/ultimate') + k.following, k.spotlight(length)];
+    k.skill('ultimateSkill', cooldown, k.first(moment) + k.at(h.release, [k.slowTime(0.4, 0.3)]) + nodes + k.at(length, [k.end]))
     + k.ready + awakenable { use: k.nearestFoe(range) },
 
   // The cards that every hero has, under names of its own.

@@ -37,6 +37,21 @@ local within(radius) = radius - 0.5;
     + k.on('hit', hits),
   rings(time, template, count, volleys, hits=[k.damage()]):
     m.shots(time, template, 0.5, 5.5, { trajectoryCount: count, missileCount: volleys, missileSpawnInterval: 0.7, missileOffset: 2 }, 'Circle', hits),
+  // A boss's first moment on the field: it holds the stage, roars its line with `prop` over its head and never
+  // flinches from then on. `more` happens as it appears.
+  entrance(id, seconds, prop, more=[]): m.windUp(seconds, k.first([
+    k.steady,
+    k.spotlight(seconds),
+    k.pause(seconds, 'OnStartIdle'),
+    k.line(m.lineOf(id), seconds),
+    k.animate('roar'),
+    k.sound('roar'),
+    k.prop(prop, 'UITop', seconds),
+    k.darken('#202040', seconds),
+  ]) + k.on('OnStartIdle', [k.shake(0.8, 0.5)]) + more),
+  lineOf(id): 'ui.boss.line.' + id,
+  // The words of its entrance, [English, Korean].
+  line(id, words): { ['tables/text/line_%s.json' % id]: { [m.lineOf(id)]: words } },
   summons(time, unit, count): k.at(time, [k.summon(unit, count), k.effect('Effect/skill/summon', 1, 3), k.sound('summon')]),
 
   page(id, skills):

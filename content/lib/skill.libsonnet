@@ -72,6 +72,28 @@ local linear = [[0, 0], [1, 1]];
   sound(name, seconds=1.5): node('Sound', { audioClipPath: 'AudioClip/SFX/' + name, applyBattleSpeed: false, onlyOnce: false }) + lasts(seconds),
   voice: node('Sound', { unitSkillUseRandomVoice: true }),
   tint(type, seconds): node('ChangeColor', { colorType: type, playTimeLength: seconds }),
+  // Washes the unit in `color` as strongly as `strength`, until the use ends.
+  wash(color, strength): node('ChangeColor', { colorType: 'custom', color: color, curve: [[0, strength], [1, strength]], destroyWithSkillEnd: true } + lasts(999)),
+  // Swaps the look of the unit's body; only a second swap puts it back.
+  reskin(from, to): node('ChangeMaterial', { beforeMaterialPath: 'Material/' + from, materialPath: 'Material/' + to, destroyWithSkillEnd: true }),
+  // Keeps the unit from flinching when it is hit, for the rest of the battle.
+  steady: node('AniSetting', { changeHitLayerWeight: true, value1: 0 }),
+  // Carries a prop on one of the caster's markers while it lasts.
+  prop(template, marker, seconds): node('ObjectOnOff', { controlType: 'CreateDestroy', createOriginType: marker, changeObjectName: 'prop' })
+                                   + lasts(seconds) + shows('createObjPrefabPath', template),
+  // Hides a part of the caster's model, such as its weapon, while it lasts.
+  stow(path, seconds): node('ObjectOnOff', { controlType: 'OnOff', onOffAtStart: 'Off', onOffObjPath: path }) + lasts(seconds),
+  // The burst of a heavy blow on the unit that came with the trigger.
+  impact: node('DamageEffect', {}),
+  shake(amplitude, seconds): node('CameraShake', { maxAmplitude: amplitude, curve: [[0, 1], [1, 0]], onlyOnce: false }) + lasts(seconds),
+  darken(color, seconds): node('ChangeEnvColor', { color: color, curve: [[0, 0], [0.2, 1], [0.8, 1], [1, 0]] }) + lasts(seconds),
+  // Heroes only: the battle slows to `scale` for a moment.
+  slowTime(scale, seconds): node('TimeScale', { timeScale: scale }) + lasts(seconds),
+  // The caster holds the stage until the use ends.
+  spotlight(seconds): node('SkillDirecting', {}) + lasts(seconds),
+  // Stands where it is for so long, and raises `trigger` as it starts.
+  pause(seconds, trigger): node('MoveDirecting', { moveTarget: 'Idle', idleTimeMin: seconds, idleTimeMax: seconds, idleStartRaiseTrigger: trigger }),
+  line(key, seconds): node('Dialog', { dialogStringKey: key, showRatio: 1 }) + lasts(seconds),
   hitObject: node('ControlBattleEvent', {}),
 
   // Actions take their numbers from the skill's `values`, or else from `given`.
@@ -98,6 +120,8 @@ local linear = [[0, 0], [1, 1]];
   },
   knockback(distance, from='ToSkillUser'): move('knockback', distance, 0.25, from),
   pull(distance, toward='ToSkillUser'): move('pull_center', distance, 0.2, toward),
+  // Thrown away from the caster a moment after the blow, a little off the straight line.
+  fling(distance): move('whirl_explosion', distance, 0.4, 'ToSkillUser'),
   dash(distance, seconds): move('pull_center', distance, seconds, 'ToForward') + k.me,
   standStill(seconds): k.act('dash') + k.caster + lasts(seconds) { destroyWithSkillEnd: true },
   summon(unit, count): node('SummonUnit', {

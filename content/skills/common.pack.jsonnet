@@ -8,6 +8,32 @@ local k = import 'skill.libsonnet';
 local whileItLasts(template, marker='UnitPosition') =
   k.effect(template, 999) + k.following + k.onMarker(marker) { destroyWithSkillEnd: true, destroyWithUnitDead: true };
 local stars = fx.spinning('stun', [s.group([s.star([0.55, 0, 0], 0.4, '#ffd93b') { rot: [40, 90, 0] }]) { around: 3 }], [0, 360, 0], 0.8, s.materials.flat);
+// Over the head of a unit that cannot speak its skills: a speech bubble, crossed out.
+local cross(z) = [s.roundBox([0, 0, z], [0.9, 0.16, 0.08], 0.06, '#e8413a') { rot: [0, 0, angle] } for angle in [40, -40]];
+local hush = {
+  name: 'hush',
+  children: [s.model('bubble', [
+    s.roundBox([0, 0, 0], [1.1, 0.8, 0.2], 0.3, '#ffffff'),
+    s.cone([0.25, -0.5, 0], [0.3, 0.4, 0.2], '#ffffff') { rot: [0, 0, 160] },
+  ] + cross(0.12) + cross(-0.12)) { position: [0, 1.3, 0] }],
+};
+local ice = '#7fd4ff';
+local icicles = {
+  name: 'ice',
+  children: [
+    s.model('shards', [
+      s.gem([0.55, 0.5, 0.2], [0.5, 1.3, 0.5], ice) { rot: [0, 0, -20] },
+      s.gem([-0.5, 0.45, -0.2], [0.45, 1.1, 0.45], ice) { rot: [0, 0, 25] },
+      s.gem([0.1, 0.35, -0.6], [0.4, 0.9, 0.4], '#d8f4ff') { rot: [20, 0, 0] },
+      s.gem([-0.2, 0.3, 0.6], [0.35, 0.8, 0.35], '#d8f4ff') { rot: [-20, 0, 10] },
+    ]),
+    s.model('frost', [s.ring([0, 0.04, 0], 1.8, 0.6, '#d8f4ffa0')], s.materials.glass),
+  ],
+};
+local zed = [[1, 1], [-1, 1], [-1, 0.55], [0.3, -0.55], [-1, -0.55], [-1, -1], [1, -1], [1, -0.55], [-0.3, 0.55], [1, 0.55]];
+local zees = fx.spinning('zees', [s.prism([0.5, 0.3, 0], [0.35, 0.35, 0.1], zed, '#b9a4ff') { around: 2 }], [0, 360, 0], 2.5);
+local hearts = fx.spinning('hearts', [s.heart([0.5, 0, 0], 0.3, '#ff7fbf') { around: 3 }], [0, 360, 0], 1.6, s.materials.flat);
+local stopped = s.model('stopped', [s.ring([0, 0.05, 0], 2.2, 0.8, '#ffd23f'), s.ring([0, 0.06, 0], 1.5, 0.85, '#ffffff')], s.materials.glass);
 local hit = p.effect('DamageEffect', [p.flash('#fff3b0', 1.2, 0.14, 'burst') { rotation: [0, 90] }, p.sparks(['#ffb52e', '#ffffff'], 3)]);
 
 local skills = [
@@ -15,11 +41,20 @@ local skills = [
   k.directing('effect_heal', k.first([k.tint('heal', 1), k.effect(fx.blessing('heal', 'plus', ['#4fe06a', '#c8ffb0'])) + k.following])),
   k.directing('effect_shield', k.first([whileItLasts(p.effect('shield', [fx.bubble('#6fd0ffb0', 3)]), 'HitPoint')])),
   k.directing('effect_stun', k.first([whileItLasts(stars, 'UITop')])),
+  // A frozen unit turns blue inside a shell of ice; time-stopped ones go pale under a golden ring.
+  k.directing('effect_freeze', k.first([k.wash(ice, 0.75), whileItLasts(icicles)])),
+  k.directing('effect_timeStop', k.first([k.wash('#fff3c0', 0.6), whileItLasts(stopped)])),
+  k.directing('effect_silence', k.first([whileItLasts(hush, 'HitPoint')])),
+  k.directing('effect_sleep', k.first([k.wash('#6a5acd', 0.3), whileItLasts(zees, 'UITop')])),
+  k.directing('effect_charm', k.first([k.wash('#ff7fbf', 0.4), whileItLasts(hearts, 'UITop')])),
   k.directing('effect_slow', k.first([whileItLasts(s.model('slow', [s.disc([0, 0.04, 0], 1.9, '#8fe0ff50'), s.ring([0, 0.05, 0], 2, 0.85, '#4fc3ff')], s.materials.glass))])),
   k.directing('effect_awake', k.first([whileItLasts(
     fx.spinning('awake', [s.ring([0, 0.06, 0], 2.3, 0.84, '#ffd23f') { arc: 40, around: 6 }], [0, 360, 0], 4, s.materials.flat)
     + fx.with([p.aura('sparkle', ['#ffd23f', '#fff6c2'], 5, 0.9, 0.45, 2)])
   )])),
+  // A spin that sweeps up the foes close by; what it fells gives more experience.
+  k.directing('share_battle_whirlwind', k.first([k.animate('spin', 1.2), k.sound('whirl', 1.2), k.every(0.3, 'sweep', 1.2), k.endAfter(1.3)])
+                                        + k.on('sweep', [k.damage(0.5) + k.foesAround(3), k.act('whirl_float') + k.given(0.6) + k.foesAround(3)])),
   k.directing('control_battle_cut_tree', k.first([k.animate('attack')]) + k.at(0.3, [k.hitObject, k.sound('swing', 0.4)])),
 ];
 
@@ -60,4 +95,4 @@ local volumes = [
 k.page('000_common', skills)
 + { ['Effect/skill/%s.json' % template.name]: template for template in shared }
 + { ['SkillCollider/%s.json' % template.name]: template for template in volumes }
-+ { 'Effect/DamageEffect.json': hit, 'tables/CommonDirectingData.json': [{ animationName: 'control_battle_cut_tree' }] }
++ { 'Effect/DamageEffect.json': hit, 'tables/CommonDirectingData.json': [{ animationName: name } for name in ['control_battle_cut_tree', 'share_battle_whirlwind']] }

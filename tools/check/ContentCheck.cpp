@@ -37,11 +37,13 @@ std::vector<std::string> ContentCheck::Topics() {
     return names;
 }
 
-std::vector<std::string> ContentCheck::Run(const std::vector<std::string>& topics) {
+std::vector<std::string> ContentCheck::Run(const std::vector<std::string>& topics, std::vector<std::string>* report) {
     ContentCheck check;
     for (const std::string& topic : topics.empty() ? Topics() : topics)
         for (const ContentTopic::Rule rule : RulesByTopic().at(topic))
             check.About(topic).Try([&] { rule(check); });
+    if (report)
+        *report = std::move(check.report_);
     return check.problems_;
 }
 

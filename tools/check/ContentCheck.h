@@ -16,11 +16,15 @@ namespace velmora {
 ///     const ContentTopic kCouponTopic("coupons", {CheckCoupons});
 class ContentCheck {
 public:
-    /// The problems of the named topics, or of all, each as "where: what".
-    static std::vector<std::string> Run(const std::vector<std::string>& topics = {});
+    /// The problems of the named topics, or of all, each as "where: what". `report`, when given, receives the
+    /// figures that the rules tell.
+    static std::vector<std::string> Run(const std::vector<std::string>& topics = {},
+                                        std::vector<std::string>* report = nullptr);
     static std::vector<std::string> Topics();
 
     Subject About(std::string name) { return {std::move(name), problems_}; }
+    /// A figure worth showing, which is not a problem.
+    void Report(std::string line) { report_.push_back(std::move(line)); }
 
     template <class Row> Subject About(const TableDataContainer_NoId<Row>&) {
         return About("tables/" + TypeName(typeid(Row)));
@@ -47,6 +51,7 @@ private:
     std::string LocateRow(const std::string& table, size_t index);
 
     std::vector<std::string> problems_;
+    std::vector<std::string> report_;
     /// By table, the file and place of each row.
     TextMap<std::vector<std::string>> rowPlaces_;
 };

@@ -95,7 +95,9 @@ void CheckSkillFile(const SkillData& skill, const Subject& file) {
     CheckReferences(*definition, file);
 
     const bool hasEnd = std::ranges::count(nodes, SkillNodeType::SkillEnd, &SkillNodeData::nodeType) > 0;
-    if (skill.skillSetName == DM::CommonUnitSetSkillName || skill.skillName == "share_on_damage")
+    // Effects run beside the skill that the unit is using; the shared directings stand in for one.
+    const bool runsBeside = skill.skillName.starts_with("effect_") || skill.skillName == "control_battle_cut_tree";
+    if ((skill.skillSetName == DM::CommonUnitSetSkillName && runsBeside) || skill.skillName == "share_on_damage")
         file.Expect(!hasEnd, "a SkillEnd node here would end the skill that the unit is using");
     else if (skill.skillType != SkillType::passiveDirecting)
         file.Expect(std::ranges::any_of(nodes, AlwaysEndsTheUse), "it needs a SkillEnd node that always fires");

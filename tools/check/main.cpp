@@ -17,7 +17,10 @@ int main(int argc, char** argv) {
     try {
         const Engine engine({.seed = 1});
         DM::Create();
-        const std::vector<std::string> problems = ContentCheck::Run(topics);
+        std::vector<std::string> report;
+        const std::vector<std::string> problems = ContentCheck::Run(topics, &report);
+        for (const std::string& line : report)
+            std::cout << line << '\n';
         for (const std::string& problem : problems)
             std::cout << problem << '\n';
         std::cout << "Problems: " << problems.size() << '\n';

@@ -16,7 +16,7 @@ h.page(
     10,
     9,
     k.at(h.release, [k.missile(yarn('giantYarn') + fx.with([p.wake('puff', ['#ffe3f1'], 14, 0.6)]), 'crush', giant, 'Circle'), k.sound('roll', 2)])
-    + k.on('crush', [k.damage(), k.knockback(2.5, 'ToBattleObject')])
+    + k.on('crush', [k.damage(), k.knockback(2.5, 'ToBattleObject'), k.act('airborne') + k.given(0.6), k.impact])
     + k.at(h.release, k.awakened([k.missile(yarn('yarn2') + fx.trail('#ff8fc7'), 'graze', moons, 'Circle', 'Orbit')]))
     + k.on('graze', [k.damage(0.4)])
   ) + k.power(damage) { params+: { size: 1.7, count: 1 } },

@@ -13,7 +13,7 @@ h.page(
   h.ultimate(
     9,
     3,
-    k.at(h.release, [k.effect(gong, 1, k.size), k.sound('gong', 2.5), k.damage() + k.foesAround(k.size), k.act('stun') + k.foesAround(k.size)])
+    k.at(h.release, [k.effect(gong, 1, k.size), k.sound('gong', 2.5), k.damage() + k.foesAround(k.size), k.act('freeze') + k.given(1.5) + k.foesAround(k.size), k.shake(0.6, 0.4)])
     + k.at(h.release, k.untilAwakened([k.act('shield') + k.caster]) + k.awakened([k.act('shield') + k.squad]))
     + k.at(1.15, k.awakened([k.effect(gong, 1, k.size), k.sound('gong', 2.5), k.damage() + k.foesAround(k.size)]))
   ) + k.power(damage) { params+: { size: 4.5 }, values+: { stun: { duration: stun }, shield: { value1: shield, duration: 6 } } },

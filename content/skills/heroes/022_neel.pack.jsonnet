@@ -20,7 +20,7 @@ h.page(
   h.ultimate(
     11,
     0,
-    k.at(h.release, [k.sound('heal'), k.effect(rain, seconds) + k.following + k.squad, k.strong('dot_heal') + k.squad])
+    k.at(h.release, [k.sound('heal'), k.effect(rain, seconds) + k.following + k.squad, k.strong('dot_heal') + k.squad, k.act('cc_immune') + k.given(3) + k.squad])
     + k.at(h.release, k.awakened([k.act('remove_debuff_all') + k.squad, k.act('atk_speed_up') + k.squad]))
   ) { use: k.hurtFriend, values+: { dot_heal: { value1: 0.5, value2: heal, duration: seconds + 0.05 }, atk_speed_up: { value1: 0.5, duration: 6 } } },
   ['Warm Milk Shower', '따끈 우유 소나기'],

@@ -15,7 +15,7 @@ h.page(
   h.ultimate(
     9,
     3,
-    k.at(0.8, [k.effect(rocks, 0.9, k.size), k.sound('slam'), k.damage() + k.foesAround(k.size) + k.scripted, k.knockback(2) + k.foesAround(k.size)])
+    k.at(0.8, [k.effect(rocks, 0.9, k.size), k.sound('slam'), k.damage() + k.foesAround(k.size) + k.scripted, k.knockback(2) + k.foesAround(k.size), k.act('taunt') + k.given(2) + k.foesAround(k.size), k.shake(1, 0.5)])
     + k.at(0.9, [k.act('def_up') + k.caster + k.scripted, k.effect(fx.blessing('harden', 'shard', ['#aab6c2', '#ffffff'])) + k.following])
     + k.at(1.25, k.awakened([k.effect(rocks, 0.9, 7), k.sound('explosion'), k.damage() + k.foesAround(7), k.act('stun') + k.foesAround(7)])),
     k.animate('slam'),

@@ -16,9 +16,9 @@ h.page(
     10,
     3,
     k.first([k.every(0.3, 'cut', duration), k.endAfter(duration), k.effect(whirl, duration, k.size) + k.following { destroyWithSkillEnd: true }])
-    + k.on('cut', [k.sound('whirl', 0.6), k.damage() + k.foesAround(k.size), k.pull(0.6) + k.foesAround(6)])
+    + k.on('cut', [k.sound('whirl', 0.6), k.damage() + k.foesAround(k.size), k.pull(0.6) + k.foesAround(6), k.act('whirl_turn') + k.given(0.3) + k.foesAround(k.size)])
     + k.on('cut', k.awakened([k.missile(moon, 'moon', { missileMoveSpeed: 12, misslieScale: 0.7, missilePierceCount: 3, trajectoryCount: 2 }, 'Circle_Random') { onlyOnce: false }]))
-    + k.on('moon', [k.damage(1.5)]),
+    + k.on('moon', [k.damage(1.5), k.act('whirl_attach') + k.given(0.3)]),
     k.animate('spin', 9),
     9,
   ) + k.power(damage) { params+: { size: 3.6, duration: seconds } },

@@ -25,7 +25,7 @@ h.page(
     9,
     11,
     k.at(h.release, [k.missile(arrow('greatArrow', '#ffd23f') + fx.trail('#2fd18b', 1.6, 0.3) + fx.with([p.wake('leaf', ['#3fae4a', '#a4ec5e'], 40, 0.5, 0.6)]), 'hit', great, 'Circle'), k.sound('shot_arrow'), k.sound('dash')])
-    + k.on('hit', [k.damage() + k.scripted])
+    + k.on('hit', [k.damage() + k.scripted, k.act('blind') + k.given(2)])
     + k.untilAwakened(k.on('OnKillOnce', [k.signal('rain') { destroyWithUnitDead: false }]))
     + k.awakened(k.at(1, [k.signal('rain') + k.randomFoes(3, 13)]))
     + k.on('rain', [k.zone(rain, 'drizzle', 1.6, 0.3, 5)])

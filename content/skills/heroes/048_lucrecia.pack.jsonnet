@@ -23,7 +23,7 @@ h.page(
       + k.on('OnShot' + shot, [k.thrown(s.model('greatCork', cork(0.8)) + fx.trail('#ffd23f', 0.9), 'burst', 18, 1.5), k.sound('shot_cork')])
       for shot in [1, 2, 3]
     ])
-    + k.on('burst', [k.effect(confetti, 1, k.size), k.sound('confetti'), k.damage() + k.foesThere(k.size)])
+    + k.on('burst', [k.effect(confetti, 1, k.size), k.sound('confetti'), k.damage() + k.foesThere(k.size), k.act('silence') + k.given(2.5) + k.foesThere(k.size)])
   ) + k.power(damage) { params+: { size: 2.6 }, picks: k.foes + [k.step('inRange', 13), k.step('nearest3')] },
   ['Confetti Salute', '색종이 축포'],
   ['Fires great corks at up to three foes. Each bursts into confetti for %s damage.', '최대 세 적에게 커다란 코르크를 쏩니다. 코르크는 색종이로 터지며 %s의 피해를 줍니다.'],

@@ -22,7 +22,7 @@ h.page(
     + k.on('OnNextHealTarget1', [hop])
     // Each later hop starts from the friend before, who has become the skill's target.
     + std.flattenArrays([k.on('OnNextHealTarget' + visit, [hop { createOriginUnitType: 'SkillUseTarget' }]) for visit in [2, 3]])
-    + k.on('land', [k.changeTarget, k.strong('heal'), k.act('invincible_shield') + k.given(6, blocks), k.sound('sparkle')])
+    + k.on('land', [k.changeTarget, k.strong('heal'), k.act('invincible_shield') + k.given(6, blocks), k.act('mr_up_fix') + k.given(6, 3), k.sound('sparkle')])
     + k.on('land', k.awakened([k.missile(shot, 'hit', sparks, 'Circle_Random', 'Nearby') + k.sender { onlyOnce: false }]))
     + k.on('hit', [k.damage()])
     + k.on('OnNextHealTarget4', [k.end]) + k.on('OnEndSkill', [k.end]),

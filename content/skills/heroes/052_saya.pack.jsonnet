@@ -25,6 +25,7 @@ h.page(
       k.sound('heal'),
       k.effect(fx.blast('bloom', pinks[0], 'leaf', pinks), 1, k.size) { createPos: [0, -1, 0] },
       k.damage() + k.foesThere(k.size),
+      k.act('charm') + k.given(1.5) + k.foesThere(k.size),
     ])
     + k.on('cut', [k.damage(0.7)]),
     length=2,

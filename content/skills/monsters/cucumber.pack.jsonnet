@@ -11,6 +11,6 @@ m.page('cucumber', [
     k.first([k.animate('charge', 1.1)])
     + k.at(0.1, [k.warning('lane', 8, 1, 'go')])
     + k.on('go', [k.animate('dash', 0.5), k.dash(8, 0.5), k.sound('dash'), k.missile(gust, 'hit', ram, 'Circle', 'FollowParent')])
-    + k.on('hit', [k.damage()])
+    + k.on('hit', [k.damage(), k.act('runpush') + k.given(0.4)])
   )) + k.power(1.3),
 ])

@@ -185,11 +185,30 @@ TEST_F(BattleActionTest, NothingLastingLandsOnAFallenUnit) {
     EXPECT_EQ(ObjectsInUse(), 0);
 }
 
-TEST_F(BattleActionTest, AModelGoesBackToItsPoolInItsOwnColours) {
+TEST_F(BattleActionTest, ACrowdControlShowsOnItsVictimUntilItWearsOff) {
+    const struct {
+        BattleActionType kind;
+        bool tinted;
+    } looks[]{{freeze, true}, {time_stop, true}, {sleep, true}, {charm, true}, {silence, false}, {stun, false}};
+    const std::shared_ptr<Material> skin = foe->sceneInfo->mats.at(0);
+    const Color own = skin->GetColor("_colorParam");
+    for (const auto [kind, tinted] : looks) {
+        SCOPED_TRACE(EnumName(kind));
+        Apply(*hero, *foe, kind, {.value1 = "9", .duration = "1"});
+        Run(0.1f);
+        EXPECT_EQ(ObjectsInUse(), 1);
+        EXPECT_EQ(skin->GetColor("_colorParam") != own, tinted);
+        Run(1.5f);
+        EXPECT_EQ(ObjectsInUse(), 0);
+        EXPECT_EQ(skin->GetColor("_colorParam"), own);
+    }
+}
+
+TEST_F(BattleActionTest, ATintGoesNoFurtherThanItsColourAndTheModelGoesBackInItsOwn) {
     const std::shared_ptr<Material> skin = foe->sceneInfo->mats.at(0);
     const Color own = skin->GetColor("_colorParam");
     Use(*hero, "normalAttack", foe, R"({"nodes": [{"$type": "SkillNodeData_ChangeColor", "triggerType": "SkillStarting",
-        "nodeTargetType": "SkillUseTarget", "color": "#ff0000", "curve": 1, "playTimeLength": 9}]})");
+        "nodeTargetType": "SkillUseTarget", "color": "#ff0000", "curve": 2, "playTimeLength": 9}]})");
     Run(0.1f);
     EXPECT_EQ(skin->GetColor("_colorParam"), (Color{1, 0, 0, 1}));
     foe->SetDying();

@@ -258,6 +258,24 @@ TEST_F(SkillFlowTest, ScriptsUndoWhatTheyBeganEvenWhenAborted) {
     EXPECT_FALSE(bear.unitStateInfo.stun) << "the bear recovers by itself";
 }
 
+TEST_F(SkillFlowTest, AHeroUltimateHoldsTheStageAndSlowsTheBattleAsItIsReleasedButAFoeCannotSlowIt) {
+    Unit& foe = Foe({0, 0, 4});
+    Use(*hero, "ultimateSkill", &foe);
+    Run(0.1f);
+    EXPECT_TRUE(Nodes().ExistSkillDirecting(*hero));
+    EXPECT_EQ(Nodes().GetSkillTimeScale(), 1);
+    Run(0.7f);
+    EXPECT_FLOAT_EQ(Nodes().GetSkillTimeScale(), 0.4f);
+    Run(1.5f);
+    EXPECT_EQ(Nodes().GetSkillTimeScale(), 1);
+    EXPECT_FALSE(Nodes().ExistSkillDirecting(*hero));
+
+    Use(foe, "normalAttack", hero, R"({"nodes": [{"$type": "SkillNodeData_TimeScale", "triggerType": "SkillStarting",
+        "timeScale": 0.2, "playTimeLength": 1}]})");
+    Run(0.1f);
+    EXPECT_EQ(Nodes().GetSkillTimeScale(), 1);
+}
+
 } // namespace
 
 } // namespace velmora
