@@ -6,6 +6,9 @@ local svg(width, height, body) =
 local bean(x, y, rx, ry) = '<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#FF9DB0"/>' % [x, y, rx, ry];
 local circle(color, width) =
   '<circle cx="128" cy="128" r="108" fill="none" stroke="%s" stroke-width="%d"/>' % [color, width];
+// Drawn as a circle, and stretched by its corners around anything wider or taller.
+local frame(color, width) =
+  '<rect x="20" y="20" width="216" height="216" rx="108" fill="none" stroke="%s" stroke-width="%d"/>' % [color, width];
 
 {
   'UI/Touch/pointing_paw.svg': svg(170, 260, |||
@@ -14,4 +17,6 @@ local circle(color, width) =
     <path d="M44 176 q22 8 42 0 M126 204 q-22 8 -42 0" fill="none" stroke="%(orange)s" stroke-width="12" stroke-linecap="round"/>
   ||| % colors + bean(85, 102, 31, 25) + bean(62, 49, 13, 17) + bean(108, 49, 13, 17) + bean(35, 82, 11, 14) + bean(135, 82, 11, 14)),
   'UI/Touch/target_ring.svg': svg(256, 256, circle(colors.cocoa, 26) + circle(colors.gold, 14)),
+  'UI/Touch/target_frame.svg': svg(256, 256, frame(colors.cocoa, 26) + frame(colors.gold, 14)),
+  'UI/Touch/target_frame.sprite.json': { border: [127, 127, 127, 127] },
 }

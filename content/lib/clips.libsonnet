@@ -117,6 +117,8 @@ local ofCats = {
   flurry: loop(0.3, [[0, struck], [0.15, windUp + up(0.1, 0.25) { armL: [-50, 40, 0], reachL: [0, 0, 0.25] }]]),
   share_idle: loop(2.2, [[0, unarmed], [0.25, crouch + unarmed], [0.5, cheer + unarmed + up(0.4)], [0.75, unarmed { squash: 0.88 }]]
                         + [[1 + 0.2 * i, wave(if i % 2 == 0 then 18 else -14)] for i in std.range(0, 4)], squint(0.3, 1.9, 'Happy')),
+  // Puffs up to half as big again, and holds it.
+  grow: clip([[0, {}], [0.25, cheer + up(0.3) { size: 1.6 }], [0.45, { size: 1.45, squash: 1.1 }], [1.5, { size: 1.5 }], [1.8, {}]], [[0, 'Happy']]),
   weapon_in: clip([[0, {}], [0.2, arms([-30, 0, 25]) { weapons: 1.1 }], [0.4, arms([45, 0, 0]) + unarmed], [0.55, unarmed]]),
   weapon_out: clip([[0, unarmed], [0.15, crouch + unarmed], [0.38, cheer + up(0.2) { weapons: 1.2 }], [0.7, {}]]),
 };

@@ -16,6 +16,7 @@ local heroCard(name, width) =
     ui.image('code_img_front_bg'),
     ui.stars('code_obj_star', 5, width * 0.19) + ui.bottom(0, width * 0.25),
     ui.text('code_text_level', 46, 'white', 'TopLeft') + ui.oneLine + ui.component('Text', { lineSpacing: 0.8 }) + ui.topLeft(26, 22, 110, 96),
+    widgets.privateWeaponMark(width * 0.3) + ui.topRight(12, 14, width * 0.3, width * 0.3),
     ui.image('code_img_select', 'outline', 'gold') + ui.sliced(1.4) + ui.fill(-10)
     + ui.with([ui.glyph('check', 96, 'green') + ui.topRight(-14, -18) + ui.pulse(1.15, 0.8)]),
     ui.group('stones', [

@@ -109,6 +109,10 @@ local linear = [[0, 0], [1, 1]];
   },
   damage(share=1): k.strong('damage', share),
   scripted: { excuteOnScript: true },
+  // Hands every action of a skill to its script.
+  byScript(skill): skill { nodes: [if n['$type'] == 'SkillNodeData_BattleAction' then n + k.scripted else n for n in super.nodes] },
+  // Runs only for a hero whose private weapon has a star.
+  private: { privateWeapon: true },
   local move(kind, distance, seconds, from) = k.act(kind) + lasts(seconds) + {
     distance: distance,
     battleMoveDirType: from,
@@ -203,6 +207,14 @@ local linear = [[0, 0], [1, 1]];
   // Played by the game and never chosen.
   directing(name, nodes): { name: name, nodes: nodes },
   die(effect, scale, sound): k.directing('die', k.first([k.animate('die', 9), k.sound(sound)]) + k.at(0.1, [k.effect(effect, 1.2, scale)]) + k.at(0.8, [k.end])),
+
+  // Rows of what a hero's private weapon gives from its fifth star on: `actions` changes the values of the actions
+  // that its private nodes run, `passives` the hero's passives.
+  privateWeapon(set, actions, passives={}): {
+    ['tables/UnitPrivateSkillValue/%s.json' % set]:
+      [{ unitStrId: set, type: 'newValueByCode', battleActionType: kind, star: 's5' } + actions[kind] for kind in std.objectFields(actions)]
+      + [{ unitStrId: set, type: 'passive', passiveType: kind, star: 's5' } + passives[kind] for kind in std.objectFields(passives)],
+  },
 
   page(set, skills):
     local pathOf(template) = if std.isString(template) then template else 'Effect/%s/%s' % [set, template.name];

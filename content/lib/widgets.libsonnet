@@ -50,6 +50,7 @@ local iconParts(k, widgets) =
       ui.icon('code_img_soul_stone', '', 56 * k) + ui.left(-6 * k),
     ]) + ui.bottom(0, -52, 'fill', 46),
     name: ui.text('code_text_name', 'tiny') + ui.oneLine + ui.bottom(-10, -48, 'fill', 44),
+    privateWeapon: widgets.privateWeaponMark(56 * k) + ui.bottomRight(-6 * k, 44 * k, 56 * k, 56 * k),
   };
 // The order in which parts are drawn, from the back.
 local partOrder = [
@@ -67,6 +68,7 @@ local partOrder = [
   'equipClass',
   'lock',
   'stoneGauge',
+  'privateWeapon',
   'name',
   'toggle',
   'minus',
@@ -91,7 +93,16 @@ local partOrder = [
       if std.member(parts, part)
     ]) + ui.clickable]) + ui.size(size) + ui.component('icon_base'),
   rewardIcon(name, size=180, more=[]):: widgets.icon(name, ['count', 'tier', 'equipClass'] + more, size),
-  heroIcon(name, size=180, more=[]):: widgets.icon(name, ['outline', 'stars', 'level', 'class', 'camp'] + more, size),
+  heroIcon(name, size=180, more=[]):: widgets.icon(name, ['outline', 'stars', 'level', 'class', 'camp', 'privateWeapon'] + more, size),
+  // A hero's private weapon: a sword on a badge, with the weapon's star on its corner. Place and size it.
+  privateWeaponMark(size)::
+    ui.group('code_obj_private_weapon', [
+      ui.image('private_weapon_badge', 'badge', 'cream') + sliced(size / 70) + ui.fill(0) + ui.with([
+        ui.image('private_weapon_sword', 'Art/Icons/Etc/sword') + ui.component('Image', { mode: 'Fit' }) + ui.fill(size / 7),
+      ]),
+      ui.text('code_text_private_weapon', std.max(30, size * 0.6), 'white') + ui.oneLine
+      + ui.bottomRight(-size * 0.12, -size * 0.14, size * 0.7, std.max(36, size * 0.7)),
+    ]),
   equipIcon(name, size=180, more=[]):: widgets.icon(name, ['count', 'level', 'tier', 'equipClass'] + more, size),
 
   // Costs

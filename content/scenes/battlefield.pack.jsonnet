@@ -15,6 +15,8 @@ local layouts = {
   throne: [[0, 13]],
   ahead: [[0, 7]],
   nooks: field.ring(10, 8, 11),
+  // The nooks but those of the far side, where the price above a chest would stand under the timer at the top.
+  alcoves: [nook for nook in field.ring(10, 8, 11) if nook[1] < 5],
   lobby: field.ring(14, field.lobby.halfWidth - 1, field.lobby.halfDepth - 1),
 };
 

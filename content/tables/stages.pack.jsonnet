@@ -79,7 +79,7 @@ local floorWave(floor, wave) =
   local specialists(turn, part) = monsters(specialist(turn), part * share * crowd * 1.5 / worthOf(specialist(turn)));
   local swarm(turn, part) = monsters(cycle(locals.swarm, floor + turn), part * (1 - share) * crowd);
   local side(turn) = cycle(['north', 'flanks', 'south', 'corners'], floor + turn);
-  local extras = if wave == 1 then [line(things('pot', 3), 'nooks')] else if wave == std.max(last - 1, 2) then [line(things('chest'), 'nooks')] else [];
+  local extras = if wave == 1 then [line(things('pot', 3), 'nooks')] else if wave == std.max(last - 1, 2) then [line(things('chest'), 'alcoves')] else [];
   extras + (
     if wave < last then [
       line(swarm(wave, 0.6), 'ring', seconds * 0.6, seconds * 0.3),

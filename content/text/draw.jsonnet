@@ -23,6 +23,8 @@ local lines = {
   'ui.main.randomBox.normalPickup.desc': ['Wish upon a star, and see who is in the box!', '별에 소원을 빌고, 상자 속 영웅을 만나 보세요!'],
   'ui.main.randomBox.normalPickup.time': ['Always open. A hero you own turns into 20 soul stones.', '상시 진행. 보유한 영웅은 영혼석 20개로 바뀝니다.'],
   'ui.main.randomBox.try.count': ['Draw ×{0}', '{0}회 뽑기'],
+  'ui.unitRandomBox.max': ['MAX', '최대'],
+  'ui.main.randomBox.try.free': ['{0} free draws', '무료 {0}회 뽑기'],
   'ui.main.randomBox.stones': ['Stones', '영혼석'],
   'ui.randomBox.skip': ['Skip', '건너뛰기'],
   'ui.randomBox.next': ['Next', '다음'],

@@ -12,7 +12,7 @@
   'ui.notice.empty': ['No news today. The cats are napping.', '새로운 소식이 없어요. 고양이들은 낮잠 중!'],
   'ui.reward.title': ['Rewards!', '보상 획득!'],
   'ui.reward.tapToClose': ['Tap to continue', '화면을 눌러 계속하기'],
-  'ui.max': ['MAX', '최대'],
+  'ui.unitIcon.maxStar': ['MAX', '최대'],
   'ui.icon.time': ['{0}h', '{0}시간'],
   'ui.privateEquipLevel': ['+{0}', '+{0}'],
   'ui.item.second': ['{0}s', '{0}초'],

@@ -10,7 +10,7 @@ local dialog(className, title, height, children) = ui.window([
 ]) + ui.component(className);
 
 local sections = [
-  ['유닛', [['add_unit', '유닛 추가', 'green'], ['delete_unit', '유닛 제거', 'red'], ['add_soulStone', '영혼석 추가', 'green'], ['level', '레벨 변경', 'blue']]],
+  ['유닛', [['add_unit', '유닛 추가', 'green'], ['delete_unit', '유닛 제거', 'red'], ['add_soulStone', '영혼석 추가', 'green'], ['level', '레벨 변경', 'blue'], ['unlock_all_ability', '전부 해제', 'orange']]],
   ['재화', std.flattenArrays([
     [['add_' + kind[0], kind[1] + ' +', 'green'], ['remove_' + kind[0], kind[1] + ' 0', 'red']]
     for kind in [['gold', '골드'], ['gem', '젬'], ['hero_exp', '유닛 EXP'], ['equip_exp', '장비 EXP'], ['inven', '아이템']]

@@ -17,7 +17,8 @@ m.page('equipBoss_dark_cecilia', [
   )) + k.power(2.2),
   k.skill('ultimateSkill', 16, m.windUp(
     6,
-    k.first([k.animate('cast')]) + m.summons(0.7, 'dustBunny', 6)
+    // The script takes count of each minion that she knits.
+    k.first([k.animate('cast')]) + [n + (if n['$type'] == 'SkillNodeData_SummonUnit' then { isRaiseTrigger: true } else {}) for n in m.summons(0.7, 'dustBunny', 6)]
     + k.at(0.7, [k.missile(fx.hostile(yarn('moon')), 'hit', moons, 'Circle', 'Orbit')]) + k.on('hit', [k.damage(0.6)])
     + k.at(4.2, [k.animate('roar')]) + m.circle(4.2, k.randomFoes(2, 15), 2.8, 1.4, fx.blast('unravel', teal, 'streak', [teal, '#ffffff']), 'explosion')
     + k.at(5.6, [k.signal('OnKillSummon')])

@@ -9,10 +9,10 @@ local bat = s.model('bat', fx.bat('#5a2a6e'));
 
 h.page(
   '012_tepes',
-  h.melee(0.55, 'lane', 4.4, fx.thrust('rapier', '#ff3b55'), 'hit_slash', k.awakened(
+  k.byScript(h.melee(0.55, 'lane', 4.4, fx.thrust('rapier', '#ff3b55'), 'hit_slash', k.awakened(
     k.at(h.strike, [k.missile(bat, 'bite', { missileMoveSpeed: 10, misslieScale: 0.55, trajectoryCount: 2 }, 'Circle_Random', 'Nearby')])
     + k.on('bite', [k.damage(0.6)])
-  )),
+  ))),
   h.ultimate(
     10,
     3.5,

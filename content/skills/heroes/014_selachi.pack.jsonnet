@@ -38,7 +38,7 @@ local another(time) = k.at(time, [k.signal('shark') + k.randomFoes(1, 11)]);
 
 h.page(
   '014_selachi',
-  h.ranged(0.8, fx.shot(fish, '#9fe4ff'), 'throw', 17, pierce=2, size=0.45),
+  k.byScript(h.ranged(0.8, fx.shot(fish, '#9fe4ff'), 'throw', 17, pierce=2, size=0.45)),
   h.ultimate(
     9,
     9,

@@ -21,6 +21,8 @@ h.page(
     k.at(h.release, [k.sound('fanfare', 2), k.missile(fx.shot(note, '#5f8ff0'), 'hit', fanfare, 'Circle'), k.act('atk_up') + k.squad])
     + k.at(h.release, [k.effect(fx.blessing('rally', 'arrow', ['#ff7a3d', '#ffcf4a'])) + k.following + k.squad] + k.awakened([k.act('atk_speed_up') + k.squad]))
     + k.on('hit', [k.damage()])
+    // With his private weapon, nobles get more of the boost that they have just had.
+    + k.at(h.release + 0.05, [k.act('atk_up_add_value') + k.squad + k.scripted + k.private])
   ) + k.power(damage) { params+: { count: 8 }, values+: { atk_up: { value1: boost, duration: seconds }, atk_speed_up: { value1: 0.4, duration: seconds } } },
   ['Royal Fanfare', '왕실 팡파르'],
   ["For %s s the squad's attack rises by %s, while a ring of notes deals %s damage.", '%s초간 모든 아군의 공격력이 %s 오르고, 사방으로 퍼지는 음표가 %s의 피해를 줍니다.'],
@@ -32,4 +34,7 @@ h.page(
     h.soonerUltimate(['Encore', '앙코르']),
     h.awakening('trumpet', ['Quick March', '빠른 행진곡'], ['The fanfare also gives +%s attack speed' % c.percent(0.4), '팡파르가 공격 속도도 %s 올림' % c.percent(0.4)]),
   ],
-)
+) + k.privateWeapon('016_teru', { atk_up_add_value: { value1: 0.2 } }, {
+  global_max_hp_up_except_bright_churu: { value1: 0.05 },
+  global_max_hp_up_only_bright_churu: { value1: 0.1 },
+})

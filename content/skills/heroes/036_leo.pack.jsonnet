@@ -17,10 +17,11 @@ h.page(
     9,
     8,
     k.at(0.2, [k.effect(blink), k.sound('blink'), k.signal('OnMoveBack'), k.act('reduce_damage') + k.caster + k.given(1.6, 1)])
-    + k.at(0.3, [k.effect(blink), k.every(0.15, 'cut', 0.15 * slashes - 0.1)])
+    // The blade moves too fast to be seen: only its cuts show until he is back.
+    + k.at(0.3, [k.effect(blink), k.signal('OnHideWeapon'), k.every(0.15, 'cut', 0.15 * slashes - 0.1)])
     + k.on('cut', [k.effect(cuts, 0.3, k.size), k.sound('hit_slash', 0.4), k.damage() + k.foesAround(k.size)])
     + k.at(1.5, k.awakened([k.effect(roar, 1, 6), k.sound('roar'), k.damage(finale / damage) + k.foesAround(6), k.knockback(2.5) + k.foesAround(6)]))
-    + k.at(1.6, [k.effect(blink), k.sound('blink'), k.signal('OnComeback')]),
+    + k.at(1.6, [k.effect(blink), k.sound('blink'), k.signal('OnComeback'), k.signal('OnShowWeapon')]),
     k.animate('flurry', 1.6),
     1.7,
   ) + k.power(damage) { params+: { size: 2.8 } },

@@ -10,6 +10,7 @@ local huge = p.effect('hugeBubble', [p.shockwave(pink + '50', 2, 1.8, 'dot') { s
   children: [p.effect('skin', [fx.bubble(pink, 2.1) { lifetime: 1.8, sizeOverLife: [[0, 0.1], [0.1, 1.05], [0.3, 0.95], [0.55, 1.02], [0.8, 0.97], [1, 1.15]] }]) { position: [0, 0.35, 0] }],
 };
 local damage = 3.5, trapped = 1.8;
+local bubble = [k.zone({ name: 'centre' }, 'pop', trapped + 0.1, trapped, 1) { raiseOnCreateTrigger: 'trap' }];
 local suds = { missileMoveSpeed: 7, misslieScale: 0.7, missileMoveDistance: 12, trajectoryCount: 10, missilePierceCount: 1 };
 
 h.page(
@@ -18,12 +19,15 @@ h.page(
   h.ultimate(
     10,
     8,
-    k.at(h.release, [k.signal('blow') + k.target { destroyWithUnitDead: false }, k.sound('bubble')])
-    + k.on('blow', [k.zone({ name: 'centre' }, 'pop', trapped + 0.1, trapped, 1) { raiseOnCreateTrigger: 'trap' }])
+    // The script answers with the size of the foe. Against one of the usual size she puffs up to blow the bubble.
+    k.at(h.release, [k.signal('OnStart') + k.target { destroyWithUnitDead: false }, k.sound('bubble')])
+    + k.on('OnNormalSize', [k.animate('grow', trapped) + k.me])
+    + k.on('OnNormalSize', bubble) + k.on('OnBigSize', bubble)
     + k.on('trap', [k.effect(huge, trapped, k.size), k.act('stun') + k.foesThere(k.size)])
     + k.on('pop', [k.effect(fx.blast('pop', pink, 'bubble', [pink, '#9fe4ff'], 18), 1, k.size), k.sound('pop'), k.damage() + k.foesThere(k.size)])
     + k.at(h.release, k.awakened([k.missile(fx.shot(small, '#ffe3f5'), 'suds', suds, 'Circle', 'Nearby')]))
-    + k.on('suds', [k.damage(0.4)])
+    + k.on('suds', [k.damage(0.4)]),
+    length=h.release + trapped,
   ) + k.power(damage) { params+: { size: 3.5 }, values+: { stun: { duration: trapped } } },
   ['Spring Cleaning', '대청소'],
   ['Traps a foe and those near it in a huge bubble for %s s. It then pops for %s damage.', '적과 그 주변을 커다란 비눗방울에 %s초간 가둔 뒤 터뜨려 %s의 피해를 줍니다.'],

@@ -14,10 +14,11 @@ local view = ui.group('code_obj_rect_view', [
   ui.image('panel', 'panel') + ui.fill(-26, -92, -26, -48),
   ui.well([list]),
   ui.ribbon('ui.reward.title') + ui.top(0, -160),
-  ui.plate([ui.text('ui.reward.tapToClose', 'body', 'white') + ui.fill(24, 8)], 'night') + ui.bottom(0, -160, 540, 84) + ui.pulse(),
 ]) + ui.center(0, 0, 940, 480) + widgets.opening;
+// Low on the screen, below whatever window the rewards came from, whose buttons it would otherwise cover.
+local prompt = ui.plate([ui.text('ui.reward.tapToClose', 'body', 'white') + ui.fill(24, 8)], 'night') + ui.bottom(0, 240, 540, 84) + ui.pulse();
 
 ui.window([
-  ui.hotspot('code_btn_close', [ui.dim + widgets.fade(0, 1, 0.12), view]),
+  ui.hotspot('code_btn_close', [ui.dim + widgets.fade(0, 1, 0.12), view, prompt]),
   ui.group('spare', [widgets.unused(['code_text_reward_name', 'code_text_single_raid_desc'])]),
 ]) + ui.component('ui_confirm_reward')

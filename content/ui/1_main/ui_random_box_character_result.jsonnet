@@ -9,7 +9,8 @@ local layer(name, order, children) = ui.group(name, children) + ui.component('Ca
 
 local square = ui.top(0, 0, 230, 230);
 local rim(color) = ui.image('rim', 'frame', color);
-// A hero's grade is the card's backing, and the higher grades shine out from behind it. Soul stones keep the plain one.
+// A rare or higher hero's grade is the card's backing, and the higher grades shine out from behind it. Soul stones and
+// common heroes keep the plain one.
 local mark(grade, shine=[]) = ui.group('code_img_' + grade, shine + [ui.image('back', 'grade_' + grade), rim(ui.gradeColors[grade])])
                               + ui.component('Image', { color: '#00000000', raycastTarget: false }) + square;
 local shine(grade, size) = [layer('shine', 101, [
@@ -20,7 +21,6 @@ local shine(grade, size) = [layer('shine', 101, [
 
 local card(row) = ui.group('code_obj_random_box%d_template' % row, [
   ui.group('plain', [ui.plate([ui.glow('#FFFFFF70', 230) + ui.center()], '#7F78B8') + ui.fill(8), rim('cream')]) + square,
-  mark('common'),
   mark('rare'),
   mark('epic', shine('epic', 520)),
   mark('legend', shine('legend', 660)),

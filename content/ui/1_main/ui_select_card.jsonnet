@@ -46,10 +46,11 @@ local dealt = ui.animate(0.3, [
 ], false);
 
 // While the cards are shown, the button that hides them covers the one that brings them back. Neither spends
-// anything, so both are blue. They stand clear of the guide's balloon, which a tutorial puts at the bottom.
+// anything, so both are blue. They keep to the cards on a tall screen, and stand clear of the guide's balloon,
+// which a tutorial puts at the bottom.
 local peek(name, label) =
   ui.button(name, [ui.row([ui.symbol('eye', 68), ui.text(label, 'small', 'white') + ui.size('fit')], 10) + ui.center()], 'blue')
-  + ui.bottom(0, 340, 380, 120);
+  + ui.center(0, -560, 380, 120);
 
 ui.window([
   peek('code_btn_showui', 'ui.select_card.show'),

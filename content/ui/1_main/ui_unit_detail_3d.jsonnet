@@ -12,6 +12,8 @@ local turntable = s.model('turntable', [
   s.cylinder([0, -0.17, 0], [2.7, 0.26, 2.7], '#c7354f') { facets: 48 },
   s.torus([0, -0.05, 0], 2.82, 0.13, '#ffd23f'),
   s.cylinder([0, -0.04, 0], [2.6, 0.06, 2.6], '#fff0d0') { facets: 48 },
+  // Where the hero's feet touch the top, so that it stands on the turntable rather than before a picture of one.
+  s.cylinder([0, -0.005, 0], [1.2, 0.02, 1.2], '#dcbf8a') { facets: 48 },
   s.star([0, -0.18, 1.36], 0.19, '#ffe27a') { around: 12 },
 ]);
 
@@ -29,7 +31,7 @@ ui.canvas('ui_unit_detail_3d', 90, [
     ui.group('motes', [p.onCanvas('motes', [p.aura('sparkle', ['#fff6c2', '#ffd9f0'], 4, 1.7, 0.15, 0.7, 4)], unit)]) + ui.center(0, floor, 0, 0),
     ui.group('feet', [{
       name: 'tilt',
-      rotation: [-11, 0, 0],
+      rotation: [-15, 0, 0],
       scale: unit,
       children: [{ name: 'code_trans_unit_container', children: [turntable] }],
     }]) + ui.center(0, floor, 0, 0),

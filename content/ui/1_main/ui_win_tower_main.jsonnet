@@ -1,9 +1,12 @@
-// The list brings a row's place plus `lift` to the middle of the screen, so every row is drawn that much above itself.
+// The list brings the label of the player's floor to the middle of its view, so every row is drawn `lift` above
+// itself. The view leaves room for the title above it and the back button below it, and its height is such that,
+// on a screen of any height from 1920 to 2340 units, no label of a floor lies across one of its edges.
 local palette = import 'palette.libsonnet';
 local ui = import 'ui.libsonnet';
 local widgets = import 'widgets.libsonnet';
 
-local lift = 700;
+local lift = 1050;
+local header = 250, footer = 280, fade = 80;
 local floorHeight = 400;
 local art(name, width, height) = ui.image(name, 'Art/Tower/' + name) + ui.size(width, height);
 local row(name, height, children) = ui.group(name, children) + ui.size(1080, height);
@@ -41,18 +44,21 @@ local floors = row('floors', 4 * floorHeight, [
   art('cloud', 420, 200) + ui.bottom(cloud[0], lift + cloud[1]) + ui.alpha(0.8)
   for cloud in [[380, 200], [-400, 620], [420, 1020]]
 ] + std.map(floor, [3, 2, 1, 0]));
-local ground = row('ground', 200, []) + ui.with([art('ground', 1080, 904) + ui.bottom()]);
+// The post of the picture meets the lowest floor's.
+local ground = row('ground', 200, []) + ui.with([art('ground', 1080, 904) + ui.bottom(0, 200 + lift - 904)]);
 local roof = row('roof', lift + 800, [art('roof', 640, 640) + ui.bottom(0, lift - 4)]);
 
 ui.canvas('ui_win_tower_main', 150, [
   ui.page('blue'),
-  widgets.recyclingList('code_obj_scrollview_base', [floors, ground, roof]) + ui.component('CatTowerTreeScroll', {
+  widgets.recyclingList('code_obj_scrollview_base', [floors, ground, roof]) + ui.fill(0, header, 0, footer)
+  + ui.component('CatTowerTreeScroll', {
     content: 'code_obj_content',
     contentPool: 'code_obj_pool',
     itemBaseObjs: ['floors', 'ground', 'roof'],
   }),
-  // The floors fade into the sky before they reach the title.
-  ui.image('haze', 'shade', palette.tones.blue[0]) + ui.top(0, 0, 'fill', 320) + ui.turn(180),
+  // The floors fade into the sky at both ends of the view, in the colours that the page has there.
+  ui.image('haze', 'shade', palette.tones.blue[0]) + ui.top(0, header, 'fill', fade) + ui.turn(180),
+  ui.image('haze', 'shade', '#358FDD') + ui.bottom(0, footer, 'fill', fade),
   ui.ribbon('ui.tower.title') + ui.top(0, 50),
   ui.backButton(),
 ]) + ui.component('ui_win_tower_main')

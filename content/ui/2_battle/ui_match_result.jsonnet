@@ -27,8 +27,9 @@ local outcome(name) = { name: 'match_result_' + name, length: 0.35, tracks: [
   { target: name, property: 'scale', keys: [[0, 0.4], [0.2, 1.08], [0.35, 1]] },
 ] };
 
-local rewards = ui.grid([widgets.rewardIcon('code_icon_reward', 164)], [164, 164], 12, 5, 'Center', 12, centreLast=true)
-                + ui.fitWithin(364);
+// Two rows of four in view, 280 units apart, which the window steps through as it counts a long list.
+local rewards = ui.grid([widgets.rewardIcon('code_icon_reward', 184)], [184, 184], [36, 96], 4, 'Center', 8, centreLast=true)
+                + ui.fitWithin(480);
 
 ui.window([
   ui.dim + widgets.fade(0, 1, 0.25),
@@ -40,6 +41,6 @@ ui.window([
     ui.text('ui.result.rewards', 'body', 'brown') + ui.top(60, 30, 'fill', 56),
     ui.well([ui.scroll('code_scrollview_reward', rewards)]) + ui.fill(44, 92, 44, 52),
     ui.text('code_text_no_reward', 'body', 'brown') + ui.component('LocaleText', { key: 'ui.result.noReward' }),
-  ]) + ui.center(0, -50, 990, 508) + widgets.opening,
+  ]) + ui.center(0, -108, 990, 624) + widgets.opening,
   ui.button('code_btn_close', 'ui.result.collect') + ui.center(0, -520, 520, 160),
 ]) + ui.component('ui_match_result')

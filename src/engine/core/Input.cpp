@@ -1,7 +1,9 @@
 #include "engine/core/Input.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,8 @@ struct KeyboardAndWheel {
 };
 
 struct InputState {
+    /// The system's id of each finger on the screen, at its pointer id.
+    std::array<std::optional<int64_t>, 10> fingers;
     std::deque<Pointer> queued;
     std::vector<Pointer> pointers;
     Vec2 mouse;
@@ -80,6 +84,22 @@ std::span<const Key> Input::PressedKeys() {
     return inputState.current.keys;
 }
 
+void Input::FeedFinger(int64_t finger, PointerPhase phase, Vec2 position) {
+    const bool pressed = phase == PointerPhase::Began;
+    auto& fingers = inputState.fingers;
+    const auto slot = std::ranges::find(fingers, pressed ? std::nullopt : std::optional(finger));
+    // More fingers than there are ids, or one that the frame never saw come down.
+    if (slot == fingers.end())
+        return;
+    const int id = static_cast<int>(slot - fingers.begin());
+    *slot = phase == PointerPhase::Ended ? std::nullopt : std::optional(finger);
+    inputState.queued.push_back({id,
+                                 pressed ? PointerPhase::Began
+                                 : *slot ? PointerPhase::Moved
+                                         : PointerPhase::Ended,
+                                 position,
+                                 {}});
+}
 void Input::FeedPress(int id, Vec2 position) {
     inputState.queued.push_back({id, PointerPhase::Began, position, {}});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ public:
     static const std::string& TypedText();
     static std::span<const Key> PressedKeys();
 
+    /// A finger of a touch screen, by the system's id. It takes the lowest free pointer id and keeps it until it
+    /// lifts, so the first two fingers down are pointers 0 and 1 whatever the system numbers them.
+    static void FeedFinger(int64_t finger, PointerPhase phase, Vec2 position);
     static void FeedPress(int id, Vec2 position);
     static void FeedMove(int id, Vec2 position);
     static void FeedRelease(int id, Vec2 position);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -23,7 +24,9 @@ int RoundToInt(double value) {
 }
 
 bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
+    // The floor lets values next to zero, where a relative bound shrinks to nothing, count as equal.
+    constexpr float kFloor = 8 * std::numeric_limits<float>::denorm_min();
+    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), kFloor);
 }
 
 float Repeat(float value, float length) {

@@ -157,14 +157,11 @@ void Window::HandleFinger(const SDL_Event& event) {
     // A touchpad reports its fingers too.
     if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT)
         return;
-    const bool pressed = event.type == SDL_FINGERDOWN;
-    const auto slot = std::ranges::find(fingers_, pressed ? std::nullopt : std::optional(event.tfinger.fingerId));
-    if (slot == fingers_.end())
-        return;
-    const int id = static_cast<int>(slot - fingers_.begin());
-    const Vec2 position = ToScreen(Vec2(event.tfinger.x, event.tfinger.y) * Vec2(windowSize_));
-    *slot = event.type == SDL_FINGERUP ? std::nullopt : std::optional(event.tfinger.fingerId);
-    (pressed ? Input::FeedPress : *slot ? Input::FeedMove : Input::FeedRelease)(id, position);
+    const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Began
+                               : event.type == SDL_FINGERUP ? PointerPhase::Ended
+                                                            : PointerPhase::Moved;
+    Input::FeedFinger(event.tfinger.fingerId, phase,
+                      ToScreen(Vec2(event.tfinger.x, event.tfinger.y) * Vec2(windowSize_)));
 }
 
 Vec2 Window::ToScreen(Vec2 point) const {

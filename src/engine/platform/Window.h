@@ -2,9 +2,7 @@
 
 #include "engine/core/Math.h"
 
-#include <array>
 #include <memory>
-#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -39,8 +37,6 @@ private:
     std::unique_ptr<Video> video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
-    /// The system's id of each finger on the screen, at the index by which the game knows it.
-    std::array<std::optional<int64_t>, 10> fingers_;
     Vec2i windowSize_{1, 1};
     Vec2i pixelSize_{1, 1};
     Vec2i screenOrigin_;

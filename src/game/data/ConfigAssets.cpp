@@ -32,9 +32,14 @@ template <class T> T& ScriptableSingleton<T>::Instance() {
 
 template <class T> T ScriptableSingleton<T>::Load() {
     const std::string name = T::FileName();
-    if (const std::optional<std::string> text = Resources::ReadBytes(name, ".json"))
-        return FromJson<T>(*text, {.source = name, .strict = true});
-    Log::Warning("No instance of {} found, using default values", name);
+    // A damaged asset must not stop the game from starting, so it counts as missing, with the reason beside it.
+    try {
+        if (const std::optional<std::string> text = Resources::ReadBytes(name, ".json"))
+            return FromJson<T>(*text, {.source = name, .strict = true});
+        Log::Warning("No instance of {} found, using default values", name);
+    } catch (const std::exception& error) {
+        Log::Warning("No instance of {} found, using default values: {}", name, error.what());
+    }
     return {};
 }
 

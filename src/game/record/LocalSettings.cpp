@@ -79,9 +79,8 @@ void LocalSettings::SetGraphicSettingMenu(GraphicSettingType preset) {
 }
 
 void LocalSettings::RefreshGraphicSettings() {
+    // The 3-D view is scaled as a share of the window, which stays right when the window is resized.
     downSamplingRatio = GetCurrentDownSamplingRation(currentTargetDPI);
-    screenWidth = TruncateToInt(downSamplingRatio * static_cast<float>(Screen::Width()));
-    screenHeight = TruncateToInt(downSamplingRatio * static_cast<float>(Screen::Height()));
     Time::SetTargetFrameRate(tragetFrameRate);
     Graphics::qualityLevel = std::clamp(ToInt(shadowType), ToInt(ShadowType::None), ToInt(ShadowType::High));
     Graphics::renderScale = downSamplingRatio;
@@ -90,9 +89,8 @@ void LocalSettings::RefreshGraphicSettings() {
 
 float LocalSettings::GetCurrentDownSamplingRation(TargetDPIType preset) {
     const auto index = static_cast<size_t>(preset);
-    // A monitor is coarser than every preset. It counts as being as fine as the highest, so that the others lower it.
-    const float density = std::max(Screen::dpi, kTargetDotsPerInch.back());
-    return index < kTargetDotsPerInch.size() ? kTargetDotsPerInch[index] / density : 1;
+    // A screen coarser than the preset is drawn at full size, never above it.
+    return index < kTargetDotsPerInch.size() ? std::min(kTargetDotsPerInch[index] / Screen::dpi, 1.f) : 1;
 }
 
 void LocalSettings::SetVolume(SoundType type, float volume) {

@@ -70,7 +70,6 @@ struct LocalSettings {
 
     // Worked out by RefreshGraphicSettings, and not stored.
     float downSamplingRatio = 1;
-    int screenWidth = 0, screenHeight = 0;
 };
 
 } // namespace velmora

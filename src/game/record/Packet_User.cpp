@@ -1,5 +1,6 @@
 #include "game/record/Packet_User.h"
 
+#include "engine/core/Log.h"
 #include "game/data/DM.h"
 #include "game/data/RewardTables.h"
 #include "game/data/TutorialTables.h"
@@ -52,11 +53,29 @@ void Packet_User::AfterRead() const {
 void Packet_User::Unpack() {
     equipmentManager.Deserialize();
     asset.Migrate();
-    // Every screen that shows the team looks its heroes up in the tables, so a damaged name is refused here.
-    for (const Packet_TeamSlot& seat : userTeam) {
-        const UnitData* row = DM::Instance ? DM::Instance->unitData.Find(seat.unitStrId) : nullptr;
-        if (DM::Instance && (!row || row->unitType != UnitType::hero || !row->isOpen))
-            Fail("The team has a seat for \"{}\", which is no hero that a player can have", seat.unitStrId);
+    if (DM::Instance)
+        RepairTeam();
+}
+
+void Packet_User::RepairTeam() {
+    // Every screen that shows the team looks its heroes up in the tables. A seat that names no open hero (an empty
+    // one, or a hero that a newer table closed) must not cost the player the whole record, so only the seat is mended.
+    const auto seatable = [](std::string_view id) {
+        const UnitData* row = DM::Instance->unitData.Find(id);
+        return row && row->unitType == UnitType::hero && row->isOpen;
+    };
+    for (auto seat = userTeam.begin(); seat != userTeam.end();) {
+        if (seatable(seat->unitStrId)) {
+            ++seat;
+            continue;
+        }
+        const auto spare = std::ranges::find_if(userUnitData, [&](const PacketUnitPtr& hero) {
+            return hero->IsOwned() && seatable(hero->strId) && !IsInTeam(hero->strId);
+        });
+        const std::string was = std::exchange(seat->unitStrId, spare == userUnitData.end() ? "" : (*spare)->strId);
+        Log::Warning("The team's seat for \"{}\" held no hero that a player can have; it now holds \"{}\"", was,
+                     seat->unitStrId);
+        seat = seat->unitStrId.empty() ? userTeam.erase(seat) : seat + 1;
     }
 }
 

@@ -79,7 +79,8 @@ struct Packet_User {
     static Packet_User Parse(std::string_view json);
     std::string ToJsonText() const;
     void AfterRead() const;
-    /// Makes a record that has just been read ready for play. Throws when its equipment or its team is damaged.
+    /// Makes a record that has just been read ready for play. Throws when its equipment is damaged; a team seat that
+    /// names no open hero is given an owned hero from outside the team, or dropped when there is none.
     void Unpack();
     Packet_User Clone() const { return Parse(ToJsonText()); }
     /// A summary for the developer panel.
@@ -112,6 +113,7 @@ struct Packet_User {
     void AddItem(const GeneratedReward& item);
 
 private:
+    void RepairTeam();
     void ReceiveHero(const GeneratedReward& hero);
 };
 

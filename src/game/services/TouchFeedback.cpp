@@ -2,13 +2,19 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rectangle.h"
 #include "game/services/CameraManager.h"
 
 namespace velmora {
+namespace {
+
+/// From a control's edge to the ring around it, and from the paw's tip to its far end, in canvas units.
+constexpr float kFrameGap = 34;
+constexpr float kPawLength = 280;
+
+} // namespace
 
 ENGINE_COMPONENT(TouchFeedback);
 
@@ -72,10 +78,13 @@ void TouchFeedback::FollowControl() const {
     if (const Rectangle* rectangle = Rectangle::On(*followedControl_)) {
         // The clear part grows to a wide button, so that none of its label or cost is left in the dark.
         const Area area = rectangle->ScreenArea();
-        PutAt(followingAlarm_, area.Center());
-        if (followingAlarm_ == code_obj_alarm_circle_)
-            Rectangle::On(*hole_)->SetSize(
-                glm::max(smallestHole_, area.Size() / canvasPawAlarmObj->GetComponent<Canvas>()->ScaleFactor()));
+        const float pixelsPerUnit = canvasPawAlarmObj->GetComponent<Canvas>()->ScaleFactor();
+        Vec2 lit = area.Size() / pixelsPerUnit;
+        if (followingAlarm_ == code_obj_alarm_circle_) {
+            lit = glm::max(smallestHole_, lit);
+            Rectangle::On(*hole_)->SetSize(lit);
+        }
+        PointFromEdge(followingAlarm_, area.Center(), lit.y / 2, pixelsPerUnit);
         return;
     }
     // Only on an overlay is a control's place in the world also its place on the screen.
@@ -84,9 +93,25 @@ void TouchFeedback::FollowControl() const {
     PutAt(followingAlarm_, canvas ? canvas->WorldToScreen(place) : Vec2(place));
 }
 
+void TouchFeedback::PointFromEdge(ObjectHandle pointer, Vec2 centre, float halfHeight, float pixelsPerUnit) {
+    pointer->SetPosition(Vec3(centre, 0));
+    pointer->SetLocalRotation(kNoRotation);
+    // The paw reaches up from below the control, or down from above it where the screen's bottom is too near.
+    const float reach = (halfHeight + kFrameGap + kPawLength) * pixelsPerUnit;
+    const bool fromAbove = centre.y < reach;
+    const ObjectHandle paw = pointer->Find("reach");
+    paw->SetLocalPosition(Vec3(0, (fromAbove ? 1 : -1) * (halfHeight + kFrameGap), 0));
+    paw->SetLocalRotation(Euler(0, 0, fromAbove ? 180 : 0));
+}
+
 void TouchFeedback::PutAt(ObjectHandle pointer, Vec2 pixel) {
-    // Near the bottom edge the paw would be off the screen, so it reaches in from above.
-    const bool isLow = pixel.y < 0.22f * static_cast<float>(Screen::Width());
+    // Over a thing in the world the tip is on the thing itself.
+    if (const ObjectHandle paw = pointer->Find("reach"))
+        paw->SetLocalPose(kZero, kNoRotation, Vec3(1));
+    // The paw reaches this far below the point, in the canvas's units; nearer the bottom edge it would be off the
+    // screen, so there it reaches in from above.
+    constexpr float kPawReach = 240;
+    const bool isLow = pixel.y < kPawReach * Instance->canvasPawAlarmObj->GetComponent<Canvas>()->ScaleFactor();
     pointer->SetPosition(Vec3(pixel, 0));
     pointer->SetLocalRotation(Euler(0, 0, isLow ? 180 : 0));
 }

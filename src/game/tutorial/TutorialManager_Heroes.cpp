@@ -1,4 +1,5 @@
 #include "game/data/DM.h"
+#include "game/data/Locale.h"
 #include "game/data/RewardTables.h"
 #include "game/record/UserData.h"
 #include "game/screens/equipment/ui_select_equip.h"
@@ -48,6 +49,12 @@ Packet_Reward RollFirstDraw() {
 void WireTenDraws(bool isFree, Action onClick) {
     UpgradeButton3& tenDraws = *BoxTab().code_upbtn_random_box_10;
     tenDraws.SetTutorialMode(isFree);
+    // The gift is not charged, so the button shows no price while it offers it.
+    tenDraws.ShowResourceGroup(!isFree);
+    if (isFree)
+        tenDraws.SetText(Locale::Get("ui.main.randomBox.try.free", 10));
+    else
+        BoxTab().Refresh();
     tenDraws.button->onClick.Clear();
     VLUtility::AddListenerWithSound(tenDraws.button->onClick, BoxTab().parent, tenDraws.Object(), std::move(onClick));
 }

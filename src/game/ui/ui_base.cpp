@@ -5,6 +5,7 @@
 #include "game/data/FontConfigData.h"
 #include "game/data/Locale.h"
 #include "game/data/SoundTables.h"
+#include "game/data/TableIndexes.h"
 #include "game/services/SoundManager.h"
 #include "game/services/effects/TweenPosition.h"
 #include "game/services/effects/TweenScale.h"
@@ -14,6 +15,21 @@
 #include "game/utility/StringExtensions.h"
 
 namespace velmora {
+namespace {
+
+/// The name of the target language's material for one of the Korean font's.
+std::string TargetMaterialName(const std::string& name, const TMPFontInfo& korean, const TMPFontInfo& target) {
+    std::string renamed = StringExtensions::Replace(name, korean.fontName, target.fontName);
+    const auto* materials = FindEntry(FontConfigData::Instance().language_NameMaterialDic, target.langKey);
+    if (!materials || !name.ends_with("Material"))
+        return renamed;
+    // The plain material of a font is whichever of the language's materials is plain.
+    const auto plain = std::ranges::find_if(materials->begin(), materials->end(),
+                                            [](const auto& entry) { return entry.first.ends_with("Material"); });
+    return plain == materials->end() ? renamed : plain->first;
+}
+
+} // namespace
 
 void ui_base::OnCreate() {
     tweenPosition_ = Owner().GetComponentsInChildren<TweenPosition>();
@@ -167,7 +183,7 @@ void ui_base::ChangeLanguage(Handle<Text> text) {
         return;
     // A material inks every font alike, so only its name follows the font.
     text->font = target->fontAsset;
-    text->fontMaterial.name = StringExtensions::Replace(text->fontMaterial.name, korean->fontName, target->fontName);
+    text->fontMaterial.name = TargetMaterialName(text->fontMaterial.name, *korean, *target);
 }
 
 void ui_base::FindAndChangeLanguage(ObjectHandle root) {

@@ -29,6 +29,10 @@ TEST(Math, DegenerateInputsGiveSoundResults) {
     EXPECT_NEAR(std::abs(halfway.x), 1, 1e-5);
     EXPECT_THAT((std::vector{RoundToInt(2.5), RoundToInt(3.5), RoundToInt(NAN), FloorToInt(1e30)}),
                 ElementsAre(2, 4, 0, INT_MAX));
+    constexpr float kTiniest = std::numeric_limits<float>::denorm_min();
+    EXPECT_THAT((std::vector{Approximately(0, 0), Approximately(0, 3 * kTiniest), Approximately(0, 1e-30f),
+                             Approximately(1, 1 + 1e-7f), Approximately(1, 1.00001f)}),
+                ElementsAre(true, true, false, true, false));
 }
 
 TEST(Curve, InterpolatesAndWraps) {
@@ -76,6 +80,29 @@ TEST(Input, ATapWithinOneFrameIsSeenAsAPressAndThenARelease) {
     EXPECT_TRUE(Input::MouseReleased());
     Input::BeginFrame();
     EXPECT_TRUE(Input::Pointers().empty());
+}
+
+TEST(Input, TouchFingersTakeTheLowestFreeIdAndKeepItUntilTheyLift) {
+    Input::Reset();
+    const auto ids = [] {
+        Input::BeginFrame();
+        std::vector<std::pair<int, PointerPhase>> seen;
+        for (const Pointer& pointer : Input::Pointers())
+            seen.emplace_back(pointer.id, pointer.phase);
+        return seen;
+    };
+    using enum PointerPhase;
+    Input::FeedFinger(71, Began, {1, 1});
+    Input::FeedFinger(42, Began, {2, 2});
+    EXPECT_THAT(ids(), ElementsAre(std::pair(0, Began), std::pair(1, Began)));
+    // The first finger lifts: the second stays pointer 1, and the next one down takes 0.
+    Input::FeedFinger(71, Ended, {1, 1});
+    Input::FeedFinger(42, Moved, {3, 2});
+    Input::FeedFinger(99, Moved, {5, 5});
+    EXPECT_THAT(ids(), ElementsAre(std::pair(0, Ended), std::pair(1, Moved)));
+    Input::FeedFinger(13, Began, {4, 4});
+    EXPECT_THAT(ids(), ElementsAre(std::pair(1, Stationary), std::pair(0, Began)));
+    EXPECT_EQ(Input::MousePosition(), Vec2(4, 4));
 }
 
 TEST(Jobs, ThreadsFindEveryValueOfEveryCell) {

@@ -137,6 +137,40 @@ TEST_F(BattleUnitTest, AReadyUltimateGoesFirstAndNeverAtTheDead) {
     EXPECT_EQ(hero.GetUseSkillTarget(0, reason), &second);
 }
 
+TEST_F(BattleUnitTest, EveryKindOfSkillCoolsDown) {
+    std::vector<BattleSkill*> skills;
+    for (const SkillPtr& skill : Hero().battleSkill)
+        if (!skill->isLocked)
+            skills.push_back(skill.get());
+    ASSERT_TRUE(
+        std::ranges::any_of(skills, [](auto* skill) { return skill->skillData->skillType != SkillType::skill; }));
+    for (BattleSkill* skill : skills)
+        skill->leftCooldownTime = 5;
+    Run(1);
+    const float left = skills.front()->leftCooldownTime;
+    EXPECT_LT(left, 4.1f);
+    for (BattleSkill* skill : skills)
+        EXPECT_EQ(skill->leftCooldownTime, left) << skill->skillData->skillName;
+}
+
+TEST_F(BattleUnitTest, ARevivedUnitKeepsItsTurnInTheFrame) {
+    Unit& first = Hero(0);
+    Unit& second = Hero(1);
+    Slay(first);
+    Run(0.1f);
+    Units().ReserveToResurrectionUnit(first, 1);
+    Run(0.1f);
+    ASSERT_EQ(Units().allyUnitList.back().get(), &first);
+
+    // Units that fall in one frame are taken off in the order of their turns.
+    first.unitStatus->hp = second.unitStatus->hp = 0;
+    engine.RunFrames();
+    std::vector<Unit*> fallen;
+    for (const UnitPtr& unit : Units().GetUnitList(UnitManager::AllyDying | UnitManager::AllyDead))
+        fallen.push_back(unit.get());
+    EXPECT_THAT(fallen, ElementsAre(&first, &second));
+}
+
 TEST_F(BattleUnitTest, ABossChangesItsBodyWithItsPhase) {
     SceneUnitInfo& scene = *Spawn("boxBear", {0, 0, 15}).sceneInfo;
     const auto inBox = scene.ani;

@@ -2,6 +2,8 @@
 #include "game/data/GameConfigData.h"
 #include "support/EngineTest.h"
 
+#include <fstream>
+
 namespace velmora {
 namespace {
 
@@ -11,6 +13,15 @@ TEST_F(ConfigAssetsTest, AMissingAssetGivesDefaults) {
     Resources::SetRoot(dataFolder.Path());
     const ExpectedLog warning("No instance of GameConfigData found, using default values");
     EXPECT_EQ(GameConfigData::Load().energyAddMinutes, 20);
+}
+
+TEST_F(ConfigAssetsTest, ADamagedAssetGivesDefaultsAndSaysWhy) {
+    Resources::SetRoot(dataFolder.Path());
+    for (const char* text : {"{\"energyAddMinutes\":", R"({"energyAddMinutes":"soon"})", "[]"}) {
+        std::ofstream(dataFolder / "GameConfigData.json") << text;
+        const ExpectedLog warning("No instance of GameConfigData found, using default values: ");
+        EXPECT_EQ(GameConfigData::Load().energyAddMinutes, 20) << text;
+    }
 }
 
 TEST_F(ConfigAssetsTest, TheFirstCurveOfATypeWins) {

@@ -1,5 +1,7 @@
+#include "engine/core/Screen.h"
 #include "engine/platform/StoredSettings.h"
 #include "game/record/SaveData.h"
+#include "game/utility/Format.h"
 #include "support/game/TablesTest.h"
 
 namespace velmora {
@@ -48,13 +50,29 @@ TEST_F(SaveTest, TheBlobWinsOverTheEquipmentObjectsUnlessItIsEmpty) {
 TEST_F(SaveTest, AnUnreadableRecordIsPutAsideBeforeTheDefaultTakesOver) {
     for (const char* text : {"{\"gold\":", "null", "", R"({"userUnitData":[null]})",
                              R"({"equipmentManager":{"equipmentManagerData":"?"}})",
-                             R"({"equipmentManager":{"equipmentManagerData":"AQAAAAEAAAD///9/"}})",
-                             R"({"userTeam":[{"unitStrId":"036_leo"},{"unitStrId":"036_lfo"}]})",
-                             R"({"userTeam":[{"unitStrId":"000_common"}]})"}) {
+                             R"({"equipmentManager":{"equipmentManagerData":"AQAAAAEAAAD///9/"}})"}) {
         StoredSettings::SetString("UserData_42", text);
         const ExpectedLog warning("Failed to load user data for 42: ");
         EXPECT_EQ(UserData::LoadUserData(42, {.gem = 7}).gem, 7) << text;
         EXPECT_EQ(StoredSettings::GetString("UserData_42_unreadable", "absent"), text);
+    }
+}
+
+TEST_F(SaveTest, ABadTeamSeatIsMendedAndTheRestOfTheRecordKept) {
+    // 036_lfo is no hero and 000_common no open one; of the heroes only 013_nepe is owned and may come off the bench.
+    constexpr std::string_view heroes = R"("userUnitData":[{"strId":"036_leo","starType":0},{"strId":"022_neel",)"
+                                        R"("starType":-1},{"strId":"013_nepe","starType":0}])";
+    const auto seat = [](std::string_view id) { return fmt::format(R"({{"unitStrId":"{}"}})", id); };
+    for (const auto& [team, mended] :
+         {std::pair<std::vector<std::string_view>, std::string_view>{{"036_lfo", "036_leo"}, "013_nepe 036_leo"},
+          {{"036_leo", "", "000_common"}, "036_leo 013_nepe"},
+          {{"036_leo", "013_nepe"}, "036_leo 013_nepe"}}) {
+        StoredSettings::SetString("UserData_42", fmt::format(R"({{"gold":77,"userTeam":[{}],{}}})",
+                                                             Join(",", team | std::views::transform(seat)), heroes));
+        const Packet_User loaded = UserData::LoadUserData(42, {});
+        EXPECT_EQ(Join(" ", loaded.userTeam | std::views::transform(&Packet_TeamSlot::unitStrId)), mended);
+        EXPECT_EQ(loaded.gold, 77) << mended;
+        EXPECT_FALSE(StoredSettings::Has("UserData_42_unreadable")) << mended;
     }
 }
 
@@ -97,6 +115,17 @@ TEST_F(SaveTest, LocalSettingsFillTheirGapsAndSurviveDamage) {
     StoredSettings::SetString("localsetting", "{oops");
     const ExpectedLog warning("Failed to load the local settings");
     EXPECT_EQ(SaveData::LoadLocalSetting().graphicSettingType, LocalSettings::DetectDeviceSpec());
+}
+
+TEST(LocalSettingsTest, TheRenderScaleBringsAFineScreenDownToThePresetAndNeverAboveFullSize) {
+    using enum TargetDPIType;
+    const float monitorDpi = Screen::dpi;
+    for (const auto& [dpi, preset, scale] :
+         {std::tuple{480.f, High, 320 / 480.f}, {300.f, High, 1.f}, {400.f, Low, 0.5f}, {96.f, Low, 1.f}}) {
+        Screen::dpi = dpi;
+        EXPECT_FLOAT_EQ(LocalSettings::GetCurrentDownSamplingRation(preset), scale) << dpi;
+    }
+    Screen::dpi = monitorDpi;
 }
 
 TEST(LocalSettingsTest, ThePresetFollowsMemoryAndScreen) {

@@ -44,6 +44,25 @@ TEST_F(InputManagerTest, TellsClicksFromDragsAndMirrorsTheRightButton) {
     EXPECT_EQ(input->touches[1].position, Vec2(440, 760));
 }
 
+TEST_F(InputManagerTest, TheFirstTwoFingersOfATouchScreenAreTheTwoTouches) {
+    using enum PointerPhase;
+    Input::FeedFinger(7, Began, {100, 200});
+    Input::FeedFinger(3, Began, {300, 400});
+    Input::FeedFinger(5, Began, {50, 50});
+    engine.RunFrames();
+    EXPECT_EQ(input->touchCount, 2);
+    EXPECT_EQ(Require(input->touch0).position, Vec2(100, 200));
+    // A finger drives the second touch where it is, not mirrored like the right button.
+    Input::FeedFinger(3, Moved, {320, 400});
+    engine.RunFrames();
+    EXPECT_EQ(input->touches[1].position, Vec2(320, 400));
+    EXPECT_EQ(input->touches[1].phase, Moved);
+    for (const int64_t finger : {7, 3, 5})
+        Input::FeedFinger(finger, Ended, {});
+    engine.RunFrames(2);
+    EXPECT_EQ(input->touchCount, 0);
+}
+
 TEST_F(InputManagerTest, PicksOnlyWhatTheLockAndTheInterfaceLeaveFree) {
     const auto box = [](const char* layer) {
         return Spawn(fmt::format(R"({{"layer": "{}", "scale": 5, "components": {{"Collider": {{}}}}}})", layer));
@@ -92,22 +111,30 @@ TEST_F(InputManagerTest, ThePawPointsAtAThingUntilItDisappears) {
     EXPECT_FALSE(feedback->ShownPawAlarm());
 }
 
-TEST_F(InputManagerTest, TheCircleLightsTheWholeOfAControlAndNeverLess) {
+TEST_F(InputManagerTest, TheCircleLightsTheWholeOfAControlAndThePawLeavesItInSight) {
     const ObjectHandle canvas = Spawn(R"({
       "components": {"Rectangle": {}, "Canvas": {}, "CanvasScaler": {}},
       "children": [
         {"name": "wide", "components": {"Rectangle": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "size": [800, 120], "position": [0, -300]}}},
-        {"name": "small", "components": {"Rectangle": {"anchorMin": [0, 1], "anchorMax": [0, 1], "size": [60, 60], "position": [100, -200]}}}
+        {"name": "small", "components": {"Rectangle": {"anchorMin": [0, 1], "anchorMax": [0, 1], "size": [60, 60], "position": [100, -200]}}},
+        {"name": "low", "components": {"Rectangle": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "size": [500, 180], "position": [0, 200]}}}
       ]})");
     const Handle<TouchFeedback> feedback = TouchFeedback::Instance;
-    const Rectangle& hole = Require(Rectangle::On(*feedback->canvasPawAlarmObj->Find("code_obj_alarm_circle/hole")));
+    const ObjectHandle circle = feedback->canvasPawAlarmObj->Find("code_obj_alarm_circle");
+    const Rectangle& hole = Require(Rectangle::On(*circle->Find("hole")));
+    const Rectangle& paw = Require(Rectangle::On(*circle->Find("reach/arm/pat/paw")));
+    const Area screen{{}, Vec2(Screen::size)};
     // On this screen a unit is half a pixel, and the circle's own hole is 256 units.
-    for (const auto& [name, litPixels] : {std::pair{"wide", Vec2(400, 128)}, {"small", Vec2(128, 128)}}) {
+    for (const auto& [name, litPixels] :
+         {std::pair{"wide", Vec2(400, 128)}, {"small", Vec2(128, 128)}, {"low", Vec2(250, 128)}}) {
         feedback->ShowPawAlarmOnUIObject(TouchFeedback::PawAlarmType::Circle, canvas->Find(name), true);
         engine.RunFrames(2);
         const Area control = Require(Rectangle::On(*canvas->Find(name))).ScreenArea();
         EXPECT_LT(Distance(hole.ScreenArea().Center(), control.Center()), 0.5) << name;
         EXPECT_LT(Distance(hole.ScreenArea().Size(), litPixels), 0.5) << name;
+        // The paw points from beside the control, so that what the control says stays readable.
+        EXPECT_TRUE(control.Overlap(paw.ScreenArea()).IsEmpty()) << name;
+        EXPECT_EQ(screen.Overlap(paw.ScreenArea()), paw.ScreenArea()) << name;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "game/tutorial/TutorialTest.h"
 
 #include "engine/core/Files.h"
+#include "game/battle/unit/Unit.h"
+#include "game/battle/unit/UnitManager.h"
+#include "game/data/BattleConfigData.h"
 #include "game/screens/battle/ui_select_card.h"
 #include "game/tutorial/ui_tutorial_mini_dialog.h"
 
@@ -132,6 +135,22 @@ TEST_F(TutorialManagerTest, TheTopLevelLeavesAnOpenCardWindowItsPause) {
     EXPECT_TRUE(IsOpen<ui_select_card>() && battle.IsPause());
     ASSERT_TRUE(PlayUntil(IsClosed<ui_select_card>));
     EXPECT_FALSE(battle.IsPause());
+}
+
+TEST_F(TutorialManagerTest, AHeroAtTheTopLevelIsSeenWhenAnyUnitRenewsItsCards) {
+    MakeDue("1000050_levelMax_tutorial", 4);
+    Restart();
+    game->Tap("code_upbtn_battle");
+    game->WaitFor("ui_battle_main");
+    const UnitManager& units = *The<ui_battle_main>().battle->unitManager;
+    ASSERT_TRUE(game->WaitUntil([&] { return !units.enemyUnitList.empty(); }));
+    units.allyUnitList.front()->unitAbilityDataList.assign(BattleConfigData::Instance().maxAbilityLevel - 1,
+                                                           DM::Instance->abilityData["048_lucrecia_attack"]);
+    ASSERT_EQ(Runner().currentTutorialData, nullptr);
+
+    units.enemyUnitList.front()->RenewAbilityDataList({});
+    ASSERT_TRUE(Runner().currentTutorialData);
+    EXPECT_EQ(Runner().currentTutorialData->strId, "1000050_levelMax_tutorial");
 }
 
 } // namespace

@@ -70,6 +70,22 @@ TEST_F(EffectsTest, AWobbleReturnsToWhereItStartedHoweverOftenItIsPlayed) {
     EXPECT_NEAR(EulerAngles(object->LocalRotation()).z, 30, 0.01f);
 }
 
+TEST_F(EffectsTest, AnOvershootingTurnStopsAtItsEnd) {
+    AnimationConfigData& config = AnimationConfigData::Instance();
+    const AnimationConfigData before = config;
+    config.animationCurves = {{TweenType::Test5, Curve::Linear(0, 0, 1, 1.5f)}};
+    config.Init();
+    const ObjectHandle object = Spawn(R"({"components":
+        {"TweenRotation": {"tweenType": "Test5", "to": [0, 0, 40], "time": 1, "playOnAwake": true}}})");
+    float widest = 0;
+    for (int step = 0; step < 60; ++step) {
+        Run(1 / 64.f);
+        widest = std::max(widest, EulerAngles(object->LocalRotation()).z);
+    }
+    EXPECT_NEAR(widest, 40, 0.01f);
+    config = before;
+}
+
 TEST_F(EffectsTest, AnEffectFliesAlongItsOwnAxes) {
     const ObjectHandle object =
         Spawn(R"({"rotation": [0, 0, 90], "components": {"EffectTweenPosition": {"addPosition": [0, 1, 0]}}})");

@@ -101,10 +101,13 @@ TEST_F(WidgetsTest, AnUpgradeButtonListsOnlyTheCostsToBeShown) {
     User().gem = 2'000'000;
     User().gold = 0;
     const Handle<UpgradeButton3> button = SpawnUpgradeButton();
-    button->AddRequireResource({.resourceType = ResourceType::gem, .i = 1'234'567});
-    button->AddRequireResource({.resourceType = ResourceType::gold, .d = 5}, false);
-    button->Refresh();
-    EXPECT_THAT(TextsOf(button->Object()), ElementsAre("no", "1,234,567"));
+    for (const ResourceType kind : {ResourceType::gem, ResourceType::heroExp, ResourceType::equipExp}) {
+        button->ClearRequirements();
+        button->AddRequireResource({.resourceType = kind, .i = 1'234'567, .d = 1'234'567});
+        button->AddRequireResource({.resourceType = ResourceType::gold, .d = 5}, false);
+        button->Refresh();
+        EXPECT_THAT(TextsOf(button->Object()), ElementsAre("no", "1,234,567")) << EnumName(kind);
+    }
 
     button->ClearRequirements();
     button->AddRequireResource({.resourceType = ResourceType::gold, .d = 5});

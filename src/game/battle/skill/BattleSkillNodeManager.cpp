@@ -281,15 +281,14 @@ void BattleSkillNodeManager::OnBattleObjectDestroyed(const BattleObject& battleO
 
 bool BattleSkillNodeManager::IsForceMoving(const Unit& unit) const {
     return AnyPlaying([&](const BattleSkillNode& node) {
-        return node.battleActionCC && node.sendUnitBase == &unit && node.battleActionCC->isForceMoving;
+        return node.battleActionCC && node.sendUnitBase == &unit &&
+               (node.battleActionCC->isForceMoving ||
+                (node.battleAction && node.battleAction->buffStyle == BuffStyle::MoveAction));
     });
 }
 
 bool BattleSkillNodeManager::IsSkillMoving(const Unit& unit) const {
-    return AnyPlaying([&](const BattleSkillNode& node) {
-        return node.battleActionCC && node.sendUnitBase == &unit &&
-               node.battleAction->buffStyle == BuffStyle::MoveAction;
-    });
+    return IsForceMoving(unit);
 }
 
 } // namespace velmora

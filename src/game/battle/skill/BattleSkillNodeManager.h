@@ -67,6 +67,8 @@ public:
     bool ExistSkillDirectingExceptOne(const BattleSkillNode& node) const;
     void SkillDirectingOnOff(const Unit& unit, bool on);
     void OnBattleObjectDestroyed(const BattleObject& battleObject);
+    /// Whether a crowd control aimed at the unit moves it, by its flag or by the style of its action. Both names
+    /// ask the same.
     bool IsForceMoving(const Unit& unit) const;
     bool IsSkillMoving(const Unit& unit) const;
 

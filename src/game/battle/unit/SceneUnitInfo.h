@@ -38,6 +38,8 @@ public:
     void ShowHideWeapon(bool show);
     void SelectPhase(int index);
     void RevertAllColor();
+    /// A model shows nothing of its skill's directing yet; this is where it would.
+    void SkillDirectingOnOff(bool) {}
     /// Replaces every material that has the name of `from`.
     void ChangeMaterial(const Material& from, const std::shared_ptr<Material>& to);
     /// Temporary objects are destroyed with the wrapper.

@@ -71,7 +71,7 @@ void Unit::SetDeltaTime(float baseDeltaTime, float baseUnscaledDeltaTime) {
 
 void Unit::Update() {
     aliveTime_ += deltaTime;
-    for (BattleSkill* skill : choosableSkills_)
+    for (const SkillPtr& skill : battleSkill)
         skill->UpdateCooldown(attackSpeedMul != 1 && IsNormalAttack(*skill) ? normalAttackDeltaTime : deltaTime);
     UpdateByDeltaTime(isChangedAttackSpeedNormalAttack ? normalAttackDeltaTime : deltaTime);
     if (teamType == TeamType::enemy && sceneInfo)

@@ -57,8 +57,20 @@ void UnitManager::Destroy() {
     enemyUnitList.clear();
     npcUnitList.clear();
     RefreshUnits();
+    ReturnBattleObjects();
     reservedOrderList_.clear();
     skillEditorUnit = nullptr;
+}
+
+void UnitManager::ReturnBattleObjects() {
+    try {
+        for (; !battleObjectList.empty(); battleObjectList.erase(battleObjectList.begin()))
+            DestroyBattleObject(*battleObjectList.front());
+    } catch (const std::exception& error) {
+        // The rest may share whatever broke; they are dropped rather than tried one by one.
+        Log::Error(error.what());
+        battleObjectList.clear();
+    }
 }
 
 std::vector<UnitPtr> UnitManager::GetUnitList(int filter) const {
@@ -101,14 +113,14 @@ bool UnitManager::ExistUsingSkillUnit() const {
 
 void UnitManager::SetDeltaTime(float baseDeltaTime, float baseUnscaledDeltaTime) {
     deltaTime_ = baseDeltaTime;
-    ForEachUnit<Unit::DeltaTimeReads>(allUnitArray,
+    ForEachUnit<Unit::DeltaTimeReads>(unitsById,
                                       [&](Unit& unit) { unit.SetDeltaTime(baseDeltaTime, baseUnscaledDeltaTime); });
     for (const UnitPtr& unit : dyingUnits)
         unit->SetDeltaTime(baseDeltaTime, baseUnscaledDeltaTime);
 }
 
 void UnitManager::Update() {
-    ForEachUnit(allUnitArray, [](Unit& unit) {
+    ForEachUnit(unitsById, [](Unit& unit) {
         unit.Update();
         unit.UpdatePassiveDirecting();
     });
@@ -118,38 +130,38 @@ void UnitManager::Update() {
 }
 
 void UnitManager::UpdateBattleDirectingOnly() {
-    for (Unit* unit : allUnitArray)
+    for (Unit* unit : unitsById)
         UpdateBothDirectings(*unit);
     for (const UnitPtr& unit : dyingUnits)
         UpdateBothDirectings(*unit);
 }
 
 void UnitManager::UpdateUseSkillTargetAndUse() {
-    ForEachUnit<Unit::ChoiceReads>(allUnitArray, [](Unit& unit) { unit.UpdateUseSkillTargetAndUse(); });
+    ForEachUnit<Unit::ChoiceReads>(unitsById, [](Unit& unit) { unit.UpdateUseSkillTargetAndUse(); });
 }
 
 void UnitManager::UpdateTriggers() {
-    ForEachUnit<Unit::TriggerReads>(allUnitArray, [](Unit& unit) { unit.UpdateTriggers(); });
+    ForEachUnit<Unit::TriggerReads>(unitsById, [](Unit& unit) { unit.UpdateTriggers(); });
 }
 
 void UnitManager::UpdateEndSkill() {
-    ForEachUnit<Unit::EndSkillReads>(allUnitArray, [](Unit& unit) { unit.UpdateReservedEndSkill(); });
+    ForEachUnit<Unit::EndSkillReads>(unitsById, [](Unit& unit) { unit.UpdateReservedEndSkill(); });
     for (const UnitPtr& unit : dyingUnits)
         unit->UpdateReservedEndSkill();
 }
 
 void UnitManager::UpdateInteraction() {
     // Only heroes are ever sent to an interactable.
-    for (Unit* unit : allyUnitArray)
+    for (Unit* unit : alliesById)
         unit->UpdateInteraction();
 }
 
 void UnitManager::UpdateAni() {
-    ForEachUnit<Unit::AnimationReads>(allUnitArray, [](Unit& unit) { unit.UpdateAnimation(); });
+    ForEachUnit<Unit::AnimationReads>(unitsById, [](Unit& unit) { unit.UpdateAnimation(); });
 }
 
 void UnitManager::InitUnitStateInfo() {
-    ForEachUnit<Unit::CrowdControlReads>(allUnitArray, [](Unit& unit) { unit.unitStateInfo.Reset(); });
+    ForEachUnit<Unit::CrowdControlReads>(unitsById, [](Unit& unit) { unit.unitStateInfo.Reset(); });
 }
 
 void UnitManager::RecalculateAllStatus() {

@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class BattleObject;
 class SpatialHashGrid;
 class StageWaveInstance;
 
@@ -44,10 +45,17 @@ public:
     /// `obj`, when given, becomes the unit's body in place of one from the pool.
     void ReserveToCreateUnit(BattleUnitInfo unitInfo, TeamType team, Handle<Unit> parent = {},
                              bool dieWithParent = false, ObjectHandle obj = {}, UnitCallback onCreated = {});
+    /// The same with the unit's id, record and place given apart from its spawn info. Without a record the unit
+    /// comes at level 1 with no stars.
+    void ReserveToCreateUnit(BattleUnitInfo unitInfo, std::string unitStrId, PacketUnitPtr packetData, Vec3 pos,
+                             float rotY, TeamType team, Handle<Unit> parent = {}, bool dieWithParent = false,
+                             ObjectHandle obj = {}, UnitCallback onCreated = {});
     void ReserveToCreateUnits(TeamType team, const std::vector<BattleUnitInfo>& unitInfos);
     void ReserveToKillUnit(Unit& unit);
     void ReserveToKillUnitForSkillEditor(Unit& unit);
     void ReserveToResurrectionUnit(Unit& unit, float hpPercent);
+    /// Returns the object to its pool at the order pass, and forgets it.
+    void ReserveToKillBattleObject(std::shared_ptr<BattleObject> battleObject);
     /// Orders that are queued meanwhile wait for the next pass.
     void UpdateReservedOrder();
 
@@ -102,10 +110,16 @@ public:
     std::vector<Unit*> allyUnitArray;
     std::vector<Unit*> enemyUnitArray;
     std::vector<Unit*> npcUnitArray;
+    /// The registered units and the heroes among them by instance id, the order in which the frame's passes go,
+    /// so that a revived unit keeps its turn. As they stood after the last order pass.
+    std::vector<Unit*> unitsById;
+    std::vector<Unit*> alliesById;
     /// Killed units whose death still plays, and those for which it is over.
     std::vector<UnitPtr> dyingUnits;
     std::vector<UnitPtr> deadList;
     Handle<Unit> skillEditorUnit;
+    /// Objects that go back to their pools with the registry.
+    std::vector<std::shared_ptr<BattleObject>> battleObjectList;
     std::unique_ptr<SpatialHashGrid> spatialHashGrid;
 
     std::vector<const StageWaveData*> waveDataList;
@@ -120,17 +134,30 @@ public:
 
 private:
     struct ReservedOrder {
-        enum class ReserveType { CreateUnit, KillUnit, ResurrectionUnit, KillUnitForSkillEditor };
+        enum class ReserveType {
+            CreateUnit,
+            KillUnit,
+            ResurrectionUnit,
+            CreateBattleObject,
+            KillBattleObject,
+            KillUnitForSkillEditor
+        };
 
-        ReserveType reserveType;
+        /// An order made without a type does nothing.
+        ReserveType reserveType = ReserveType::CreateBattleObject;
         UnitPtr unit{};
         float resurrectionHpPercent = 0;
         BattleUnitInfo battleUnitInfo{};
+        Vec3 pos{};
+        float rotY = 0;
         TeamType teamType = TeamType::player;
+        std::string unitStrId{};
+        PacketUnitPtr packetData{};
         Handle<Unit> parentUnitBase{};
         bool dieWithParent = true;
         ObjectHandle obj{};
         UnitCallback onCreated{};
+        std::shared_ptr<BattleObject> battleObject{};
     };
 
     void Apply(const ReservedOrder& order);
@@ -139,6 +166,9 @@ private:
     void ResurrectionUnit(const UnitPtr& unit, float hpPercent);
     void AddUnit(const UnitPtr& unit);
     void NotifyUnitDead(Unit& unit);
+    void KillBattleObject(const std::shared_ptr<BattleObject>& battleObject);
+    static void DestroyBattleObject(BattleObject& battleObject);
+    void ReturnBattleObjects();
     void RefreshUnits();
     void BuryFinishedDeaths();
 

@@ -1,5 +1,6 @@
 #include "game/battle/unit/UnitManager.h"
 
+#include "game/battle/BattleObject.h"
 #include "game/battle/BattleScreens.h"
 #include "game/battle/interactable/BattleInteractable.h"
 #include "game/battle/unit/Unit.h"
@@ -10,9 +11,24 @@ namespace velmora {
 
 void UnitManager::ReserveToCreateUnit(BattleUnitInfo unitInfo, TeamType team, Handle<Unit> parent, bool dieWithParent,
                                       ObjectHandle obj, UnitCallback onCreated) {
+    PacketUnitPtr record = unitInfo.unitPacket;
+    std::string strId = Require(record).strId;
+    const Vec3 pos = unitInfo.pos;
+    const float rotY = unitInfo.rotY;
+    ReserveToCreateUnit(std::move(unitInfo), std::move(strId), std::move(record), pos, rotY, team, parent,
+                        dieWithParent, obj, std::move(onCreated));
+}
+
+void UnitManager::ReserveToCreateUnit(BattleUnitInfo unitInfo, std::string unitStrId, PacketUnitPtr packetData,
+                                      Vec3 pos, float rotY, TeamType team, Handle<Unit> parent, bool dieWithParent,
+                                      ObjectHandle obj, UnitCallback onCreated) {
     reservedOrderList_.push_back({.reserveType = ReservedOrder::ReserveType::CreateUnit,
                                   .battleUnitInfo = std::move(unitInfo),
+                                  .pos = pos,
+                                  .rotY = rotY,
                                   .teamType = team,
+                                  .unitStrId = std::move(unitStrId),
+                                  .packetData = std::move(packetData),
                                   .parentUnitBase = parent,
                                   .dieWithParent = dieWithParent,
                                   .obj = obj,
@@ -37,6 +53,11 @@ void UnitManager::ReserveToResurrectionUnit(Unit& unit, float hpPercent) {
     reservedOrderList_.push_back({ReservedOrder::ReserveType::ResurrectionUnit, unit.shared_from_this(), hpPercent});
 }
 
+void UnitManager::ReserveToKillBattleObject(std::shared_ptr<BattleObject> battleObject) {
+    reservedOrderList_.push_back(
+        {.reserveType = ReservedOrder::ReserveType::KillBattleObject, .battleObject = std::move(battleObject)});
+}
+
 void UnitManager::UpdateReservedOrder() {
     if (!reservedOrderList_.empty()) {
         // The orders also keep their units alive for as long as the old arrays point at them.
@@ -54,22 +75,28 @@ void UnitManager::Apply(const ReservedOrder& order) {
     case ReservedOrder::ReserveType::KillUnit: return KillUnit(order.unit, true);
     case ReservedOrder::ReserveType::KillUnitForSkillEditor: return KillUnit(order.unit, false);
     case ReservedOrder::ReserveType::ResurrectionUnit: return ResurrectionUnit(order.unit, order.resurrectionHpPercent);
+    case ReservedOrder::ReserveType::CreateBattleObject: return;
+    case ReservedOrder::ReserveType::KillBattleObject: return KillBattleObject(order.battleObject);
     }
 }
 
 void UnitManager::CreateUnit(const ReservedOrder& order) {
-    const BattleUnitInfo& info = order.battleUnitInfo;
-    const std::string& strId = Require(info.unitPacket).strId;
+    const std::string& strId = order.unitStrId;
+    const PacketUnitPtr record =
+        order.packetData ? order.packetData : std::make_shared<Packet_Unit>(strId, 1, StarType::s0);
+    BattleUnitInfo info = order.battleUnitInfo;
+    if (!info.unitPacket)
+        info.unitPacket = record;
     const int instanceId = instanceIdSeedForUnit_++;
 
     const ObjectHandle body =
         order.obj ? order.obj : ResourceManager::Instance->CreateUnitObject(battle_.Type(), strId);
     body->name = ResourceManager::GetUnitName(instanceId, strId);
-    body->SetPosition(info.pos);
-    body->SetRotation(Euler(0, info.rotY, 0));
+    body->SetPosition(order.pos);
+    body->SetRotation(Euler(0, order.rotY, 0));
 
-    const auto unit = std::make_shared<Unit>(info, battle_, instanceId, order.teamType, order.parentUnitBase,
-                                             order.dieWithParent, info.unitPacket, body, true);
+    const auto unit = std::make_shared<Unit>(std::move(info), battle_, instanceId, order.teamType, order.parentUnitBase,
+                                             order.dieWithParent, record, body, true);
     // A simulated fight measures units from full health, summons included.
     if (battle_.Type() == BattleType::simulator)
         unit->unitStatus->ResetHpToMax();
@@ -98,8 +125,17 @@ void UnitManager::NotifyUnitDead(Unit& unit) {
     if (unit.interactTarget)
         unit.interactTarget->DetachInteractUnit(unit);
     battle_.OnUnitDead(unit);
-    for (const UnitPtr& other : allUnitList)
+    for (const auto& [id, other] : allUnitDic)
         other->OnNotifyUnitDead(unit);
+}
+
+void UnitManager::KillBattleObject(const std::shared_ptr<BattleObject>& battleObject) {
+    battleObject->Kill();
+    std::erase(battleObjectList, battleObject);
+}
+
+void UnitManager::DestroyBattleObject(BattleObject& battleObject) {
+    battleObject.ReturnToPool();
 }
 
 void UnitManager::ResurrectionUnit(const UnitPtr& unit, float hpPercent) {
@@ -133,6 +169,11 @@ void UnitManager::RefreshUnits() {
     refresh(allyUnitArray, allyUnitList);
     refresh(enemyUnitArray, enemyUnitList);
     refresh(npcUnitArray, npcUnitList);
+    unitsById.resize(allUnitDic.size());
+    std::ranges::copy(allUnitDic | std::views::values, unitsById.begin());
+    // The heroes are few, the units many.
+    alliesById = allyUnitArray;
+    std::ranges::sort(alliesById, {}, &Unit::instanceId);
 }
 
 void UnitManager::BuryFinishedDeaths() {

@@ -59,7 +59,10 @@ void Unit::RenewAbilityDataList(const AbilityList& abilityDataList) {
         if (SceneUnitInfo* scene = Overlay(); scene && iconsChange)
             BattleScreens::ShowHPBar(*scene);
     }
-    if (IsPlayerTeam() && GetAbilityLevel() >= BattleConfigData::Instance().maxAbilityLevel)
+    // Any hero at the top counts: the one that got there may have renewed before the tutorial could start.
+    const int top = BattleConfigData::Instance().maxAbilityLevel;
+    if (std::ranges::any_of(Require(battle->unitManager).allyUnitList,
+                            [top](const UnitPtr& ally) { return ally->GetAbilityLevel() >= top; }))
         BattleTutorials::StartIfReady("1000050_levelMax_tutorial");
 }
 

@@ -73,8 +73,7 @@ void ui_setting_popup::OnClick_code_btn_user_agreement() {
 void ui_setting_popup::OnClick_code_btn_user_id() {
     const std::string id = std::to_string(UserData::MyUserData->user.userSid);
     UIManager::Instance->OpenConfirmPopup_OkCancel_SetBtnText(
-        Locale::Get("ui.setting.info.user_id"), id, Locale::Get("ui.btn.copyAndClose"), Locale::Get("ui.btn.close"),
-        [id] { System::SetClipboard(id); });
+        "", id, Locale::Get("ui.btn.copyAndClose"), Locale::Get("ui.btn.close"), [id] { System::SetClipboard(id); });
 }
 
 void ui_setting_popup::OnClick_code_btn_personal_information() {

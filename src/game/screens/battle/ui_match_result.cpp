@@ -19,7 +19,10 @@
 namespace velmora {
 namespace {
 
-constexpr int kRewardsInView = 8;
+// As the window's reward grid has them: two rows of four in view, 280 units from one row to the next.
+constexpr int kRewardsInRow = 4;
+constexpr int kRewardsInView = 2 * kRewardsInRow;
+constexpr float kRewardRowPitch = 280;
 
 } // namespace
 
@@ -64,9 +67,12 @@ void ui_match_result::OnUpdate() {
 void ui_match_result::CountOff(int index) const {
     icons[index]->Owner().SetActive(true);
     SoundManager::Instance->PlaySound("reward_pop_up_count");
-    // A list that is longer than its view follows the count down.
-    if (index >= kRewardsInView)
-        code_scrollview_reward->SetNormalizedPosition({0, InverseLerp(icons.size() - 1, kRewardsInView - 1, index)});
+    // A list that is longer than its view follows the count down a row at a time, the row being counted lowest.
+    if (std::ssize(icons) > kRewardsInView && index >= kRewardsInView) {
+        code_scrollview_reward->StopMovement();
+        code_scrollview_reward->content->SetAnchoredPosition(
+            {0, static_cast<float>(index / kRewardsInRow + 1 - kRewardsInView / kRewardsInRow) * kRewardRowPitch});
+    }
 }
 
 void ui_match_result::OnClosed() {

@@ -4,6 +4,7 @@
 #include "game/data/DM.h"
 #include "game/data/EquipmentTables.h"
 #include "game/data/GameConfigData.h"
+#include "game/data/GrowthTables.h"
 #include "game/data/UnitTables.h"
 #include "game/record/GameConfigOfflineUserData.h"
 #include "game/record/UserData.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr const char* kInputTitle = "입력";
 constexpr const char* kNoInput = "사용 안함";
 constexpr int kHighestLevel = 200;
+constexpr int kUnlockedPrivateStar = 5;
 constexpr int kHighestTier = 10;
 
 using HeroIds = std::vector<std::string>;
@@ -111,6 +113,11 @@ RowList<UnitData> ListedHeroRows(bool recruitedOnly) {
             row && (!recruitedOnly || hero->starType != StarType::none))
             rows.push_back(row);
     return rows;
+}
+
+void UnlockEverything(Packet_Unit& hero) {
+    hero.starType = std::max(hero.starType, DM::Instance->gradeBaseData.GetMaxStar(Require(hero.Data()).grade));
+    hero.privateEquipStar = std::max(hero.privateEquipStar, kUnlockedPrivateStar);
 }
 
 /// Returns what to tell the developer.
@@ -208,9 +215,15 @@ void ui_popup_admin::OnClick_code_btn_delete_unit() {
 }
 
 void ui_popup_admin::OnClick_code_btn_unlock_all_ability() {
-    // Abilities are won by cards within a battle, so a hero's record holds nothing to unlock.
-    AskHeroes(ListedHeroRows(false), "모든 어빌리티를 잠금 해제 할 유닛을 선택하세요.", kNoInput,
-              [](const HeroIds&, const std::string&) { SaveAndTell("완료"); });
+    // Cards are won within a battle; what a record can unlock is the top star and the private weapon, whose
+    // values count from that star on.
+    AskHeroes(ListedHeroRows(true), "모든 어빌리티를 잠금 해제 할 유닛을 선택하세요.", kNoInput,
+              [](const HeroIds& ids, const std::string&) {
+                  for (const std::string& id : ids)
+                      if (const PacketUnitPtr hero = Record().FindUnit(id))
+                          UnlockEverything(*hero);
+                  SaveAndTell("완료");
+              });
 }
 
 void ui_popup_admin::OnClick_code_btn_add_soulStone() {

@@ -12,7 +12,8 @@ public:
     UI_CONTROLS(code_img_on_tab_general, code_img_on_tab_status, code_obj_general_group, code_obj_status_group,
                 code_text_user_status);
     UI_BUTTONS(code_btn_close, code_btn_tab_general, code_btn_tab_status);
-    UI_BUTTONS(code_btn_add_unit, code_btn_delete_unit, code_btn_add_soulStone, code_btn_level);
+    UI_BUTTONS(code_btn_add_unit, code_btn_delete_unit, code_btn_add_soulStone, code_btn_level,
+               code_btn_unlock_all_ability);
     UI_BUTTONS(code_btn_add_gold, code_btn_remove_gold, code_btn_add_gem, code_btn_remove_gem, code_btn_add_hero_exp,
                code_btn_remove_hero_exp, code_btn_add_equip_exp, code_btn_remove_equip_exp, code_btn_add_equipment,
                code_btn_add_inven, code_btn_remove_inven);
@@ -23,8 +24,6 @@ public:
 
     void Init(const UIWindowInfo& info) override;
     void OnUpdate() override;
-    /// No button leads here.
-    void OnClick_code_btn_unlock_all_ability();
 
 private:
     TabSelector tabList;

@@ -35,6 +35,7 @@ void UISelectEquipInfo::RefreshWearer() {
     }
     const auto info = std::make_shared<IconShowInfo>();
     info->grade = Require(equippedUnitPacket->Data()).grade;
+    info->name = Locale::Get("unit." + equippedUnitPacket->strId);
     info->iconSprite = ResourceManager::GetSpriteFromIconFolder("Unit_short/" + equippedUnitPacket->strId);
     info->backSprite = ResourceManager::GetSpriteFromIconFolder(Format("ui/unit_bg_{0}", info->grade));
     info->starCount = ToInt(equippedUnitPacket->starType);

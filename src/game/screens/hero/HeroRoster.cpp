@@ -78,6 +78,7 @@ std::shared_ptr<IconShowInfo> HeroRoster::CreateIconInfo(const PacketUnitPtr& he
     if (owned) {
         info->maxStoneCount = DM::Instance->starBaseData.GetSoulStoneCount(hero->starType + 1);
         info->starCount = ToInt(hero->starType);
+        info->privateEquipStarCount = hero->privateEquipStar;
     }
     return info;
 }

@@ -119,7 +119,7 @@ void ui_unit_detail_menu::RefreshSoulStones() const {
     code_img_hero_soul_stone_star_up->sprite =
         ResourceManager::GetSpriteFromIconFolder("soulStone/" + SoulStoneId(userUnitData->strId));
     code_slider_star_up->SetValue(atTop ? 1 : static_cast<float>(have) / static_cast<float>(need));
-    code_text_hero_soul_stone_count_star_up->text = atTop ? Locale::Get("ui.max") : Format("{0}/{1}", have, need);
+    code_text_hero_soul_stone_count_star_up->text = atTop ? "Max" : Format("{0}/{1}", have, need);
     code_obj_star_up_soul_stone_no->SetActive(!atTop && have < need && tabs.IsSelected("star"));
 }
 

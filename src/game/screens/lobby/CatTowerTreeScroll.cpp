@@ -12,9 +12,7 @@ enum TowerRowType { kTowerFloors, kTowerGround, kTowerRoof };
 /// A row's picture reaches up over the next, so it needs its object before it comes into view.
 constexpr float kTowerLookAhead = 1000;
 constexpr std::array<float, ui_win_tower_main::kFloorsPerRow> kTowerFloorOffsets{-500, -100, 300, 700};
-/// How far above the height worked out for a floor the view's bottom edge opens, on a screen of any height: high
-/// enough that the floor below the player's stands clear of the back button.
-constexpr float kTowerViewBottom = 560;
+constexpr float kTowerCentreOffset = -1600;
 
 class CatTowerItemData : public VariableFastPoolScrollItem {
 public:
@@ -60,7 +58,7 @@ void CatTowerTreeScroll::ScrollToCurrentStage(int stageIndex) {
     const auto [row, floor] = std::div(stageIndex, ui_win_tower_main::kFloorsPerRow);
     const float height =
         heightOf(kTowerGround) + heightOf(kTowerFloors) * static_cast<float>(row) + kTowerFloorOffsets.at(floor);
-    fastPoolScroll_->ScrollEdgeTo(0, height + kTowerViewBottom);
+    fastPoolScroll_->ScrollToCenter(0, height, kTowerCentreOffset);
     Refresh();
 }
 

@@ -76,7 +76,7 @@ void ui_patrol_popup::RefreshTime() const {
     const TimeSpan saved = TimeSpan::FromMinutes(user.savedPatrolRewradMinute);
     const TimeSpan patrolled = saved + (DateTime::UtcNow() - DateTime(user.lastGetPatrolRewardTick));
 
-    code_text_reward_time->text = saved < limit ? patrolled.ToString(R"(hh\:mm\:ss)") : Locale::Get("ui.max");
+    code_text_reward_time->text = saved < limit ? patrolled.ToString(R"(hh\:mm\:ss)") : "MAX";
     code_slider_progress->SetValue(static_cast<float>(patrolled.TotalSeconds() / limit.TotalSeconds()));
     code_text_limit_time->text = Locale::Get("ui.patrol.time.limit", maxHours);
 }

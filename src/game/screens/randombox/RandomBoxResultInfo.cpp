@@ -26,8 +26,8 @@ void RandomBoxResultInfo::Refresh() const {
         return;
     }
     if (kIsDevelopmentBuild)
-        Log::Warning("unitData: {0}, randomBoxPickType: {1}, reward.resourceType: {1}", unitStrId_,
-                     EnumName(reward_.resourceType));
+        Log::Warning("unitData: {0}, randomBoxPickType: {1}, reward.resourceType: {2}", unitStrId_,
+                     EnumName(reward_.resourceType), EnumName(reward_.resourceType));
     RefreshPictures(hero->grade);
     RefreshGauge();
     code_obj_mileage_base->SetActive(mileageCount_ > 0);
@@ -49,7 +49,7 @@ void RandomBoxResultInfo::RefreshPictures(GradeType grade) const {
     code_img_soulstone_20->Owner().SetActive(isDuplicate);
     code_img_soul_stone->Owner().SetActive(!showsHero);
     code_text_get_number->Owner().SetActive(!showsHero);
-    code_img_common->Owner().SetActive(showsHero && grade == GradeType::common);
+    // A common hero keeps the plain card; only the higher grades are marked.
     code_img_rare->Owner().SetActive(showsHero && grade == GradeType::rare);
     code_img_epic->Owner().SetActive(showsHero && grade == GradeType::epic);
     code_img_legend->Owner().SetActive(showsHero && grade == GradeType::legend);
@@ -60,7 +60,7 @@ void RandomBoxResultInfo::RefreshGauge() const {
     const PacketUnitPtr owned = user.FindUnit(unitStrId_);
     if (owned && owned->IsMaxStar()) {
         code_slider_random_box_gauge->SetValue(1);
-        code_text_random_box_gauge->text = Locale::Get("ui.max");
+        code_text_random_box_gauge->text = Locale::Get("ui.unitRandomBox.max");
         return;
     }
     const StarType nextStar = owned ? static_cast<StarType>(ToInt(owned->starType) + 1) : StarType::s0;

@@ -40,7 +40,7 @@ void ProgressGauge::ShowIcon(bool show) const {
 void ProgressGauge::SetUnitStarMax() const {
     progressImage->fillAmount = 1;
     progressImage->color = ColorData::Instance().maxGradeGraphColor;
-    UpdateText(Locale::Get("ui.max"));
+    UpdateText(Locale::Get("ui.unitIcon.maxStar"));
 }
 
 } // namespace velmora

@@ -67,7 +67,7 @@ void UIResourceView::Update() const {
         return;
     const Packet_User& user = UserData::MyUserData->user;
     code_text_gold->text = EnergyText(user);
-    code_text_stamina_time->text = user.energy < user.maxEnergy ? TimeToNextEnergy(user) : Locale::Get("ui.max");
+    code_text_stamina_time->text = user.energy < user.maxEnergy ? TimeToNextEnergy(user) : "MAX";
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "game/ui/widgets/UpgradeButtonResourceGroup.h"
 
+#include "engine/ui/Layout.h"
+#include "engine/ui/Rectangle.h"
 #include "game/data/ColorData.h"
 #include "game/record/UserData.h"
 #include "game/services/Numbers.h"
@@ -25,9 +27,8 @@ CostLine DescribeCost(const GeneratedReward& cost) {
     case ResourceType::gold: return {CostEntry::Gold, Numbers::Format(cost.d), user.gold};
     case ResourceType::gem: return {CostEntry::Gem, Numbers::FormatOnlyComma(cost.i), double(user.gem)};
     case ResourceType::energy: return {CostEntry::Energy, Numbers::FormatOnlyComma(cost.i), double(user.energy)};
-    // Experience costs grow as fast as gold, so they are shortened like it to stay on the button.
-    case ResourceType::heroExp: return {CostEntry::HeroExp, Numbers::Format(cost.d), user.heroExp};
-    case ResourceType::equipExp: return {CostEntry::EquipExp, Numbers::Format(cost.d), user.equipExp};
+    case ResourceType::heroExp: return {CostEntry::HeroExp, Numbers::FormatOnlyComma(cost.d), user.heroExp};
+    case ResourceType::equipExp: return {CostEntry::EquipExp, Numbers::FormatOnlyComma(cost.d), user.equipExp};
     default:
         const int counter = ToInt(ParseEnum<UserAssetType>(EnumName(cost.resourceType)).value_or(UserAssetType::none));
         return {CostEntry::Other, Numbers::Format(cost.i), counter < 0 ? 0.0 : user.asset.assets.at(counter)};
@@ -41,6 +42,15 @@ std::string OwnedOverRequired(const CostLine& line, bool held) {
     const auto& hex = ColorData::Instance().customColorHexDic;
     return fmt::format("<color=#{}>{}</color><color=#{}>/{}</color>", hex.at("not_enough_item"), owned,
                        hex.at("not_enough_btn_text"), line.required);
+}
+
+/// Amounts are written in full, so a row of them that is wider than its face is scaled down to fit it.
+void FitToWidth(SceneObject& row) {
+    Rectangle& rectangle = Require(Rectangle::On(row));
+    const float wanted = Require(rectangle.EnabledParts().layout).PreferredLength(kHorizontal, rectangle.LocalArea());
+    const float room = rectangle.Size().x;
+    const float scale = wanted > room && room > 0 ? room / wanted : 1;
+    row.SetLocalScale({scale, scale, 1});
 }
 
 } // namespace
@@ -77,6 +87,7 @@ void UpgradeButtonResourceGroup::Refresh(std::span<const UpgradeRequirement> req
         if (line.entry == CostEntry::Other)
             otherPicture_->sprite = ResourceManager::GetSpriteFromIconFolder("Resource." + EnumName(cost.resourceType));
     }
+    FitToWidth(*obj);
 }
 
 } // namespace velmora

@@ -97,13 +97,18 @@ void icon_base::RefreshPictures() const {
     SetPicture(Part::frontBg, info->frontSprite);
     SetOutlineColorByGrade(info->grade);
 
+    // A reused icon must not keep the camp or sub icon of what it showed before.
     ShowPart(Part::attribute, !info->attributeName.empty());
     if (!info->attributeName.empty())
         LoadPicture(Part::attribute,
                     "campType/" + info->attributeName + (info->useAlterCampIcon ? "_unit_detail" : "_unit_icon"));
+    else
+        SetPicture(Part::attribute, nullptr);
     ShowPart(Part::subIcon, !IsBlank(info->subIconName));
     if (!IsBlank(info->subIconName))
         LoadPicture(Part::subIcon, info->subIconName);
+    else
+        SetPicture(Part::subIcon, nullptr);
 }
 
 void icon_base::RefreshMarks() const {

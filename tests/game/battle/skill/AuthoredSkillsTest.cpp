@@ -2,24 +2,60 @@
 
 #include "game/data/AbilityTables.h"
 #include "game/data/DM.h"
+#include "game/data/SkillTables.h"
 #include "game/data/UnitTables.h"
 
 namespace velmora {
 namespace {
 
+/// What a skill does that shows: to the one foe beside its caster, to the caster, or to the battle.
+enum Effect : unsigned {
+    Hurts = 1,    // the foe loses health
+    Hinders = 2,  // the foe gets a harmful record: a debuff, a crowd control or a push
+    Heals = 4,    // the caster, hurt to half, gains health
+    Shields = 8,  // the caster gets a shield
+    Boosts = 16,  // the caster gets a good record
+    Summons = 32, // more units fight
+    Moves = 64,   // the caster ends up elsewhere for a while
+};
+
+/// The effects that each skill is meant to have, with every card or without. The skills that are not listed only hurt.
+const std::map<std::string, unsigned, std::less<>> kMeantEffects{
+    {"012_tepes_ultimateSkill", Hurts | Heals},
+    {"013_nepe_ultimateSkill", Hurts | Hinders | Shields | Boosts},
+    {"016_teru_ultimateSkill", Hurts | Boosts},
+    {"022_neel_ultimateSkill", Heals | Boosts},
+    {"036_leo_ultimateSkill", Hurts | Boosts | Moves},
+    {"038_greg_ultimateSkill", Hurts | Boosts},
+    {"043_mikel_ultimateSkill", Hurts | Moves},
+    {"044_pamela_normalAttack", Hurts | Hinders},
+    {"044_pamela_ultimateSkill", Hurts | Hinders},
+    {"050_arzen_ultimateSkill", Hurts | Shields | Boosts},
+    {"052_hyur_ultimateSkill", Heals | Boosts},
+    {"052_saya_ultimateSkill", Hurts | Heals | Boosts},
+    {"boxBear_phase1BoxOut", Hurts | Boosts},
+    {"boxBear_phase1Hide", Boosts},
+    {"cucumber_normalAttack", Hurts | Moves},
+    {"equipBoss_dark_cecilia_ultimateSkill", Hurts | Summons},
+    {"equipBoss_dark_tepes_ultimateSkill", Hurts | Heals},
+    {"laundryBasket_normalAttack", Summons},
+    {"magicPenguin_gimmick_1", Hurts | Hinders | Boosts},
+    {"magicPenguin_gimmick_2", Hurts | Hinders | Heals | Summons},
+    {"magicPenguin_iceSummonTripleStrike", Hurts | Hinders},
+    {"magicPenguin_rank_gimmick_1", Hurts | Hinders | Boosts},
+    {"magicPenguin_rank_gimmick_2", Hurts | Hinders | Heals | Summons},
+    {"magicPenguin_rank_iceSummonTripleStrike", Hurts | Hinders},
+    {"moth_specialSkill", Hurts | Moves},
+    {"slimePot_rank_saucePour", Hurts | Hinders},
+    {"slimePot_rank_sauceSlime", Hurts | Summons},
+    {"slimePot_saucePour", Hurts | Hinders},
+    {"slimePot_sauceSlime", Hurts | Summons},
+    {"snowball_normalAttack", Hurts | Hinders},
+    {"tutorialCat_normalAttack", Hurts | Summons},
+};
+
 class AuthoredSkillsTest : public SkillTest {
 protected:
-    /// What a skill can do: harm or move a foe, help a friend, or call in more.
-    struct Situation {
-        float foeHp;
-        float friendHp;
-        Vec3 casterPosition;
-        size_t records;
-        size_t units;
-
-        bool operator==(const Situation&) const = default;
-    };
-
     void UseEverySkillOf(const UnitData& row, bool awakened) {
         const bool isHero = row.unitType == UnitType::hero;
         Unit& caster = Spawn(row.strId, isHero ? TeamType::player : TeamType::enemy, kZero);
@@ -46,22 +82,29 @@ protected:
         foe.Body()->SetPosition({0, 0, caster.unitStatus->sizeRadius + foe.unitStatus->sizeRadius + 0.3f});
         foe.unitStatus->hp = 1e6f;
         caster.unitStatus->hp = caster.unitStatus->maxHp / 2;
-        const auto situation = [&] {
-            return Situation{foe.unitStatus->hp, caster.unitStatus->hp, caster.Postion(), caster.buff.size(),
-                             battle->unitManager->allUnitList.size()};
-        };
-        const Situation before = situation();
+        const float foeHp = foe.unitStatus->hp, casterHp = caster.unitStatus->hp;
+        const size_t units = battle->unitManager->allUnitList.size();
+        const Vec3 place = caster.Postion();
+        // The cards' own buffs are there before the use.
+        const auto boosts = Records(caster, BattleActionAffectType::good);
 
         skill.isLocked = false;
         Run(1.1f);
         caster.ReserveToUseSkill(skill.skillIndex);
-        Run(kStep);
-        bool hadEffect = false;
-        for (float time = 0; time < 10; time += 0.5f) {
-            Run(0.5f);
-            hadEffect |= situation() != before;
+        unsigned seen = 0;
+        const auto note = [&](Effect effect, bool happened) { seen |= happened ? effect : 0u; };
+        for (float time = 0; time < 10; time += 0.1f) {
+            Run(0.1f);
+            note(Hurts, foe.unitStatus->hp < foeHp);
+            note(Hinders, Records(foe, BattleActionAffectType::bad) > 0);
+            note(Heals, caster.unitStatus->hp > casterHp);
+            note(Shields, caster.GetShieldAmount() > 0);
+            note(Boosts, Records(caster, BattleActionAffectType::good) > boosts);
+            note(Summons, battle->unitManager->allUnitList.size() > units);
+            note(Moves, Distance(caster.Postion(), place) > 1);
         }
-        EXPECT_TRUE(hadEffect);
+        const auto meant = kMeantEffects.find(skill.skillData->strId);
+        EXPECT_EQ(seen, meant == kMeantEffects.end() ? Hurts : meant->second);
         EXPECT_FALSE(caster.usingSkill);
         EXPECT_TRUE(caster.usedSkill.empty());
         EXPECT_THAT(LeftOver(skill), testing::IsEmpty());
@@ -69,7 +112,16 @@ protected:
         for (const UnitPtr& unit : battle->unitManager->allUnitList)
             if (unit->parentUnitBase)
                 unit->SetDying();
+        caster.RemoveAllBuffDebuff();
+        foe.RemoveAllBuffDebuff();
         Run(3);
+    }
+
+    /// The records of that sort on the unit, apart from the lock that keeps every unit in place.
+    static long Records(const Unit& unit, BattleActionAffectType sort) {
+        return std::ranges::count_if(unit.GetVaildBuff(), [&](const auto& record) {
+            return record->battleAction->affectType == sort && record->Kind() != BattleActionType::dash;
+        });
     }
 
     /// The nodes of a skill that still play, apart from the buffs that are meant to last.
@@ -84,7 +136,7 @@ protected:
     }
 };
 
-TEST_F(AuthoredSkillsTest, EverySkillHasItsEffectEndsAndLeavesNothingBehind) {
+TEST_F(AuthoredSkillsTest, EverySkillHasTheEffectsItIsMeantToHaveEndsAndLeavesNothingBehind) {
     for (const bool awakened : {false, true}) {
         for (const UnitData& row : DM::Instance->unitData.dataList) {
             if (row.unitBattleType == UnitBattleType::cantBattle || (awakened && row.unitType != UnitType::hero))

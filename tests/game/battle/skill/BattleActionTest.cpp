@@ -204,11 +204,11 @@ TEST_F(BattleActionTest, ACrowdControlShowsOnItsVictimUntilItWearsOff) {
     }
 }
 
-TEST_F(BattleActionTest, AModelGoesBackToItsPoolInItsOwnColours) {
+TEST_F(BattleActionTest, ATintGoesNoFurtherThanItsColourAndTheModelGoesBackInItsOwn) {
     const std::shared_ptr<Material> skin = foe->sceneInfo->mats.at(0);
     const Color own = skin->GetColor("_colorParam");
     Use(*hero, "normalAttack", foe, R"({"nodes": [{"$type": "SkillNodeData_ChangeColor", "triggerType": "SkillStarting",
-        "nodeTargetType": "SkillUseTarget", "color": "#ff0000", "curve": 1, "playTimeLength": 9}]})");
+        "nodeTargetType": "SkillUseTarget", "color": "#ff0000", "curve": 2, "playTimeLength": 9}]})");
     Run(0.1f);
     EXPECT_EQ(skin->GetColor("_colorParam"), (Color{1, 0, 0, 1}));
     foe->SetDying();

@@ -30,9 +30,11 @@ void SkillTest::SetUp() {
     Apply(bystander, bystander, BattleActionType::dash, {.duration = "-1"});
 }
 
-Unit& SkillTest::Spawn(const std::string& id, TeamType team, Vec3 position) {
+Unit& SkillTest::Spawn(const std::string& id, TeamType team, Vec3 position, StarType star, int privateStar) {
+    const auto record = std::make_shared<Packet_Unit>(id, 1, star);
+    record->privateEquipStar = privateStar;
     BattleUnitInfo info;
-    info.Init(std::make_shared<Packet_Unit>(id, 1, StarType::s0), 1, position, 0);
+    info.Init(record, 1, position, 0);
     Unit* made = nullptr;
     battle->unitManager->ReserveToCreateUnit(info, team, {}, false, {}, [&](Unit& unit) { made = &unit; });
     battle->unitManager->UpdateReservedOrder();

@@ -18,7 +18,8 @@ protected:
     void SetUp() override;
     void TearDown() override { battle = nullptr; }
 
-    Unit& Spawn(const std::string& id, TeamType team, Vec3 position);
+    /// A unit at level 1, of the star and private-weapon star given.
+    Unit& Spawn(const std::string& id, TeamType team, Vec3 position, StarType star = StarType::s0, int privateStar = 0);
     Unit& Hero(Vec3 position = kZero) { return Spawn("048_lucrecia", TeamType::player, position); }
     /// One that no test kills by accident.
     Unit& Foe(Vec3 position);

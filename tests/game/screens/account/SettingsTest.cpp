@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "engine/platform/System.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -12,6 +13,7 @@
 #include "game/services/CameraManager.h"
 #include "game/services/VelmoraManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/dialogs/ui_normal_popup.h"
 #include "support/game/GameTest.h"
 
 namespace velmora {
@@ -55,19 +57,22 @@ TEST_F(SettingsTest, GraphicChoicesAreCoupledStoredAndApplied) {
         int shadows;
         bool dof, bloom, sharpen;
     } steps[] = {
-        {"maximum_frame_60", High, 60, 1, 3, true, false, true},
-        {"maximum_frame_30", Custom, 30, 1, 3, true, false, true},
-        {"graphic_option_low", Low, 30, 200 / 320.f, 0, false, false, false},
-        {"resolution_280", Custom, 30, 250 / 320.f, 0, false, false, false},
-        {"shadow_low", Custom, 30, 250 / 320.f, 1, false, false, false},
-        {"switch_bloom", Custom, 30, 250 / 320.f, 1, false, true, true},
-        {"graphic_option_medium", Medium, 30, 250 / 320.f, 2, true, false, false},
-        {"switch_dof", Custom, 30, 250 / 320.f, 2, false, false, false},
-        {"switch_dof", Custom, 30, 250 / 320.f, 2, true, false, true},
-        {"graphic_option_very_high", Best, 60, 1, 3, true, true, true},
-        {"graphic_option_custom", Custom, 60, 1, 3, true, true, true},
-        {"switch_sharpen", Custom, 60, 1, 3, false, false, false},
+        {"maximum_frame_60", High, 60, 0.8f, 3, true, false, true},
+        {"maximum_frame_30", Custom, 30, 0.8f, 3, true, false, true},
+        {"graphic_option_low", Low, 30, 0.5f, 0, false, false, false},
+        {"resolution_280", Custom, 30, 0.625f, 0, false, false, false},
+        {"shadow_low", Custom, 30, 0.625f, 1, false, false, false},
+        {"switch_bloom", Custom, 30, 0.625f, 1, false, true, true},
+        {"graphic_option_medium", Medium, 30, 0.625f, 2, true, false, false},
+        {"switch_dof", Custom, 30, 0.625f, 2, false, false, false},
+        {"switch_dof", Custom, 30, 0.625f, 2, true, false, true},
+        {"graphic_option_very_high", Best, 60, 0.8f, 3, true, true, true},
+        {"graphic_option_custom", Custom, 60, 0.8f, 3, true, true, true},
+        {"switch_sharpen", Custom, 60, 0.8f, 3, false, false, false},
     };
+    // A fine phone screen, on which every preset draws the 3-D view below full size.
+    const float monitorDpi = std::exchange(Screen::dpi, 400.f);
+    VelmoraManager::settings.RefreshGraphicSettings();
     OpenTab("graphic");
     const auto post = CameraManager::Instance->gameCamera->Owner().GetComponent<PostProcess>();
     for (const auto& step : steps) {
@@ -85,6 +90,7 @@ TEST_F(SettingsTest, GraphicChoicesAreCoupledStoredAndApplied) {
             EXPECT_TRUE(check->IsActive());
         }
     }
+    Screen::dpi = monitorDpi;
 }
 
 TEST_F(SettingsTest, ALanguageChangeReplacesTheTablesUnderTheRunningBattle) {
@@ -132,6 +138,9 @@ TEST_F(SettingsTest, TheInfoTabOpensPagesAndCopiesTheId) {
     EXPECT_THAT(opened, testing::ElementsAre(EndsWith(".com/terms-of-service/"), EndsWith(".com/terms-of-service-kr/"),
                                              EndsWith(".com/privacy-policy/")));
     game->Tap("code_btn_user_id");
+    const Handle<ui_normal_popup> idPopup = UIManager::Latest<ui_normal_popup>();
+    EXPECT_EQ(idPopup->code_text_title->text, "");
+    EXPECT_EQ(idPopup->code_text_dsc->text, std::to_string(User().userSid));
     game->Tap("code_btn_ok");
     EXPECT_EQ(System::Clipboard(), std::to_string(User().userSid));
 }

@@ -85,7 +85,7 @@ TEST_F(HeroDetailTest, TheStarTabPreviewsEachStarUpToTheLast) {
     game->Tap("code_upbtn_star_up");
     EXPECT_EQ(Hero(kLucrecia).starType, StarType::s5);
     EXPECT_EQ(Hero(kLucrecia).GetSoulStoneCount(User()), 910);
-    EXPECT_EQ(Detail().code_text_hero_soul_stone_count_star_up->text, "MAX");
+    EXPECT_EQ(Detail().code_text_hero_soul_stone_count_star_up->text, "Max");
     EXPECT_NE(tab.code_text_hp_current->text, healthBefore);
     EXPECT_EQ(tab.code_text_hp_plus->text, "");
     game->RunFrames();

@@ -5,7 +5,9 @@
 #include "game/screens/battle/ui_battle_main.h"
 #include "game/screens/lobby/UIBattleFieldTemplate.h"
 #include "game/screens/lobby/UIMainBattleBreak.h"
+#include "game/screens/lobby/ui_stage_reward_popup.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/widgets/UpgradeButton3.h"
 #include "support/game/GameTest.h"
 
 namespace velmora {
@@ -118,6 +120,9 @@ TEST_F(LobbyTest, ClearRewardIsClaimedOnlyOnceReachedAndEndsWithTheTable) {
     UIManager::Instance->GetLatestUI()->Close();
     game->Wait(0.5f);
     EXPECT_TRUE(ScreenReader::Shows("All claimed"));
+    const UpgradeButton3& claim = *UIManager::Latest<ui_stage_reward_popup>()->code_upbtn_get_reward;
+    EXPECT_FALSE(claim.button->interactable);
+    EXPECT_TRUE(claim.code_obj_not_enough->IsActive());
 }
 
 } // namespace

@@ -31,34 +31,33 @@ TEST_F(SideScreensTest, ThePatrolPaysExactlyWhatItGatheredAndOnlyThen) {
 }
 
 TEST_F(SideScreensTest, TheTowerMapOpensOnThePlayersFloor) {
-    const auto backButtonCovers = [](const ui_win_tower_main& map) {
-        const Area back = Rectangle::On(map.code_btn_close->Owner())->ScreenArea();
+    // Every floor label that shows at all shows whole, inside the view: none lies across its edge, under the title
+    // above it or the back button below it.
+    const auto cutLabels = [](const ui_win_tower_main& map) {
+        const Area view = Rectangle::On(*map.code_obj_scrollview_base)->ScreenArea();
         const auto buttons = map.code_obj_scrollview_base->GetComponentsInChildren<Button>();
-        return std::ranges::any_of(buttons, [&back](const Handle<Button>& floor) {
-            return floor->Owner().name == "code_btn_stage" &&
-                   !back.Overlap(Rectangle::On(floor->Owner())->ScreenArea()).IsEmpty();
+        return std::ranges::count_if(buttons, [&view](const Handle<Button>& floor) {
+            const Area label = Rectangle::On(floor->Owner())->ScreenArea();
+            return floor->Owner().name == "code_btn_stage" && floor->Owner().IsActiveInHierarchy() &&
+                   !view.Overlap(label).IsEmpty() && view.Overlap(label) != label;
         });
     };
-    // A tall screen shows more of the tower, and the floors nearest its bottom must still clear the back button.
     for (const Vec2i& screen : {Vec2i(540, 960), Vec2i(1080, 2340)}) {
         SCOPED_TRACE(screen.y);
         if (std::exchange(options.size, screen) != screen)
             Restart();
-        for (const auto& [progress, shownFloors] : {std::pair(0, 8), {3, 8}, {6, 12}, {13, 20}, {31, 32}}) {
+        for (const auto& [progress, shownFloors] : {std::pair(0, 8), {3, 8}, {6, 12}, {13, 20}, {30, 32}, {31, 32}}) {
             SCOPED_TRACE(progress);
             User().gameProgress.towerProgress = progress;
             EXPECT_EQ(ui_win_tower_main::MaxShowStage(), shownFloors);
             const auto map = UIManager::Open<ui_win_tower_main>();
             game->Wait(0.5f);
             EXPECT_NEAR(Scenes::FindObject("code_obj_current_pointer")->Position().y / screen.y, 0.5f, 0.25f);
-            const auto view = map->code_obj_scrollview_base->GetComponent<ScrollView>();
-            const Vec2 start = view->NormalizedPosition();
-            // Under the roof the list can rise no further, and where the floors then fall depends on the screen.
-            if (start.y < 1) {
-                EXPECT_FALSE(backButtonCovers(*map));
-            }
+            EXPECT_EQ(cutLabels(*map), 0);
 
             // Recycled rows bring nobody along from the floors they showed before.
+            const auto view = map->code_obj_scrollview_base->GetComponent<ScrollView>();
+            const Vec2 start = view->NormalizedPosition();
             const size_t models = view->Owner().GetComponentsInChildren<Renderer>().size();
             for (const Vec2& position : {Vec2(0, 1), Vec2(0, 0), start}) {
                 view->SetNormalizedPosition(position);

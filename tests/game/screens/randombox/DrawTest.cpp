@@ -182,10 +182,18 @@ TEST_F(DrawTest, TheRevealShowsEachNotableHeroInItsOwnGradeAndTheResultAll) {
     }
 
     game->WaitFor("ui_random_box_character_result", 1);
-    std::vector<std::string> gauges;
-    for (const auto& card : Result()->resultInfos)
+    std::vector<std::string> gauges, marks;
+    for (const auto& card : Result()->resultInfos) {
         gauges.push_back(card->code_text_random_box_gauge->text);
+        // Common heroes and soul stones have the plain card.
+        marks.emplace_back("-");
+        for (const auto& [mark, grade] :
+             {std::pair{card->code_img_rare, "rare"}, {card->code_img_epic, "epic"}, {card->code_img_legend, "legend"}})
+            if (mark->Owner().IsActive())
+                marks.back() = grade;
+    }
     EXPECT_THAT(gauges, ElementsAre("20/20", "20/20", "0/20", "20/20", "10/20", "MAX"));
+    EXPECT_THAT(marks, ElementsAre("legend", "-", "-", "legend", "-", "-"));
     EXPECT_EQ(Result()->resultInfos[4]->code_text_get_number->text, "×10");
 }
 

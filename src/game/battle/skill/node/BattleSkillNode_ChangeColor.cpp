@@ -18,14 +18,20 @@ void BattleSkillNode_ChangeColor::Init() {
 }
 
 bool BattleSkillNode_ChangeColor::Update(float deltaTime) {
-    if (!Advance(deltaTime) || !sendUnitBase->sceneInfo)
-        return false;
-    const SceneUnitInfo& scene = *sendUnitBase->sceneInfo;
-    const float strength = curve_.Evaluate(playTime);
+    playTime += deltaTime;
+    if (SceneUnitInfo* scene = sendUnitBase->sceneInfo.get())
+        Tint(*scene);
+    return playTime < playTimeLength;
+}
+
+void BattleSkillNode_ChangeColor::Tint(SceneUnitInfo& scene) const {
+    if (playTime > playTimeLength)
+        return scene.RevertAllColor();
+    // An authored curve may overshoot; a tint past the colour itself would read as a glitch.
+    const float strength = Clamp01(curve_.Evaluate(playTime));
     for (size_t i = 0; i < scene.mats.size(); ++i)
         if (scene.hasProperty[i])
             scene.mats[i]->SetColor(ColorKey, Lerp(scene.originalColor[i], color_, strength));
-    return true;
 }
 
 void BattleSkillNode_ChangeColor::Destroy() {

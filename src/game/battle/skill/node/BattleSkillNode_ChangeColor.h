@@ -40,6 +40,9 @@ public:
     void Destroy() override;
 
 private:
+    /// The tint for the time played; past the end, the model's own colours.
+    void Tint(SceneUnitInfo& scene) const;
+
     Color color_;
     Curve curve_;
 };

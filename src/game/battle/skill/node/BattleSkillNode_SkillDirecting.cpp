@@ -25,6 +25,8 @@ void BattleSkillNode_SkillDirecting::OnStarted() {
 }
 
 void BattleSkillNode_SkillDirecting::SetSpotlight(bool on) {
+    if (unitBase->sceneInfo)
+        unitBase->sceneInfo->SkillDirectingOnOff(on);
     skill->skillNodeManager->SkillDirectingOnOff(*unitBase, on);
 }
 

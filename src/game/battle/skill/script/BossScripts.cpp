@@ -55,7 +55,7 @@ void SkillScript_equipBoss_dark_cecilia_ultimateSkill::ExecutedBySummonUnit(Unit
 }
 
 void SkillScript_tutorialCat_normalAttack::ExecutedBySummonUnit(Unit& summoned, BattleSkillNode_SummonUnit&) {
-    Log::Error("{}", summoned.instanceId);
+    Log::Info("{}", summoned.instanceId);
 }
 
 } // namespace velmora

@@ -42,7 +42,8 @@ public:
     void OnTrigger(const SkillTriggerInfo& info) override {
         if (info.trigger != "OnGimmickFailed")
             return;
-        Log::Error(info.trigger);
+        // A failed challenge is part of play, not a fault.
+        Log::Info(info.trigger);
         OnGimmickFinished.Invoke(false);
     }
 };

@@ -16,14 +16,16 @@ namespace {
 /// Adds the private equipment's value to the target's latest attack boost.
 void BoostCampAttack(const BattleSkillNode_BattleAction& node, CampType camp) {
     Unit& target = *node.sendUnitBase;
-    if (node.Kind() != BattleActionType::atk_up_add_value || target.unitData->campType != camp)
+    const PrivateSkillValueGroup* added = node.GetSkillValue().privateGroup;
+    // Below the star from which private values count, there is nothing to add.
+    if (node.Kind() != BattleActionType::atk_up_add_value || target.unitData->campType != camp || !added)
         return;
     const auto& records = target.GetVaildBuff();
     const auto boost = std::ranges::find(records.rbegin(), records.rend(), BattleActionType::atk_up,
                                          &BattleSkillNode_BattleAction::Kind);
     if (boost == records.rend())
         return;
-    (*boost)->value1 += Require(node.GetSkillValue().privateGroup).privateSkillValue->value1;
+    (*boost)->value1 += added->privateSkillValue->value1;
     target.unitStatus->RecalculateAll();
 }
 
