@@ -112,8 +112,8 @@ const std::set<std::string_view> kObjectScripts{"SkillScript_014_selachi_ultimat
 /// Scripts that the units tell of what they summon.
 const std::set<std::string_view> kSummonScripts{"SkillScript_equipBoss_dark_cecilia_ultimateSkill",
                                                 "SkillScript_tutorialCat_normalAttack"};
-/// No script that acts may fall idle again; raise this as more of them are given work.
-constexpr int kScriptsActingAtLeast = 16;
+/// Every script that acts is given something to act on; none may fall idle again.
+constexpr int kScriptsActingAtLeast = 33;
 
 struct Usage {
     std::set<SkillNodeType> nodeTypes;
