@@ -14,7 +14,8 @@
 namespace velmora {
 namespace {
 
-using namespace testing;
+using testing::IsEmpty;
+using testing::SizeIs;
 using ScreenReader::IsOpen;
 using ScreenReader::Shows;
 
