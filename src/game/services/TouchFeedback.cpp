@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rectangle.h"
