@@ -89,8 +89,8 @@ TEST_F(SkillScriptsTest, AHeroLeftInTheFrostNovaIsFrozenAndAngersThePenguin) {
         Use(penguin, "gimmick_1", &near);
         Run(3.2f);
         const bool caught = nearest < 7;
-        EXPECT_EQ(near.unitStateInfo.stun, caught);
-        EXPECT_FALSE(far.unitStateInfo.stun);
+        EXPECT_EQ(Record(near, BattleActionType::freeze) != nullptr, caught);
+        EXPECT_FALSE(Record(far, BattleActionType::freeze));
         EXPECT_EQ(Record(penguin, BattleActionType::atk_up) != nullptr, caught);
         EXPECT_EQ(logged - before, caught ? 1 : 0);
         for (Unit* unit : {&penguin, &near, &far})
