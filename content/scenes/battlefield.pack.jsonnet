@@ -50,6 +50,7 @@ local drop(parts) = {
 };
 // `idle` is what stands there, `used` what is left, and `burst` the particles in between.
 local thing(height, radius, idle, used, burst, extras=[]) = {
+  components: { SeeThroughProp: {} },
   children: [
     s.model('code_obj_idle', idle, shadow=radius) {
       components+: { TweenRotation: { amplitude: [0, 0, 12], time: 0.25, tweenType: 'Linear' } },

@@ -8,14 +8,15 @@ local k = import 'skill.libsonnet';
 local whileItLasts(template, marker='UnitPosition') =
   k.effect(template, 999) + k.following + k.onMarker(marker) { destroyWithSkillEnd: true, destroyWithUnitDead: true };
 local stars = fx.spinning('stun', [s.group([s.star([0.55, 0, 0], 0.4, '#ffd93b') { rot: [40, 90, 0] }]) { around: 3 }], [0, 360, 0], 0.8, s.materials.flat);
-// Over the head of a unit that cannot speak its skills: a speech bubble, crossed out.
-local cross(z) = [s.roundBox([0, 0, z], [0.9, 0.16, 0.08], 0.06, '#e8413a') { rot: [0, 0, angle] } for angle in [40, -40]];
+// Over the head of a unit that cannot use its skills: a round sign, crossed out, that reads from above whichever
+// way the unit turns.
 local hush = {
   name: 'hush',
-  children: [s.model('bubble', [
-    s.roundBox([0, 0, 0], [1.1, 0.8, 0.2], 0.3, '#ffffff'),
-    s.cone([0.25, -0.5, 0], [0.3, 0.4, 0.2], '#ffffff') { rot: [0, 0, 160] },
-  ] + cross(0.12) + cross(-0.12)) { position: [0, 1.3, 0] }],
+  children: [s.model('sign', [
+    s.cylinder([0, 0, 0], [1, 0.2, 1], '#ffffff'),
+    s.roundBox([0, 0.12, 0], [0.75, 0.1, 0.16], 0.05, '#e8413a') { rot: [0, 45, 0] },
+    s.roundBox([0, 0.12, 0], [0.75, 0.1, 0.16], 0.05, '#e8413a') { rot: [0, -45, 0] },
+  ]) { position: [0, 1.3, 0] }],
 };
 local ice = '#7fd4ff';
 local icicles = {

@@ -57,14 +57,15 @@ const std::set<Kind> kNoBehaviourOfItsOwn{
     Kind::awake_effect,
 };
 
-/// Kinds that have a behaviour which no unit of this game can ever meet, and why.
-const std::map<Kind, std::string_view> kUnreachableKinds{
-    // These only tell apart a boss of a single-raid battle, and no stage is one.
-    {Kind::single_raid_stigma_dmg, "a single-raid boss"},
-    {Kind::single_raid_get_more_dmg, "a single-raid boss"},
-    {Kind::single_raid_get_more_dmg_gimmick, "a single-raid boss"},
-    {Kind::single_raid_damage_only_1, "a single-raid boss"},
+/// What the game's own rules never let a player meet, and why; nothing here is asked of the content.
+const std::vector<std::pair<std::string_view, std::string_view>> kUnreachable{
+    {"single_raid_damage_only_1", "it changes only what a single-raid boss takes, and no battle is a single raid"},
+    {"share_battle_whirlwind", "every unit carries the shared whirlwind, but nothing in play starts it"},
 };
+
+bool IsUnreachable(std::string_view name) {
+    return std::ranges::count(kUnreachable, name, &std::pair<std::string_view, std::string_view>::first) > 0;
+}
 
 /// Stand-ins in the catalogue: the same action as the first of their family, under another number.
 const std::set<Kind> kSameAsAnother{Kind::damage4, Kind::damage5, Kind::heal2, Kind::heal3, Kind::heal4, Kind::heal5};
@@ -111,8 +112,8 @@ const std::set<std::string_view> kObjectScripts{"SkillScript_014_selachi_ultimat
 /// Scripts that the units tell of what they summon.
 const std::set<std::string_view> kSummonScripts{"SkillScript_equipBoss_dark_cecilia_ultimateSkill",
                                                 "SkillScript_tutorialCat_normalAttack"};
-/// No script that acts may fall idle again; raise this as more of them are given work.
-constexpr int kScriptsActingAtLeast = 16;
+/// Every script that acts is given something to act on; none may fall idle again.
+constexpr int kScriptsActingAtLeast = 33;
 
 struct Usage {
     std::set<SkillNodeType> nodeTypes;
@@ -204,9 +205,7 @@ void CheckKinds(ContentCheck& check, const Usage& usage) {
     std::vector<std::string> idle;
     for (const Kind kind : EnumValues<Kind>())
         if (!kNoBehaviourOfItsOwn.contains(kind) && !kSameAsAnother.contains(kind) && !usage.kinds.contains(kind))
-            idle.push_back(EnumName(kind) + (kUnreachableKinds.contains(kind)
-                                                 ? " (only " + std::string(kUnreachableKinds.at(kind)) + ")"
-                                                 : ""));
+            idle.push_back(EnumName(kind) + (IsUnreachable(EnumName(kind)) ? " (unreachable)" : ""));
     check.Report("kinds with a behaviour that nothing uses: " + fmt::format("{}", fmt::join(idle, ", ")));
 }
 
@@ -234,6 +233,8 @@ void CheckScripts(ContentCheck& check) {
 }
 
 void CheckCoverage(ContentCheck& check) {
+    for (const auto& [name, reason] : kUnreachable)
+        check.Report(fmt::format("unreachable: {}, as {}", name, reason));
     const Usage usage = Collect(check.tables);
     CheckNodeTypes(check, usage);
     CheckKinds(check, usage);

@@ -4,7 +4,9 @@
 #include "game/battle/skill/VLFileManager.h"
 #include "game/battle/skill/node/BattleSkillNode_BattleObject.h"
 #include "game/battle/skill/node/BattleSkillNode_Collider.h"
+#include "game/battle/skill/node/BattleSkillNode_Dialog.h"
 #include "game/battle/skill/node/BattleSkillNode_Effect.h"
+#include "game/battle/skill/node/BattleSkillNode_ObjectOnOff.h"
 #include "game/battle/skill/node/BattleSkillNode_Sound.h"
 #include "game/battle/skill/node/BattleSkillNode_SummonUnit.h"
 #include "game/battle/skill/node/BattleSkillNode_TargetArea.h"
@@ -39,6 +41,12 @@ void CheckNode(const SkillNodeData& node, const Subject& file) {
     } else if (const auto* summon = dynamic_cast<const SkillNodeData_SummonUnit*>(&node)) {
         file.ExpectRow(tables.unitData, summon->heroStrId);
         file.ExpectTemplate(summon->battlePositionPrefabPath);
+    } else if (const auto* line = dynamic_cast<const SkillNodeData_Dialog*>(&node)) {
+        file.ExpectText(line->dialogStringKey);
+    } else if (const auto* prop = dynamic_cast<const SkillNodeData_ObjectOnOff*>(&node);
+               prop && prop->controlType != ObjectControlType::OnOff &&
+               prop->controlType != ObjectControlType::Destroy) {
+        file.ExpectTemplate(prop->createObjPrefabPath);
     } else if (const auto* sound = dynamic_cast<const SkillNodeData_Sound*>(&node);
                sound && !sound->unitSkillUseRandomVoice) {
         file.Expect(tables.soundFileData.fileNameDataDic.contains(sound->FileName()), "there is no sound \"{}\"",
@@ -137,6 +145,8 @@ void CheckBattleActions(ContentCheck& check) {
                    "units only get effects that begin with \"effect_\"");
         if (!action.iconKey.empty())
             row.ExpectIcon("buf/" + action.iconKey);
+        if (row.Expect(!action.textKey.empty(), "it has no name"))
+            row.ExpectText(action.textKey);
         if (action.ccType == CCType::none)
             return;
         row.Expect(tables.battleActionCCData.typeDic.contains(action.ccType), "BattleActionCCData has no row for {}",
