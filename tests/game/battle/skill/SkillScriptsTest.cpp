@@ -181,11 +181,11 @@ TEST_F(SkillScriptsTest, PrivatePassivesGuardTheirHeroAndTheWeakestFriendAndStre
     EXPECT_TRUE(Record(arzen, BattleActionType::def_up)) << "hurt badly, he hardens";
 
     Unit& mikel = Sturdy("043_mikel", {-3, 0, 0}, StarType::s5, 1);
-    Unit& friendInNeed = Sturdy("048_lucrecia", {-3, 0, 2});
+    Unit& friendInNeed = Sturdy("048_lucrecia", {-5, 0, -1});
     friendInNeed.unitStatus->hp = 10;
     Unit& foe = Foe({-3, 0, 4});
     Use(mikel, "ultimateSkill", &foe);
-    Run(1);
+    Run(2);
     friendInNeed.unitStatus->hp = 0;
     Run(0.1f);
     EXPECT_TRUE(friendInNeed.IsAlive());
