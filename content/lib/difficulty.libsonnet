@@ -1,4 +1,5 @@
 // How hard the tower and the dungeons are. Everything in their waves follows from these curves.
+local growth = import 'growth.libsonnet';
 local rounded(x) = std.floor(x + 0.5);
 
 {
@@ -14,8 +15,17 @@ local rounded(x) = std.floor(x + 0.5);
   crowd(floor, progress): (24 + 3 * floor) * (0.6 + 0.8 * progress),
   // The part of a crowd that is not plain swarm, measured by `worth`.
   specialistShare(floor): std.min(0.2 + 0.015 * floor, 0.4),
-  // The part of a crowd that comes with a boss.
-  escortShare: 0.5,
+  // How many of the small fry stand in for one of worth 1. Above floor 24 the crowd grows by itself, and fewer,
+  // stronger heads keep it within what a frame can draw.
+  horde(floor): std.min(std.min(1 + floor / 8, 2), 48 / floor),
+  // A floor's last wave and a boss's escort come in greater numbers still.
+  surge: 1.5,
+  // The levels that make one of `many` times the heads that many times weaker.
+  levelsFor(many): rounded(std.log(many) / std.log(growth.hp(2) / growth.hp(1))),
+  // A boss's escort, in waves' worth of swarm: the biggest crowd of its floor.
+  escortShare: 1.7,
+  // Seconds from the boss to the last part of its escort.
+  secondEscort: 10,
   timeLimit(floor): if floor <= 4 then 480 else 300,
 
   // What a monster counts for in a crowd, which is also the experience that it drops.

@@ -15,8 +15,9 @@ local layouts = {
   throne: [[0, 13]],
   ahead: [[0, 7]],
   nooks: field.ring(10, 8, 11),
-  // The nooks but those of the far side, where the price above a chest would stand under the timer at the top.
-  alcoves: [nook for nook in field.ring(10, 8, 11) if nook[1] < 5],
+  // The nooks with those of the far side brought round to the near one, where the price above a chest does not stand
+  // under the timer at the top.
+  alcoves: [[nook[0], if nook[1] > 5 then -nook[1] else nook[1]] for nook in field.ring(10, 8, 11)],
   lobby: field.ring(14, field.lobby.halfWidth - 1, field.lobby.halfDepth - 1),
 };
 
@@ -49,6 +50,7 @@ local drop(parts) = {
 };
 // `idle` is what stands there, `used` what is left, and `burst` the particles in between.
 local thing(height, radius, idle, used, burst, extras=[]) = {
+  components: { SeeThroughProp: {} },
   children: [
     s.model('code_obj_idle', idle, shadow=radius) {
       components+: { TweenRotation: { amplitude: [0, 0, 12], time: 0.25, tweenType: 'Linear' } },

@@ -181,7 +181,10 @@ local sceneryOf(theme) =
   local look = themes[theme], path(name) = scenery(theme, name) + '.json';
   { [path('fence')]: s.model('fence', look.fence) }
   + { [path('decal%d' % i)]: s.model('decal', look.decals[i], s.materials.matte) for i in indexes(look.decals) }
-  + { [path(name)]: s.model(name, look.props[name][1], shadow=look.props[name][0]) for name in std.objectFields(look.props) };
+  + {
+    [path(name)]: s.model(name, look.props[name][1], shadow=look.props[name][0]) { components+: { SeeThroughProp: {} } }
+    for name in std.objectFields(look.props)
+  };
 
 std.foldl(function(all, theme) all + sceneryOf(theme), themeIds, { 'Scenes/lobby.json': lobby })
 + { ['Scenes/battle_%s.json' % theme]: scene(theme, field.arena, cameras.group(viewWidth), trail=field.ring(30, 8.5, 13)) for theme in themeIds }

@@ -23,16 +23,22 @@ local residents = {
 
 // Every monster and object is a set of its own, so that a line's drops suit what it spawns.
 local worthOf(id) = difficulty.worth[roster.byId[id].role];
-local monsters(id, count) = {
-  local drops = std.ceil(worthOf(id) / 4),
+local monsters(id, count, worth=worthOf(id)) = {
+  local drops = std.ceil(worth / 4),
   monsterSet: id,
   spawnCount: std.max(1, std.floor(count + 0.5)),
   spawnType: 'Random',
   expDropAmount: drops,
-  expPerDrop: worthOf(id) / drops,
-  coinDropChance: std.min(difficulty.coinChance * worthOf(id), 100),
+  expPerDrop: worth / drops,
+  coinDropChance: std.min(difficulty.coinChance * worth, 100),
   coinDropAmount: drops,
+  // How far below the floor's level the line's monsters stand.
+  levelsBelow:: 0,
 };
+// The small fry of a floor come in greater numbers than their worth, each as much weaker and worth less,
+// so that the crowd grows without the floor growing harder.
+local horde(id, worth, many) =
+  monsters(id, worth * many, worthOf(id) / many) { levelsBelow:: difficulty.levelsFor(many) };
 local boss(id) = { monsterSet: id, spawnCount: 1, coinDropChance: 100, coinDropAmount: 12 };
 local things(id, count=1) = { monsterSet: id, spawnCount: count, spawnType: 'Random' };
 
@@ -77,7 +83,9 @@ local floorWave(floor, wave) =
   // The newest specialist opens the floor, so that it is met on its own first.
   local specialist(turn) = locals.specialists[known - 1 - turn % known];
   local specialists(turn, part) = monsters(specialist(turn), part * share * crowd * 1.5 / worthOf(specialist(turn)));
-  local swarm(turn, part) = monsters(cycle(locals.swarm, floor + turn), part * (1 - share) * crowd);
+  local swarm(turn, part, many=difficulty.horde(floor)) = horde(cycle(locals.swarm, floor + turn), part * (1 - share) * crowd, many);
+  local surge(turn, part) = swarm(turn, part, difficulty.horde(floor) * difficulty.surge);
+  local escort(turn, part) = surge(turn, part * difficulty.escortShare);
   local side(turn) = cycle(['north', 'flanks', 'south', 'corners'], floor + turn);
   local extras = if wave == 1 then [line(things('pot', 3), 'nooks')] else if wave == std.max(last - 1, 2) then [line(things('chest'), 'alcoves')] else [];
   extras + (
@@ -86,12 +94,15 @@ local floorWave(floor, wave) =
       line(specialists(wave, 1), side(wave), 3, seconds * 0.3),
       line(swarm(wave + 1, 0.4), side(wave + 2), 1.5, seconds * 0.4),
     ] else if bossOf(floor) != null then [
-      line(swarm(wave, difficulty.escortShare), 'ring', seconds, 2),
-      line(boss(bossOf(floor)), 'throne') + until('Kill_Boss', victoryPause),
+      // The boss comes with the biggest crowd of the floor, and calls in more while it stands.
+      line(escort(wave, 0.4), 'ring', 3, 0),
+      line(escort(wave + 1, 0.35), 'rim', 3, 2),
+      line(boss(bossOf(floor)), 'throne', 0, difficulty.secondEscort),
+      line(escort(wave, 0.25), side(wave), 3) + until('Kill_Boss', victoryPause),
     ] else [
       // The last wave comes all at once.
-      line(swarm(wave, 0.6), 'ring', 3, 1),
-      line(swarm(wave + 1, 0.5), 'rim', 3, 2),
+      line(surge(wave, 0.6), 'ring', 3, 1),
+      line(surge(wave + 1, 0.5), 'rim', 3, 2),
       line(specialists(0, 0.5), side(wave), 2, 2),
       line(specialists(wave, 0.5), side(wave + 2), 2) + until('Kill_All', victoryPause),
     ]
@@ -100,7 +111,7 @@ local floorWave(floor, wave) =
 local wavesOf(floor) =
   std.get(lessons, std.toString(floor), [floorWave(floor, wave) for wave in std.range(0, difficulty.waveCount(floor) - 1)]);
 local waveRows(stageId, level, waves) = [
-  row { stageId: stageId, waveIndex: index + 1, level: level }
+  row { stageId: stageId, waveIndex: index + 1, level: std.max(1, level - std.get(row, 'levelsBelow', 0, inc_hidden=true)) }
   for index in std.range(0, std.length(waves) - 1)
   for row in waves[index]
 ];

@@ -99,6 +99,7 @@ Routine MainSceneLoader::LoadMainScene() {
         Application::GiveUp();
         co_return;
     }
+    ShowPercent(30);
     Scenes::SetActive(Scenes::Find(Defines::MainSceneName));
     co_await FollowStartUp();
     co_await LeaveTitleScene(titleScene);

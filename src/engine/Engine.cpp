@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Files.h"
+#include "engine/core/FramePacer.h"
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Input.h"
 #include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
@@ -69,7 +71,10 @@ void Engine::Frame(float seconds) {
         events->Dispatch();
     FrameLoop::Simulate();
     FrameLoop::DestroyCondemned();
-    Interface::LayOut();
+    {
+        const FrameTimes::Measure measure(FrameTimes::Layout);
+        Interface::LayOut();
+    }
     FrameLoop::FinishFrame();
 }
 
@@ -90,13 +95,11 @@ void Engine::Draw() {
 }
 
 int Engine::Run() {
-    using Clock = std::chrono::steady_clock;
+    using Clock = FramePacer::Clock;
+    FramePacer pacer;
     Clock::time_point frameStart = Clock::now();
-    Clock::time_point due = frameStart;
     while (!System::QuitRequested()) {
-        // Keeping to a schedule holds the rate exactly, but time lost in a slow frame is not made up.
-        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Time::TargetFrameRate(), Clock::now());
-        std::this_thread::sleep_until(due);
+        std::this_thread::sleep_until(pacer.Next(Clock::now(), Require(window_).WaitsForMonitor()));
         const Clock::time_point previous = std::exchange(frameStart, Clock::now());
         Require(window_).PollEvents();
         Frame(std::chrono::duration<float>(frameStart - previous).count());

@@ -4,6 +4,7 @@
 #include "engine/platform/System.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Slider.h"
 #include "game/data/ConfigTables.h"
 #include "game/data/DM.h"
 #include "game/services/VelmoraManager.h"
@@ -46,6 +47,22 @@ TEST_F(StartUpTest, TheBarFollowsTheStepsAndTheTitleGivesWayToTheLobby) {
         managers.push_back(child->name);
     EXPECT_THAT(managers, testing::ElementsAre("NetworkManager", "InputManager", "SoundManager", "AnalyticsManager",
                                                "VelmoraManager"));
+}
+
+TEST_F(StartUpTest, TheBarShowsThirtyInTheFrameTheMainSceneIsInWhereverTheStartUpHasGot) {
+    std::vector<int> shown;
+    Scenes::FindObject("code_slider_loading")->GetComponent<Slider>()->onValueChanged.Add([&](float value) {
+        shown.push_back(RoundToInt(value * 100));
+    });
+    // As if the start-up had run ahead while the scene came in.
+    const ListenerId ahead = Scenes::loaded.Add([](Handle<Scene> scene) {
+        if (scene->name == "main")
+            GameInitializer::Instance->loadingPercent = 50;
+    });
+    game->WaitUntil([] { return MainSceneLoader::loadingFinished; });
+    Scenes::loaded.Remove(ahead);
+    const auto loaded = std::ranges::find_if(shown, [](int percent) { return percent > 2; });
+    EXPECT_THAT(std::vector(loaded, std::min(loaded + 2, shown.end())), testing::ElementsAre(30, 60));
 }
 
 TEST_F(StartUpTest, GivesUpWhenTheTablesCannotBeBuiltTwice) {

@@ -1,6 +1,7 @@
 #include "bench/Melee.h"
 
 #include "bench/Stopwatch.h"
+#include "engine/core/FrameTimes.h"
 #include "engine/render/Graphics.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleStateManager.h"
@@ -20,6 +21,13 @@ constexpr const char* kMonsters[] = {"dustBunny", "pea", "sauceSlime",  "windupM
 constexpr float kStickTurnSpeed = 60;
 
 } // namespace
+
+void Record(Figures& figures, std::string name, double value) {
+    auto figure = std::ranges::find(figures, name, &Figures::value_type::first);
+    if (figure == figures.end())
+        figure = figures.insert(figure, {std::move(name), {}});
+    figure->second.push_back(value);
+}
 
 Melee::Melee(Driver& game, int monsterCount) : game_(game), monsterCount_(monsterCount) {
     // Levels that high leave nobody within one step's harm of dying.
@@ -86,17 +94,31 @@ double Melee::StepMilliseconds() {
     return total / kTimedSteps;
 }
 
-double Melee::FrameMilliseconds() {
+double Melee::FrameMilliseconds(Figures& phases) {
     constexpr int kFrames = 60;
     // The first picture compiles the shaders and builds the meshes.
     Graphics::Screenshot();
+    FrameTimes::Reset();
     const Stopwatch watch;
     for (int frame = 0; frame < kFrames; ++frame) {
         Sustain();
         game_.RunFrames();
         Graphics::Screenshot();
     }
-    return watch.Milliseconds() / kFrames;
+    const double total = watch.Milliseconds() / kFrames;
+    const auto mean = [](FrameTimes::Phase phase) { return FrameTimes::Milliseconds(phase) / kFrames; };
+    const std::pair<std::string_view, double> means[] = {
+        {"simulation", mean(FrameTimes::Simulation)},
+        {"animation", mean(FrameTimes::Animation)},
+        {"layout", mean(FrameTimes::Layout)},
+        {"lists", mean(FrameTimes::Lists)},
+        {"submission", mean(FrameTimes::Painting) - mean(FrameTimes::Lists)},
+        {"rasterisation", mean(FrameTimes::Rasterisation)},
+        {"readback", mean(FrameTimes::Readback)},
+    };
+    for (const auto& [name, value] : means)
+        Record(phases, fmt::format("frame_{}_ms_100", name), value);
+    return total;
 }
 
 } // namespace velmora

@@ -5,6 +5,10 @@
 
 namespace velmora {
 
+/// Named figures, each with its value from every round, in the order of their first values.
+using Figures = std::vector<std::pair<std::string, std::vector<double>>>;
+void Record(Figures& figures, std::string name, double value);
+
 /// A fight that never ends, in the real game: five heroes against so many monsters, none of whom dies,
 /// with the stick held and slowly turning.
 class Melee {
@@ -22,8 +26,8 @@ public:
 
     /// The mean of one whole fixed step.
     double StepMilliseconds();
-    /// The mean of one whole frame, drawn and read back.
-    double FrameMilliseconds();
+    /// The mean of one whole frame, drawn and read back. The means of its phases go to `phases`.
+    double FrameMilliseconds(Figures& phases);
 
 private:
     void Sustain();

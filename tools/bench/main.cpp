@@ -3,6 +3,7 @@
 #include "engine/core/Jobs.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "game/services/VelmoraManager.h"
@@ -103,13 +104,26 @@ void MeasureWholeGame() {
     VelmoraManager::settings.RefreshGraphicSettings();
     Melee melee(game, 100);
     std::vector<double> frames;
+    Figures phases;
     for (int round = 0; round < kRounds; ++round)
-        frames.push_back(melee.FrameMilliseconds());
+        frames.push_back(melee.FrameMilliseconds(phases));
     Print("frame_ms_100", Median(frames));
+    for (const auto& [name, values] : phases)
+        Print(name, Median(values));
 
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     Print("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+/// The 100-monster battle of the frame figures, seeded, so that two builds can be compared by eye.
+void TakePicture(const std::filesystem::path& file) {
+    Driver game({.seed = 1, .tutorials = false, .canDraw = true});
+    game.WaitForLobby();
+    VelmoraManager::settings.SetGraphicSettingMenu(GraphicSettingType::Medium);
+    VelmoraManager::settings.RefreshGraphicSettings();
+    const Melee melee(game, 100);
+    Graphics::Screenshot()->SavePng(file);
 }
 
 void MeasureSteps() {
@@ -119,20 +133,14 @@ void MeasureSteps() {
     game.WaitForLobby();
     // The rounds take turns, so that a slow spell of the machine falls on one round of each figure, not on all of
     // one figure's. The figures are printed in the order of their first rounds.
-    std::vector<std::pair<std::string, std::vector<double>>> figures;
-    const auto record = [&](std::string name, double value) {
-        auto figure = std::ranges::find(figures, name, &decltype(figures)::value_type::first);
-        if (figure == figures.end())
-            figure = figures.insert(figure, {std::move(name), {}});
-        figure->second.push_back(value);
-    };
+    Figures figures;
     for (int round = 0; round < kRounds; ++round)
         for (const int count : {100, 300, 1000}) {
             // The crowd walks on the melee's ground, which leaves with it.
             Melee melee(game, count);
-            record(fmt::format("step_ms_{}", count), melee.StepMilliseconds());
+            Record(figures, fmt::format("step_ms_{}", count), melee.StepMilliseconds());
             if (count > 100)
-                record(fmt::format("crowd_ms_{}", count), CrowdMilliseconds(count));
+                Record(figures, fmt::format("crowd_ms_{}", count), CrowdMilliseconds(count));
         }
     for (const auto& [name, values] : figures)
         Print(name, Median(values));
@@ -143,16 +151,23 @@ void MeasureSteps() {
 
 int main(int argc, char** argv) {
     bool stepsOnly = false;
+    bool framesOnly = false;
+    std::string picture;
     CLI::App command("Measures the game, and prints one \"name value\" line a figure.");
-    command.add_flag("--steps", stepsOnly, "Only the battle's step and the crowd that it is compared with");
+    command.add_flag("--steps", stepsOnly, "Only the battle's step and the crowd that it is compared with")
+        ->excludes(command.add_flag("--frames", framesOnly, "Only the whole game, its frames and its windows"));
     command.add_flag("--cpu-time", velmora::Stopwatch::countsProcessorTime,
                      "Count processor time, with jobs on one thread; for a machine that is busy with other work");
+    command.add_option("--picture", picture, "Only a picture of the battle whose frames are measured, as PNG");
     CLI11_PARSE(command, argc, argv);
 
     try {
+        if (!picture.empty())
+            return velmora::TakePicture(picture), 0;
         if (!stepsOnly)
             velmora::MeasureWholeGame();
-        velmora::MeasureSteps();
+        if (!framesOnly)
+            velmora::MeasureSteps();
     } catch (const std::exception& error) {
         engine::Log::Exception(error);
         return 1;

@@ -22,6 +22,10 @@ void Time::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : 60;
 }
 
+void Time::SetVerticalSyncCount(int count) {
+    verticalSyncCount_ = std::clamp(count, 0, 4);
+}
+
 void Time::Reset() {
     now_ = unscaledNow_ = fixedNow_ = 0;
     delta_ = unscaledDelta_ = 0;
@@ -29,6 +33,7 @@ void Time::Reset() {
     scale_ = 1;
     fixedStep_ = 0.02f;
     targetFrameRate_ = 60;
+    verticalSyncCount_ = 1;
     inFixedStep_ = false;
 }
 

@@ -23,6 +23,9 @@ public:
     static void SetFixedStep(float seconds);
     static int TargetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int framesPerSecond);
+    /// How many refreshes of the monitor a shown frame waits for; at 0 the target frame rate sets the pace.
+    static int VerticalSyncCount() { return verticalSyncCount_; }
+    static void SetVerticalSyncCount(int count);
 
     static void Reset();
     static void BeginFrame(float realSeconds);
@@ -39,6 +42,7 @@ private:
     static inline float scale_ = 1;
     static inline float fixedStep_ = 0.02f;
     static inline int targetFrameRate_ = 60;
+    static inline int verticalSyncCount_ = 1;
     static inline bool inFixedStep_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/platform/LeakCheck.h"
 #include "engine/platform/System.h"
 
@@ -91,9 +92,6 @@ Window::Window(const std::string& title, bool offscreen)
         Fail("The game needs OpenGL ES 3.0, which this graphics driver does not offer ({}).", SDL_GetError());
     LeakCheck::KeepDriversLoaded();
 
-    // The frame limiter sets the pace; waiting for the monitor as well would halve it after a slow frame.
-    if (SDL_GL_SetSwapInterval(-1) != 0)
-        SDL_GL_SetSwapInterval(0);
     SDL_SetWindowMinimumSize(window_.get(), offscreen ? 1 : 180, offscreen ? 1 : 320);
     Measure();
 }
@@ -110,6 +108,13 @@ bool Window::IsMinimized() const {
 }
 
 void Window::Swap() {
+    if (const int count = Time::VerticalSyncCount(); count != swapInterval_) {
+        swapInterval_ = count;
+        // Where the driver cannot wait for the monitor, the game's own pacing holds the rate.
+        swapRefused_ = SDL_GL_SetSwapInterval(count) != 0;
+        if (swapRefused_)
+            Log::Warning("The display cannot wait for {} refreshes a frame: {}", count, SDL_GetError());
+    }
     SDL_GL_SwapWindow(window_.get());
 }
 

@@ -23,7 +23,10 @@ public:
     /// Where the game's screen starts, in the window's pixels.
     Vec2i ScreenOrigin() const { return screenOrigin_; }
     bool IsMinimized() const;
+    /// Shows the drawn frame, waiting for as many refreshes of the monitor as Time asks.
     void Swap();
+    /// Whether showing a frame waits for the monitor.
+    bool WaitsForMonitor() const { return swapInterval_ > 0 && !swapRefused_; }
 
 private:
     struct Video;
@@ -40,6 +43,9 @@ private:
     Vec2i windowSize_{1, 1};
     Vec2i pixelSize_{1, 1};
     Vec2i screenOrigin_;
+    /// What the driver was last asked for; none yet.
+    int swapInterval_ = -1;
+    bool swapRefused_ = false;
     bool offscreen_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/FrameLoop.h"
 
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -45,11 +46,15 @@ void FrameLoop::RunPosted() {
 }
 
 void FrameLoop::Simulate() {
-    while (Time::NextFixedStep())
-        Run(Hook::FixedStep);
-    Run(Hook::Update);
-    RunningRoutine::ResumeAll(false);
-    Run(Hook::LateUpdate);
+    {
+        const FrameTimes::Measure measure(FrameTimes::Simulation);
+        while (Time::NextFixedStep())
+            Run(Hook::FixedStep);
+        Run(Hook::Update);
+        RunningRoutine::ResumeAll(false);
+        Run(Hook::LateUpdate);
+    }
+    const FrameTimes::Measure measure(FrameTimes::Animation);
     Run(Hook::Animate);
 }
 

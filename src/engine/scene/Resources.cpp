@@ -77,6 +77,17 @@ void Resources::UnloadUnused(std::type_index type) {
                   [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
 }
 
+void Resources::UnloadAllUnused() {
+    // One resource may hold another, as a sprite its texture, so holders go first: each pass frees what the one
+    // before let go of.
+    for (bool freed = true; freed;) {
+        freed = false;
+        for (auto& [type, loaded] : TheResources().loaded)
+            freed |= std::erase_if(loaded,
+                                   [](const auto& entry) { return entry.second && entry.second.use_count() == 1; }) > 0;
+    }
+}
+
 std::string Resources::ReadWhole(const fs::path& file) {
     std::optional<std::string> bytes = ReadFile(file);
     if (!bytes)

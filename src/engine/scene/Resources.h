@@ -41,6 +41,8 @@ public:
     /// Forgets the loaded resources of one type that nothing outside holds any more, which frees them; a later load
     /// reads them again. Other types stay, since drawing keeps plain pointers to textures and materials.
     template <std::derived_from<Resource> T> static void UnloadUnused() { UnloadUnused(typeid(T)); }
+    /// The same for every type; so never while a frame is drawn.
+    static void UnloadAllUnused();
 
     /// The bytes of a file, read anew at each call. The extension includes its dot.
     static std::optional<std::string> ReadBytes(std::string_view path, std::string_view extension);

@@ -1,5 +1,7 @@
 #include "game/battle/Battle.h"
 
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Resources.h"
 #include "game/battle/BattleStateManager.h"
 #include "game/battle/interactable/BattleInteractAgent.h"
 #include "game/battle/log/BL_ReplayManager.h"
@@ -34,10 +36,10 @@ void Battle::Init(BattleInfo info) {
     skillNodeManager = std::make_unique<BattleSkillNodeManager>(this);
     unitManager = std::make_unique<UnitManager>(*this);
     bl = std::make_unique<BL>();
+    unitManager->Init();
     battlePhysics = std::make_unique<BattlePhysics>();
     pathFindManager = std::make_unique<PathFindManager>(*this);
     battleStateManager = std::make_unique<BattleStateManager>(*this);
-    unitManager->Init();
     bl->OnBattleStart(*this);
     RefreshBattleSpeed();
 
@@ -215,6 +217,8 @@ void Battle::Destroy() {
     bl.reset();
     if (battleInfo.stageData)
         ResourceManager::Instance->DestroyDungeonResources(type_);
+    // The pooled objects go at the end of this frame, and only then let go of what they used.
+    FrameLoop::Post([] { Resources::UnloadAllUnused(); });
 }
 
 } // namespace velmora

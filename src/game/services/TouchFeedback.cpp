@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rectangle.h"
@@ -13,6 +14,10 @@ namespace {
 /// From a control's edge to the ring around it, and from the paw's tip to its far end, in canvas units.
 constexpr float kFrameGap = 34;
 constexpr float kPawLength = 280;
+/// How far right of the control's middle the paw's tip is, as a share of the lit width, and how far right of its
+/// tip the leaning paw reaches.
+constexpr float kPawShift = 0.38f;
+constexpr float kPawSpread = 190;
 
 } // namespace
 
@@ -84,7 +89,7 @@ void TouchFeedback::FollowControl() const {
             lit = glm::max(smallestHole_, lit);
             Rectangle::On(*hole_)->SetSize(lit);
         }
-        PointFromEdge(followingAlarm_, area.Center(), lit.y / 2, pixelsPerUnit);
+        PointFromEdge(followingAlarm_, area.Center(), lit, pixelsPerUnit);
         return;
     }
     // Only on an overlay is a control's place in the world also its place on the screen.
@@ -93,15 +98,18 @@ void TouchFeedback::FollowControl() const {
     PutAt(followingAlarm_, canvas ? canvas->WorldToScreen(place) : Vec2(place));
 }
 
-void TouchFeedback::PointFromEdge(ObjectHandle pointer, Vec2 centre, float halfHeight, float pixelsPerUnit) {
+void TouchFeedback::PointFromEdge(ObjectHandle pointer, Vec2 centre, Vec2 lit, float pixelsPerUnit) {
     pointer->SetPosition(Vec3(centre, 0));
     pointer->SetLocalRotation(kNoRotation);
-    // The paw reaches up from below the control, or down from above it where the screen's bottom is too near.
-    const float reach = (halfHeight + kFrameGap + kPawLength) * pixelsPerUnit;
-    const bool fromAbove = centre.y < reach;
+    // The paw reaches up to the control's lower edge, or, where the screen's bottom is too near, down to its upper
+    // edge. Either way it leans off to the right, away from the middle, where a control's words usually are.
+    const float edge = lit.y / 2 + kFrameGap;
+    const bool fromAbove = centre.y < (edge + kPawLength) * pixelsPerUnit;
     const ObjectHandle paw = pointer->Find("reach");
-    paw->SetLocalPosition(Vec3(0, (fromAbove ? 1 : -1) * (halfHeight + kFrameGap), 0));
-    paw->SetLocalRotation(Euler(0, 0, fromAbove ? 180 : 0));
+    const float roomRight = (static_cast<float>(Screen::Width()) - centre.x) / pixelsPerUnit - kPawSpread;
+    paw->SetLocalPosition(
+        Vec3(std::clamp(lit.x * kPawShift, 0.f, std::max(roomRight, 0.f)), fromAbove ? edge : -edge, 0));
+    paw->SetLocalScale(Vec3(1, fromAbove ? -1 : 1, 1));
 }
 
 void TouchFeedback::PutAt(ObjectHandle pointer, Vec2 pixel) {

@@ -53,8 +53,8 @@ private:
     void ShowPointer(ObjectHandle pointer);
     void FollowControl() const;
     static void PutAt(ObjectHandle pointer, Vec2 pixel);
-    /// The pointer's middle on the control's, and the paw's tip at the control's upper or lower edge.
-    static void PointFromEdge(ObjectHandle pointer, Vec2 centre, float halfHeight, float pixelsPerUnit);
+    /// The pointer's middle on the control's, and the paw's tip at the upper or lower edge of what is lit.
+    static void PointFromEdge(ObjectHandle pointer, Vec2 centre, Vec2 lit, float pixelsPerUnit);
     static void PlaceOver(ObjectHandle pointer, ObjectHandle worldObject);
 
     std::array<TouchFeedbackEffect, 10> effectPool_;

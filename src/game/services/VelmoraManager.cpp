@@ -31,6 +31,8 @@ VelmoraManager::VelmoraManager() = default;
 VelmoraManager::~VelmoraManager() = default;
 
 void VelmoraManager::OnCreate() {
+    // Frames come at the rate of the settings rather than the monitor's.
+    Time::SetVerticalSyncCount(0);
     ClaimInstance(*this);
     animationManager_ = std::make_unique<SimpleAnimationManager>();
     // Battles end while the windows and the camera that they talk to still stand.

@@ -4,6 +4,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SafeArea.h"
+#include "game/battle/BattleManager.h"
 #include "game/data/DM.h"
 #include "game/data/GameConfigData.h"
 #include "game/data/RewardTables.h"
@@ -51,6 +52,16 @@ bool SwitchesViewOff(const std::vector<Handle<ui_base>>& stack) {
         return type == BlurHide || type == BlurHideDark || type == HideAndCameraOff ||
                (type == BlurHideAndCameraOffOnlyMeForQuest && ui == stack.back());
     });
+}
+
+/// The lobby's background battle is scenery: a window that hides the lobby may switch it off like the rest of
+/// the 3-D view. Any other battle keeps the view on.
+bool HoldsTheView(bool battleOnlyMode) {
+    const Handle<BattleManager> battles = BattleManager::Instance;
+    const bool onlyTheLobbys =
+        battles && battles->lobbyBattle &&
+        std::ranges::all_of(battles->battleList, [&](const auto& battle) { return battle == battles->lobbyBattle; });
+    return battleOnlyMode && !onlyTheLobbys;
 }
 
 template <class... Args> [[noreturn]] void LogAndFail(fmt::format_string<const Args&...> format, const Args&... args) {
@@ -350,7 +361,7 @@ void UIManager::RefreshCanvas() {
 
 void UIManager::RefreshCameraCullMask() const {
     const Handle<CameraManager> cameras = CameraManager::Instance;
-    const bool off = !battleOnlyMode && (SwitchesViewOff(uiList) || SwitchesViewOff(modalPopupList)) &&
+    const bool off = !HoldsTheView(battleOnlyMode) && (SwitchesViewOff(uiList) || SwitchesViewOff(modalPopupList)) &&
                      !GetLatestUI("ui_screenshot");
     if (!cameras || off == cameras->IsCullingMaskZero())
         return;

@@ -69,6 +69,25 @@ TEST_F(DrawingTest, EverySettingShowsTheSameSceneWithAShadowAboveTheLowest) {
     EXPECT_THAT(camera->Capture({32, 57})->GetPixel(16, 56), LooksLike(kPureBlue));
 }
 
+TEST_F(DrawingTest, ASlantedEdgeIsSmoothAboveTheLowestSetting) {
+    Spawn(R"({"rotation": [0, 0, 20], "components": {"MeshRenderer": {
+        "mesh": {"shape": "Box", "at": [0, 1, 0], "size": 2, "color": "#ff0000"}}}})");
+    const auto blendsAlongTheEdge = [&] {
+        const std::shared_ptr<Texture> picture = Graphics::Screenshot();
+        const int row = camera->WorldToScreenPoint({0, 1, 0}).y;
+        int blends = 0;
+        for (int x = 0; x < picture->Width(); ++x) {
+            const Color color = picture->GetPixel(x, row);
+            blends += color.r > 0.15f && color.b > 0.15f;
+        }
+        return blends;
+    };
+    Graphics::qualityLevel = 0;
+    EXPECT_EQ(blendsAlongTheEdge(), 0);
+    Graphics::qualityLevel = 1;
+    EXPECT_GE(blendsAlongTheEdge(), 2);
+}
+
 TEST_F(DrawingTest, AModelInsideACanvasIsDrawnInItsOrder) {
     Spawn(R"({"components": {"Canvas": {}}, "children": [
         {"components": {"Rectangle": {"anchorMin": 0.5, "anchorMax": 0.5, "size": [400, 400]}, "Image": {"color": "#00ff00"}}},

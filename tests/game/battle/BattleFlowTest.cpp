@@ -1,6 +1,8 @@
 #include "BattleTest.h"
 
 #include "engine/core/Files.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
 #include "game/battle/StageWaveInstance.h"
 #include "game/battle/interactable/BattleInteractAgent.h"
 #include "game/battle/log/BL_ReplayManager.h"
@@ -214,12 +216,16 @@ TEST_F(BattleFlowTest, LeavingInMidFightFreesEverything) {
         watched.insert(watched.end(), {unit, unit->battleSkill.front(), unit->usingSkill});
     for (const auto& interactable : battle->interactAgent->BattleInteractableList())
         watched.push_back(interactable);
+    // What only the store of loaded resources holds goes too; what is still in use stays.
+    watched.push_back(Resources::Load<Texture>("Art/Icons/ui/hero_common"));
+    const auto kept = Resources::Load<Texture>("Art/Icons/ui/unit_bg_common");
 
     bool hasLeft = false;
     battles->UnloadBattleScene(*std::exchange(battle, nullptr), "", [&] { hasLeft = true; });
     Run(3);
     EXPECT_TRUE(hasLeft);
     EXPECT_EQ(std::ranges::count_if(watched, [](const auto& thing) { return !thing.expired(); }), 0);
+    EXPECT_EQ(Resources::Load<Texture>("Art/Icons/ui/unit_bg_common"), kept);
     for (const char* root : {"UnitDungeon", "EffectDungeon", "ObjPoolDungeon"})
         EXPECT_EQ(Scenes::FindObject(root)->ChildCount(), 0) << root;
 }

@@ -1,6 +1,9 @@
 #include "BattleTest.h"
 
 #include "engine/core/Jobs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Rectangle.h"
 #include "game/battle/movement/BattlePhysics.h"
 #include "game/battle/movement/PathFindManager.h"
@@ -9,6 +12,7 @@
 #include "game/battle/movement/VirtualJoystick.h"
 #include "game/data/BattleConfigData.h"
 #include "game/data/Defines.h"
+#include "game/services/CameraManager.h"
 #include "game/utility/VLRandom.h"
 
 namespace velmora {
@@ -63,6 +67,36 @@ TEST_F(SquadTest, HeroesFollowTheStickAsFarAsTheGroundGoes) {
     EXPECT_NEAR(battle->leader->Postion().x, edge, 0.01f);
     for (const UnitPtr& hero : Units().allyUnitList)
         EXPECT_LE(Distance(hero->Postion(), hero->controlBattleTeamPosUnit->Postion()), 0.5f);
+}
+
+TEST_F(SquadTest, HeroesWhoGoForOneMonsterStandApart) {
+    StartEmpty({"013_nepe", "036_leo", "012_tepes", "043_mikel"});
+    Unit& can = Spawn("tinCan", {0, 0, 7});
+    can.unitStatus->maxHp = can.unitStatus->hp = 1e9f;
+    Run(6);
+    ASSERT_EQ(Hero().targetUnitBase.Get(), &can);
+    const float gap = BattleConfigData::Instance().controlBattleUnitDistance * 0.8f;
+    const std::vector<UnitPtr>& heroes = Units().allyUnitList;
+    for (size_t i = 0; i < heroes.size(); ++i)
+        for (size_t j = i + 1; j < heroes.size(); ++j)
+            EXPECT_GT(Distance(heroes[i]->Postion(), heroes[j]->Postion()), gap - 0.1f) << i << " and " << j;
+}
+
+TEST_F(SquadTest, APropBetweenTheCameraAndAHeroTurnsSeeThroughUntilItIsLeft) {
+    StartEmpty();
+    Run(1);
+    const Vec3 towardCamera = CameraManager::Instance->gameCamera->Owner().Position() - Hero().Postion();
+    const Vec3 before = Hero().Postion() + Normalized(Vec3(towardCamera.x, 0, towardCamera.z)) * 3.f;
+    const ObjectHandle tree = Instantiate(Templates::Load("BG/controlBattle/Interactable/coinTree"), before, {});
+    const Handle<MeshRenderer> look = tree->GetComponentInChildren<MeshRenderer>();
+    Run(0.5f);
+    EXPECT_EQ(look->SharedMaterial()->blend, Blend::Alpha);
+    EXPECT_LT(look->tint.a, 0.5f);
+
+    tree->SetPosition(before + kRight * 12.f);
+    Run(0.5f);
+    EXPECT_EQ(look->SharedMaterial()->blend, Blend::Opaque);
+    EXPECT_EQ(look->tint.a, 1);
 }
 
 TEST_F(SquadTest, AMonsterWalksUpToItsReach) {
@@ -156,21 +190,37 @@ TEST_F(SquadTest, TheStickTurnsADragIntoADirection) {
 TEST(EaseOff, PushesByOverlapKindSizeAndSpeed) {
     using Body = EaseOffJobSystem::Body;
     const Body plain{.position = {10, 0, 10}, .radius = 1, .moveSpeed = 1, .isMoving = true};
+    const Body hero{.position = {10, 0, 10},
+                    .radius = 0.6f,
+                    .moveSpeed = 1,
+                    .team = TeamType::player,
+                    .size = UnitSizeType::M,
+                    .isMoving = true};
     const struct {
         const char* name;
+        const Body& self;
         void (*change)(Body& other);
-        float ownPush, otherPush;
+        float distance, ownPush, otherPush;
     } cases[] = {
-        {"alike", [](Body&) {}, -0.25f, 0.25f},
-        {"another kind may stand closer", [](Body& other) { other.unitType = 2; }, 0, 0},
-        {"the bigger stays", [](Body& other) { other.size = UnitSizeType::L; }, -0.25f, 0},
-        {"the faster gives more", [](Body& other) { other.moveSpeed = 3; }, -0.125f, 0.375f},
-        {"a hero only pushes", [](Body& other) { other.isMoving = false; }, -0.5f, 0},
+        {"alike", plain, [](Body&) {}, 1.5f, -0.25f, 0.25f},
+        {"another kind may stand closer", plain, [](Body& other) { other.unitType = 2; }, 1.5f, 0, 0},
+        {"the bigger stays", plain, [](Body& other) { other.size = UnitSizeType::L; }, 1.5f, -0.25f, 0},
+        {"the faster gives more", plain, [](Body& other) { other.moveSpeed = 3; }, 1.5f, -0.125f, 0.375f},
+        {"a standing hero only pushes", plain, [](Body& other) { other.isMoving = false; }, 1.5f, -0.5f, 0},
+        {"heroes keep the squad's gap", hero, [](Body&) {}, 1.5f, -0.25f, 0.25f},
+        {"heroes of one kind too", hero, [](Body& other) { other.unitType = 2; }, 1.5f, -0.25f, 0.25f},
+        {"a monster does not shove a hero", hero,
+         [](Body& other) {
+             other.team = TeamType::enemy;
+             other.size = UnitSizeType::S;
+         },
+         1, 0, 2 * 0.6f - 1},
     };
     for (const auto& each : cases) {
         EaseOffJobSystem easeOff;
-        easeOff.bodies = {plain, plain};
-        easeOff.bodies[1].position.x += 1.5f;
+        easeOff.squadGap = 2;
+        easeOff.bodies = {each.self, each.self};
+        easeOff.bodies[1].position.x += each.distance;
         each.change(easeOff.bodies[1]);
         easeOff.Resolve();
         EXPECT_THAT(easeOff.offsets, ElementsAre(kRight * each.ownPush, kRight * each.otherPush)) << each.name;

@@ -104,10 +104,14 @@ TEST_F(VelmoraManagerTest, ReportsEachPlayTimeMarkOnce) {
 
 TEST_F(VelmoraManagerTest, RunsTheClocksOfTheGame) {
     const Handle<VelmoraManager> manager = SceneObject::Create("manager")->AddComponent<VelmoraManager>();
+    EXPECT_EQ(Time::VerticalSyncCount(), 0);
     for (const auto& [frameRate, step] : {std::pair{30, 0.03333f}, {60, 0.01666f}}) {
         VelmoraManager::settings.tragetFrameRate = frameRate;
+        VelmoraManager::settings.RefreshGraphicSettings();
         engine.RunFor(0.1f);
         EXPECT_EQ(manager->deltaTime, step);
+        // With vertical sync off, this is the pace of the real loop's frames.
+        EXPECT_EQ(Time::TargetFrameRate(), frameRate);
     }
 
     manager->SetTimeScale(1.7f);

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Rectangle.h"
+#include "game/battle/BattleManager.h"
 #include "game/data/GameConfigData.h"
 #include "game/data/Locale.h"
 #include "game/services/CameraManager.h"
@@ -103,7 +104,7 @@ TEST_F(UIManagerTest, APathKeepsWhatItSharesWithTheStack) {
     EXPECT_THAT(Windows().uiList, ElementsAre(lobby));
 }
 
-TEST_F(UIManagerTest, BlurredWindowsShareOnePictureAndSwitchTheViewOffOutsideBattle) {
+TEST_F(UIManagerTest, BlurredWindowsShareOnePictureAndSwitchTheViewOffOutsideAStageBattle) {
     Windows().battleOnlyMode = false;
     const auto first = OpenBlank({.hideBeforeUIType = BlurHide});
     const auto second = OpenBlank({.hideBeforeUIType = BlurHideDark});
@@ -114,9 +115,15 @@ TEST_F(UIManagerTest, BlurredWindowsShareOnePictureAndSwitchTheViewOffOutsideBat
     EXPECT_FLOAT_EQ(reused->color.r, 0.6f);
     EXPECT_TRUE(CameraManager::Instance->IsCullingMaskZero());
 
+    // The lobby's background battle is scenery that a window may switch off; any other battle holds the view.
     Windows().battleOnlyMode = true;
     second->Close();
+    ASSERT_TRUE(BattleManager::Instance->lobbyBattle);
+    EXPECT_TRUE(CameraManager::Instance->IsCullingMaskZero());
+    const BattleManager::BattlePtr lobbyBattle = std::exchange(BattleManager::Instance->lobbyBattle, nullptr);
+    Windows().RefreshCameraCullMask();
     EXPECT_FALSE(CameraManager::Instance->IsCullingMaskZero());
+    BattleManager::Instance->lobbyBattle = lobbyBattle;
 }
 
 TEST_F(UIManagerTest, ADialogRunsOneActionAndClosesEvenWhenThatFails) {

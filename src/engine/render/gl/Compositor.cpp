@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-enum CoverFeature : unsigned { kCoverBlur = 1, kCoverGrade = 2, kCoverSoft = 4 };
+enum CoverFeature : unsigned { kCoverBlur = 1, kCoverGrade = 2, kCoverSoft = 4, kCoverSmooth = 8 };
 
 constexpr int kBlurShrink = 6;
 
@@ -36,11 +36,43 @@ vec4 Across(vec2 offset) {
     return (texture(picture, vUv + offset) + texture(picture, vUv - offset)) * 0.5;
 }
 
+float Luma(vec3 c) {
+    return dot(c, vec3(0.3, 0.59, 0.11));
+}
+
+// Where the brightness jumps, the picture is averaged along the edge rather than across it: smooth edges at a
+// fraction of the cost of drawing the scene with several samples a pixel.
+vec4 Picture() {
+    vec4 centre = texture(picture, vUv);
+#ifdef SMOOTH
+    vec2 texel = 1.0 / vec2(textureSize(picture, 0));
+    float nw = Luma(texture(picture, vUv + vec2(-0.5, 0.5) * texel).rgb);
+    float ne = Luma(texture(picture, vUv + vec2(0.5, 0.5) * texel).rgb);
+    float sw = Luma(texture(picture, vUv + vec2(-0.5, -0.5) * texel).rgb);
+    float se = Luma(texture(picture, vUv + vec2(0.5, -0.5) * texel).rgb);
+    float m = Luma(centre.rgb);
+    float least = min(m, min(min(nw, ne), min(sw, se)));
+    float most = max(m, max(max(nw, ne), max(sw, se)));
+    // Most of the picture has no edge, and a block of pixels that all skip the rest costs little.
+    if (most - least < max(0.02, most * 0.05))
+        return centre;
+    vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
+    float damping = max((nw + ne + sw + se) * 0.03125, 0.0078125);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -8.0, 8.0) * texel;
+    vec4 near = (texture(picture, vUv - along / 6.0) + texture(picture, vUv + along / 6.0)) * 0.5;
+    vec4 far = near * 0.5 + (texture(picture, vUv - along * 0.5) + texture(picture, vUv + along * 0.5)) * 0.25;
+    float farLuma = Luma(far.rgb);
+    return farLuma < least || farLuma > most ? near : far;
+#else
+    return centre;
+#endif
+}
+
 void main() {
 #if defined(BLUR)
     result = (Across(reach) + Across(vec2(reach.x, -reach.y))) * 0.5;
 #elif defined(GRADE)
-    result = texture(picture, vUv);
+    result = Picture();
     vec3 c = result.rgb + (result.rgb - Across(reach).rgb) * sharpenSaturationBrightness.x;
 #ifdef SOFT
     vec3 soft = texture(blurred, vUv).rgb;
@@ -51,23 +83,24 @@ void main() {
     c = mix(vec3(dot(c, vec3(0.3, 0.59, 0.11))), c, sharpenSaturationBrightness.y);
     result.rgb = c * sharpenSaturationBrightness.z;
 #else
-    result = texture(picture, vUv) * alpha;
+    result = Picture() * alpha;
 #endif
 })";
 
 } // namespace
 
-Compositor::Compositor() : shader_(kCoverVertexShader, kCoverFragmentShader, {"BLUR", "GRADE", "SOFT"}) {}
+Compositor::Compositor() : shader_(kCoverVertexShader, kCoverFragmentShader, {"BLUR", "GRADE", "SOFT", "SMOOTH"}) {}
 
-void Compositor::Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, float alpha) {
+void Compositor::Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, float alpha,
+                     bool smoothEdges) {
     target.Resume();
-    shader_.Use();
+    shader_.Use(smoothEdges * kCoverSmooth);
     shader_.Set("alpha", alpha);
     Cover(picture, blend);
 }
 
-void Compositor::Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, const PostProcess& post,
-                     const Camera& camera) {
+void Compositor::Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, bool smoothEdges,
+                     const PostProcess& post, const Camera& camera) {
     const bool soft = post.bloom || post.depthOfField;
     if (soft) {
         Blur(picture);
@@ -79,7 +112,7 @@ void Compositor::Lay(const RenderTarget& picture, const RenderTarget& target, bo
     const PostProfile& profile = post.profile ? *post.profile : kDefaultProfile;
     const float focus = post.focusTarget ? camera.WorldToViewportPoint(post.focusTarget->Position()).y : 0.5f;
     target.Resume();
-    shader_.Use(kCoverGrade | soft * kCoverSoft);
+    shader_.Use(kCoverGrade | soft * kCoverSoft | smoothEdges * kCoverSmooth);
     shader_.Set("blurred", 1);
     shader_.Set("reach", 0.7f / Vec2(picture.Size()));
     shader_.Set("sharpenSaturationBrightness", Vec3(profile.sharpen, profile.saturation, profile.brightness));

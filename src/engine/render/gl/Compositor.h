@@ -13,9 +13,11 @@ class Compositor {
 public:
     Compositor();
 
-    void Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, float alpha = 1);
-    void Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, const PostProcess& post,
-             const Camera& camera);
+    /// Smoothing the edges stands in for drawing the picture with several samples a pixel.
+    void Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, float alpha = 1,
+             bool smoothEdges = false);
+    void Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, bool smoothEdges,
+             const PostProcess& post, const Camera& camera);
 
 private:
     /// Leaves a small, blurred copy in `blurred_`.

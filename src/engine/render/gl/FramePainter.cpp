@@ -1,5 +1,6 @@
 #include "engine/render/gl/FramePainter.h"
 
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,6 +8,8 @@
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/gl/View.h"
 #include "engine/scene/Roster.h"
+
+#include <GLES3/gl3.h>
 
 #include <algorithm>
 
@@ -47,32 +50,87 @@ FramePainter::~FramePainter() {
 }
 
 void FramePainter::Paint() {
+    const FrameTimes::Measure measure(FrameTimes::Painting);
     std::vector<Camera*> cameras = Roster<Camera>::Members();
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
 
     RenderTarget::Clip({});
+    if (OnlyTheFirstDraws(cameras))
+        PaintInterfaceFirst(cameras);
+    else
+        PaintInOrder(cameras);
+}
+
+bool FramePainter::OnlyTheFirstDraws(std::span<Camera* const> cameras) {
+    return !cameras.empty() && std::ranges::none_of(cameras.subspan(1), [&](const Camera* camera) {
+        return camera->clear == CameraClear::Background || scenes_.Gather(ViewOf(*camera), camera->cullingMask);
+    });
+}
+
+void FramePainter::PaintInOrder(std::span<Camera* const> cameras) {
     frame_.Begin(Screen::size);
     if (cameras.empty() || cameras.front()->clear != CameraClear::Background)
         frame_.Clear(kBlack);
     // The windows are gathered once the first scene is sent, while a software rasteriser fills its pixels.
     std::optional<std::vector<PlacedList>> lists;
-    const auto gatherLists = [&lists] {
-        if (!lists)
-            lists = Graphics::collectLists ? Graphics::collectLists() : std::vector<PlacedList>();
-    };
     for (const Camera* camera : cameras) {
         const bool drawn = DrawScene(*camera);
-        gatherLists();
+        if (!lists)
+            lists = GatherLists();
         if (drawn)
             LayScene(*camera);
-        for (const PlacedList& placed : *lists)
-            if (BelongsTo(placed, *camera))
-                PaintList(*placed.list, View::Of(*camera, frame_.Size()));
+        PaintListsOf(*camera, *lists);
     }
-    gatherLists();
-    for (const PlacedList& placed : *lists)
+    PaintOverlays(lists ? *lists : GatherLists());
+}
+
+// A software rasteriser fills the pixels of what it was sent while the next is being sent. The interface goes
+// first, into a picture of its own, so that its pixels are filled while the scene is sent; it is laid over the
+// scene at the end. Layers of colours that are multiplied by their alpha make the same picture in either order.
+void FramePainter::PaintInterfaceFirst(std::span<Camera* const> cameras) {
+    const std::vector<PlacedList> lists = GatherLists();
+    interface_.Begin(Screen::size);
+    interface_.Clear(kClear);
+    canvas_ = &interface_;
+    for (const Camera* camera : cameras)
+        PaintListsOf(*camera, lists);
+    PaintOverlays(lists);
+    canvas_ = &frame_;
+
+    const Camera& first = *cameras.front();
+    frame_.Begin(Screen::size);
+    if (first.clear != CameraClear::Background)
+        frame_.Clear(kBlack);
+    if (DrawScene(first))
+        LayScene(first);
+    RenderTarget::Clip({});
+    compositor_.Lay(interface_, frame_, true);
+}
+
+std::vector<PlacedList> FramePainter::GatherLists() {
+    const FrameTimes::Measure measure(FrameTimes::Lists);
+    return Graphics::collectLists ? Graphics::collectLists() : std::vector<PlacedList>();
+}
+
+void FramePainter::PaintListsOf(const Camera& camera, const std::vector<PlacedList>& lists) {
+    for (const PlacedList& placed : lists)
+        if (BelongsTo(placed, camera))
+            PaintList(*placed.list, View::Of(camera, canvas_->Size()));
+}
+
+void FramePainter::PaintOverlays(const std::vector<PlacedList>& lists) {
+    for (const PlacedList& placed : lists)
         if (placed.space == PlacedList::Space::Overlay)
-            PaintList(*placed.list, View::Overlay(frame_.Size()));
+            PaintList(*placed.list, View::Overlay(canvas_->Size()));
+}
+
+std::shared_ptr<Texture> FramePainter::ReadBack() const {
+    {
+        const FrameTimes::Measure measure(FrameTimes::Rasterisation);
+        glFinish();
+    }
+    const FrameTimes::Measure measure(FrameTimes::Readback);
+    return frame_.ReadBack();
 }
 
 std::shared_ptr<Texture> FramePainter::Capture(const Camera& camera, Vec2i size) {
@@ -87,15 +145,20 @@ std::shared_ptr<Texture> FramePainter::Capture(const Camera& camera, Vec2i size)
     return picture.ReadBack();
 }
 
+View FramePainter::ViewOf(const Camera& camera) const {
+    return SunlitView(camera, Vec2(glm::max(Screen::size, 1)) * Clamp(Graphics::renderScale, 0.1f, 1.f));
+}
+
 bool FramePainter::DrawScene(const Camera& camera) {
     const bool covers = camera.clear == CameraClear::Background;
-    const View view = SunlitView(camera, Vec2(frame_.Size()) * Clamp(Graphics::renderScale, 0.1f, 1.f));
+    const View view = ViewOf(camera);
     if (!scenes_.Gather(view, camera.cullingMask)) {
         if (covers)
             frame_.Clear(camera.Background());
         return false;
     }
-    scene_.Begin(view.size, SceneKind());
+    // The scene is large and crowded, so its edges are smoothed as it is laid, not drawn with several samples.
+    scene_.Begin(view.size, RenderTarget::Kind::Scene);
     scene_.Clear(covers ? camera.Background() : kClear);
     scenes_.DrawGathered(view);
     return true;
@@ -105,13 +168,14 @@ void FramePainter::LayScene(const Camera& camera) {
     const bool covers = camera.clear == CameraClear::Background;
     const PostProcess* post = camera.Owner().FindComponent<PostProcess>();
     const bool processed = post && post->IsRunning();
-    if (covers && !processed && scene_.Size() == frame_.Size())
+    const bool smooth = Graphics::qualityLevel > 0;
+    if (covers && !processed && !smooth && scene_.Size() == frame_.Size())
         return scene_.CopyTo(frame_);
     scene_.CopyTo(scenePicture_);
     if (processed)
-        compositor_.Lay(scenePicture_, frame_, !covers, *post, camera);
+        compositor_.Lay(scenePicture_, frame_, !covers, smooth, *post, camera);
     else
-        compositor_.Lay(scenePicture_, frame_, !covers);
+        compositor_.Lay(scenePicture_, frame_, !covers, 1, smooth);
 }
 
 void FramePainter::PaintList(const DrawList& list, const View& view) {
@@ -160,7 +224,7 @@ size_t FramePainter::PaintModels(Batches batches, const View& view) {
         meshes_.DrawOutline(*model, view);
     }
     models_.CopyTo(modelPicture_);
-    compositor_.Lay(modelPicture_, frame_, true, first.alpha);
+    compositor_.Lay(modelPicture_, *canvas_, true, first.alpha);
     return taken;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/render/gl/Compositor.h"
 #include "engine/render/gl/ScenePainter.h"
 
+#include <span>
+
 namespace engine {
 
 /// Draws whole frames into a picture of the screen's size: each camera's scene followed by its lists, and
@@ -18,12 +20,22 @@ public:
     void Paint();
     /// Copies the painted frame into the window.
     void Present(Vec2i origin) const { frame_.CopyToWindow(origin); }
-    std::shared_ptr<Texture> ReadBack() const { return frame_.ReadBack(); }
+    /// Waits for what was sent, then reads the painted frame back.
+    std::shared_ptr<Texture> ReadBack() const;
     std::shared_ptr<Texture> Capture(const Camera& camera, Vec2i size);
 
 private:
     using Batches = std::span<const DrawList::Batch>;
 
+    /// Whether the cameras after the first neither cover the frame nor see anything.
+    bool OnlyTheFirstDraws(std::span<Camera* const> cameras);
+    /// Each camera's scene and lists in turn, then the overlays.
+    void PaintInOrder(std::span<Camera* const> cameras);
+    void PaintInterfaceFirst(std::span<Camera* const> cameras);
+    static std::vector<PlacedList> GatherLists();
+    void PaintListsOf(const Camera& camera, const std::vector<PlacedList>& lists);
+    void PaintOverlays(const std::vector<PlacedList>& lists);
+    View ViewOf(const Camera& camera) const;
     /// Sends what the camera sees to scene_; false when it sees nothing.
     bool DrawScene(const Camera& camera);
     /// Lays the drawn scene over the frame.
@@ -43,6 +55,10 @@ private:
     Compositor compositor_;
     DrawList particles_;
     RenderTarget frame_;
+    /// The interface, when it is drawn before the scene that it lies over.
+    RenderTarget interface_;
+    /// Where the lists are drawn.
+    const RenderTarget* canvas_ = &frame_;
     RenderTarget scene_;
     RenderTarget scenePicture_;
     RenderTarget models_;

@@ -1,5 +1,6 @@
 #include "engine/render/gl/ScenePainter.h"
 
+#include "engine/core/FrameTimes.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QuadRenderer.h"
@@ -27,6 +28,7 @@ ScenePainter::ScenePainter(MeshPainter& meshes, QuadPainter& quads)
 }
 
 bool ScenePainter::Gather(const View& view, LayerMask layers) {
+    const FrameTimes::Measure measure(FrameTimes::Lists);
     solid_.clear();
     blended_.clear();
     casters_.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Jobs.h"
 #include "game/battle/unit/Unit.h"
+#include "game/data/BattleConfigData.h"
 #include "game/data/UnitTables.h"
 #include "game/utility/VLRandom.h"
 
@@ -16,6 +17,8 @@ constexpr float kSlowestSpeed = 0.01f;
 /// Units whose squared distance is less stand on the same spot.
 constexpr float kSameSpot = 0.01f;
 constexpr float kGapBetweenKinds = 0.6f;
+/// Of the distance between two seats: a seated squad is never pushed.
+constexpr float kSquadGapOfSeats = 0.8f;
 
 /// Cells truncate toward zero, so those on the axes are twice as wide. Keys may collide, which the test
 /// of distance makes harmless.
@@ -37,10 +40,23 @@ Vec2 RandomDiagonal() {
     return Normalized(Vec2{sign(), sign()});
 }
 
+/// How near two units may stand before one gives way to the other; 0 when it never does. Heroes keep apart from one
+/// another only: the monsters that crowd them must not shove them about.
+float WantedGap(const EaseOffJobSystem::Body& self, const EaseOffJobSystem::Body& other, float squadGap) {
+    const float touching = self.radius + other.radius;
+    if (self.team == TeamType::player)
+        return other.team == TeamType::player ? std::max(touching, squadGap) : 0;
+    if (other.size < self.size)
+        return 0;
+    return touching * (self.unitType == other.unitType ? 1 : kGapBetweenKinds);
+}
+
 /// How far one unit gives way to another, on the ground plane. Two on one spot part along a drawn diagonal; none
 /// when drawing is not allowed.
-std::optional<Vec2> PushFrom(const EaseOffJobSystem::Body& self, const EaseOffJobSystem::Body& other, bool mayDraw) {
-    if (other.size < self.size)
+std::optional<Vec2> PushFrom(const EaseOffJobSystem::Body& self, const EaseOffJobSystem::Body& other, float squadGap,
+                             bool mayDraw) {
+    const float gap = WantedGap(self, other, squadGap);
+    if (gap <= 0)
         return Vec2{};
     Vec2 away = PlaceOf(self) - PlaceOf(other);
     float sqrDistance = SqrLength(away);
@@ -50,8 +66,7 @@ std::optional<Vec2> PushFrom(const EaseOffJobSystem::Body& self, const EaseOffJo
         away = RandomDiagonal();
         sqrDistance = 1;
     }
-    const float gap = (self.radius + other.radius) * (self.unitType == other.unitType ? 1 : kGapBetweenKinds);
-    if (gap <= 0 || sqrDistance >= gap * gap)
+    if (sqrDistance >= gap * gap)
         return Vec2{};
 
     // Of two team mates that both give way, the faster gives more.
@@ -79,6 +94,8 @@ void EaseOffJobSystem::Run(std::span<Unit* const> units, std::span<Unit* const> 
     if (units.size() >= kSerialBelow)
         Jobs::WakeUp();
     bodies.clear();
+    // The search for neighbours reaches one cell around.
+    squadGap = std::min(BattleConfigData::Instance().controlBattleUnitDistance * kSquadGapOfSeats, kCellSize);
     auto nextMoving = moveUnits.begin();
     for (const Unit* unit : units) {
         const bool isMoving = nextMoving != moveUnits.end() && *nextMoving == unit;
@@ -179,7 +196,7 @@ std::optional<Vec3> EaseOffJobSystem::Execute(uint32_t index, bool mayDraw) cons
 std::optional<Vec2> EaseOffJobSystem::PushFromCell(uint32_t index, const Cell& cell, bool mayDraw) const {
     const Body& self = bodies[index];
     const Vec2 place = PlaceOf(self);
-    const float reach = self.radius + cell.radius;
+    const float reach = std::max(self.radius + cell.radius, self.team == TeamType::player ? squadGap : 0);
     const float sqrReach = std::max(reach * reach, kSameSpot);
     Vec2 push;
     if (SqrLength(place - glm::clamp(place, cell.min, cell.max)) >= sqrReach)
@@ -195,7 +212,7 @@ std::optional<Vec2> EaseOffJobSystem::PushFromCell(uint32_t index, const Cell& c
             count += (SqrLength(place - member.place) < sqrReach) & (member.body != index);
         }
         for (const uint32_t other : std::span(near).first(count)) {
-            const std::optional<Vec2> from = PushFrom(self, bodies[other], mayDraw);
+            const std::optional<Vec2> from = PushFrom(self, bodies[other], squadGap, mayDraw);
             if (!from)
                 return std::nullopt;
             push += *from;

@@ -22,7 +22,7 @@ public:
         int unitType = 0;
         TeamType team = TeamType::enemy;
         UnitSizeType size = UnitSizeType::S;
-        /// The others push, but are not pushed.
+        /// The others push, but are not pushed. A hero that moves gives way to the other heroes only.
         bool isMoving = false;
         /// Where it may stand; with none, it stays.
         AreaMask ground = 0;
@@ -35,6 +35,8 @@ public:
 
     /// By unit, as they stood when the last run began.
     std::vector<Body> bodies;
+    /// How far apart heroes keep, centre to centre, so that each still shows whole from above.
+    float squadGap = 0;
     /// By unit, how far the others push it.
     std::vector<Vec3> offsets;
     /// By unit, how far it goes: back onto its ground, and only half the way, which keeps a dense crowd from

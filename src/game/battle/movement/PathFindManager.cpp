@@ -86,10 +86,11 @@ void PathFindManager::Move() {
     });
     std::erase_if(movingUnits_, [](const Unit* unit) { return !unit->pathFindInfo.needToMove; });
 
+    // Ground monsters make way for one another, and heroes keep apart so that the squad reads as one.
     easeOffUnits_.clear();
-    for (Unit* enemy : battle_.unitManager->enemyUnitArray)
-        if (!enemy->unitData->isFlying)
-            easeOffUnits_.push_back(enemy);
+    for (Unit* unit : battle_.unitManager->allUnitArray)
+        if (unit->teamType == TeamType::player || (unit->teamType == TeamType::enemy && !unit->unitData->isFlying))
+            easeOffUnits_.push_back(unit);
     battle_.unitManager->EaseOffUnitCollision(easeOffUnits_, true);
 }
 

@@ -18,7 +18,7 @@ void ui_confirm_withdraw::Init(const UIWindowInfo&) {
 }
 
 void ui_confirm_withdraw::RefreshBtn() {
-    code_text_withdraw->text = Locale::Get("ui.btn.withdraw") + Format(" ({0})", leftCount);
+    code_text_withdraw->text = Locale::Get("ui.btn.withdraw") + Format("({0})", leftCount);
 }
 
 void ui_confirm_withdraw::OnClick_code_btn_ok() {

@@ -1,6 +1,8 @@
 #include "game/screens/battle/ui_battle_on_ch.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/Battle.h"
@@ -28,8 +30,15 @@ using UIEffectType = ui_battle_on_ch::UIEffectType;
 
 constexpr float kOverlayFadeTime = 0.5f;
 constexpr float kStackedTextHeight = 70;
-/// Numbers that come in quick succession start apart.
-const std::array<Vec2, 4> kNumberLanes = {{{0, 0}, {40, 42}, {-44, -40}, {-30, 80}}};
+
+/// How a text gives way to a crowd: at its fullest, its size shrinks by `shrink` and its life by `hurry`.
+struct Yielding {
+    float shrink = 0;
+    float hurry = 0;
+};
+/// By type. Plain hits yield most, so that criticals and heals stand out in a crowd.
+constexpr Yielding kYielding[] = {
+    {0.45f, 0.4f}, {0.45f, 0.4f}, {0.25f, 0.25f}, {}, {0.2f, 0.2f}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
 
 /// By type. The stigmas have none.
 constexpr std::string_view kEffectTexts[] = {"UI/2_battle/base_damage",
@@ -161,12 +170,19 @@ void ui_battle_on_ch::AddEffect(UIEffectType type, const std::string& text, floa
     if (!made)
         return;
 
-    const float length = made->Child(0)->GetComponent<Animator>()->animations->clips.at(0).length;
-    effectOnChList_.push_back({type, made, length});
+    FloatingNumberCrowd& crowd = FloatingNumberCrowd::Shared();
+    const double now = Time::Now();
+    const Yielding yielding = kYielding[ToInt(type)];
+    const float crowding = crowd.Crowding(now);
+    const Handle<Animator> flight = made->Child(0)->GetComponent<Animator>();
+    flight->speed = 1 / (1 - yielding.hurry * crowding);
+    effectOnChList_.push_back({type, made, flight->animations->clips.at(0).length / flight->speed});
     made->SetActive(true);
-    made->SetLocalPose(NextTextPlace(type), kNoRotation, Vec3(scale > 0 ? scale : 1));
-    if (const Handle<Text> label = made->GetComponentInChildren<Text>(true))
+    const Handle<Text> label = made->GetComponentInChildren<Text>(true);
+    if (label)
         label->text = text;
+    const float size = (scale > 0 ? scale : 1) * (1 - yielding.shrink * crowding);
+    made->SetLocalPose(NextTextPlace(type, SeenText(label, flight, size)), kNoRotation, Vec3(size));
     Decorate(effectOnChList_.back(), action);
 
     ShowHPBar();
@@ -174,12 +190,37 @@ void ui_battle_on_ch::AddEffect(UIEffectType type, const std::string& text, floa
     FadeIn();
 }
 
-Vec3 ui_battle_on_ch::NextTextPlace(UIEffectType type) {
-    if (IsStackedText(type))
-        return kUp * (kStackedTextHeight *
-                      std::ranges::count_if(effectOnChList_, IsStackedText, &BattleUIOnChData::uiEffectType));
-    numberLane_ = effectOnChList_.size() > 1 ? (numberLane_ + 1) % kNumberLanes.size() : 0;
-    return Vec3(kNumberLanes[numberLane_], 0);
+std::optional<FloatingNumberCrowd::Text> ui_battle_on_ch::SeenText(const Handle<Text>& label,
+                                                                   const Handle<Animator>& flight, float scale) const {
+    const Handle<Camera> camera = Owner().GetComponent<Canvas>()->ViewCamera();
+    if (!camera || !label)
+        return std::nullopt;
+    const ObjectHandle texts = code_obj_font_size_group->Parent();
+    const Vec3 anchor = camera->WorldToScreenPoint(texts->Position());
+    if (anchor.z <= 0)
+        return std::nullopt;
+    const Vec3 across = camera->Owner().Rotation() * kRight * texts->WorldScale().x;
+    const float pixelsPerUnit = Distance(Vec2(camera->WorldToScreenPoint(texts->Position() + across)), Vec2(anchor));
+    return FloatingNumberCrowd::Text{.anchor = Vec2(anchor),
+                                     .pixelsPerUnit = pixelsPerUnit,
+                                     .size = {label->PreferredLength(kHorizontal, 0), label->fontSize},
+                                     .scale = scale,
+                                     .flight = flight->animations,
+                                     .speed = flight->speed};
+}
+
+Vec3 ui_battle_on_ch::NextTextPlace(UIEffectType type, const std::optional<FloatingNumberCrowd::Text>& seen) const {
+    FloatingNumberCrowd& crowd = FloatingNumberCrowd::Shared();
+    if (IsStackedText(type)) {
+        const Vec2 place =
+            kUp * (kStackedTextHeight * static_cast<float>(std::ranges::count_if(effectOnChList_, IsStackedText,
+                                                                                 &BattleUIOnChData::uiEffectType)));
+        // Words keep their places, but numbers are kept off them.
+        if (seen)
+            crowd.Add(*seen, place, Time::Now());
+        return Vec3(place, 0);
+    }
+    return seen ? Vec3(crowd.Place(*seen, Time::Now()), 0) : kZero;
 }
 
 void ui_battle_on_ch::Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const {

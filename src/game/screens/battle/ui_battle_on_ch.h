@@ -3,7 +3,13 @@
 #include "game/battle/BattleFwd.h"
 #include "game/data/Enums.h"
 #include "game/screens/battle/DrainingBar.h"
+#include "game/screens/battle/FloatingNumberCrowd.h"
 #include "game/screens/battle/UIBufImage.h"
+
+namespace engine {
+class Animator;
+class Text;
+} // namespace engine
 
 namespace velmora {
 
@@ -65,8 +71,11 @@ private:
     /// Returns the share of health that it shows.
     float UpdateHpBar() const;
     void FadeIn() const;
+    /// How the screen sees a text that is about to fly; none without a camera.
+    std::optional<FloatingNumberCrowd::Text> SeenText(const Handle<Text>& label, const Handle<Animator>& flight,
+                                                      float scale) const;
     /// For the text that was last added to the flight.
-    Vec3 NextTextPlace(UIEffectType type);
+    Vec3 NextTextPlace(UIEffectType type, const std::optional<FloatingNumberCrowd::Text>& seen) const;
     void Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const;
     void ReturnEffect(const BattleUIOnChData& effect) const;
     void ReturnAllEffects();
@@ -79,7 +88,6 @@ private:
     Handle<Image> hpBar_;
     DrainingBar drain_;
     float leftTime_ = 0;
-    size_t numberLane_ = 0;
     std::vector<BattleUIOnChData> effectOnChList_;
     std::map<const BattleSkillNode_BattleAction*, std::shared_ptr<UIBufImage>> battleActionDic_;
     std::map<const AbilityData*, std::shared_ptr<UIBufImage>> abilityDic_;

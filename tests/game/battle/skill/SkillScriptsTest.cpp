@@ -171,7 +171,7 @@ TEST_F(SkillScriptsTest, PrivateWeaponsAddToTheUltimatesFromTheFifthStar) {
     }
 }
 
-TEST_F(SkillScriptsTest, PrivatePassivesGuardTheirHeroAndTheWeakestFriend) {
+TEST_F(SkillScriptsTest, PrivatePassivesGuardTheirHeroAndTheWeakestFriendAndStrengthenTheSquad) {
     const float plainHp = Sturdy("050_arzen", {5, 0, 0}, StarType::s5).unitStatus->maxHp;
     Unit& arzen = Sturdy("050_arzen", kZero, StarType::s5, 1);
     EXPECT_FLOAT_EQ(arzen.unitStatus->maxHp, plainHp * 1.15f);
@@ -190,6 +190,16 @@ TEST_F(SkillScriptsTest, PrivatePassivesGuardTheirHeroAndTheWeakestFriend) {
     Run(0.1f);
     EXPECT_TRUE(friendInNeed.IsAlive());
     EXPECT_GT(friendInNeed.unitStatus->hp, 1) << "saved at 1, then healed";
+
+    // Teru's weapon adds health to the whole squad, and more to the bright churu.
+    Unit& pamela = Sturdy("044_pamela", {4, 0, 4});
+    Unit& lucrecia = Sturdy("048_lucrecia", {-4, 0, 4});
+    const float pamelaHp = pamela.unitStatus->maxHp, lucreciaHp = lucrecia.unitStatus->maxHp;
+    Sturdy("016_teru", {0, 0, -4}, StarType::s5, 1);
+    for (Unit* mate : {&pamela, &lucrecia})
+        mate->unitStatus->RecalculateAll();
+    EXPECT_FLOAT_EQ(pamela.unitStatus->maxHp, pamelaHp * 1.1f);
+    EXPECT_FLOAT_EQ(lucrecia.unitStatus->maxHp, lucreciaHp * 1.05f);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "game/screens/battle/HudTest.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Text.h"
 #include "game/battle/unit/SceneUnitInfo.h"
 #include "game/battle/unit/UnitStatus.h"
 #include "game/record/SaveData.h"
@@ -12,6 +14,8 @@
 namespace velmora {
 namespace {
 
+using testing::IsEmpty;
+using testing::SizeIs;
 using ScreenReader::IsOpen;
 using ScreenReader::Shows;
 
@@ -146,6 +150,62 @@ TEST_F(HudTest, OverlayShowsAHitDrainsAndFadesAway) {
     EXPECT_TRUE(overlay.Owner().IsActive());
     game->Wait(1);
     EXPECT_FALSE(overlay.Owner().IsActive());
+}
+
+/// The pixels that the letters of each shown text of this wording cover.
+std::vector<Area> ScreenAreasOf(std::string_view wording) {
+    std::vector<Area> areas;
+    for (const Handle<Graphic>& graphic : Interface::ShownGraphics()) {
+        const Handle<Text> text = graphic.As<Text>();
+        if (!text || text->PlainText() != wording)
+            continue;
+        const Handle<Rectangle> box = text->Owner().GetComponent<Rectangle>();
+        const Area seen = box->ScreenArea();
+        const float pixelsPerUnit = seen.Size().x / box->Size().x;
+        const Vec2 half = Vec2(text->PreferredLength(kHorizontal, 0), text->fontSize) * pixelsPerUnit / 2.f;
+        areas.push_back({seen.Center() - half, seen.Center() + half});
+    }
+    return areas;
+}
+
+TEST_F(HudTest, NumbersOverAPackStandApart) {
+    std::vector<Unit*> pack;
+    for (int i = 0; i < 12; ++i) {
+        Unit& pea = Spawn("pea");
+        // Too far apart to be pushed, and too near for their numbers to fit over their heads.
+        pea.Body()->SetPosition({1.2f * static_cast<float>(i % 4), 0, 9 + 1.2f * static_cast<float>(i / 4)});
+        pack.push_back(&pea);
+    }
+    game->RunFrames();
+    for (Unit* pea : pack)
+        BattleScreens::ShowNumber(*pea->sceneInfo, BattleScreens::Number::Damage, 231);
+    for (const float seconds : {0.05f, 0.15f, 0.15f}) {
+        game->Wait(seconds);
+        const std::vector<Area> areas = ScreenAreasOf("231");
+        ASSERT_THAT(areas, SizeIs(pack.size()));
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j)
+                EXPECT_TRUE(areas[i].Overlap(areas[j]).IsEmpty()) << i << " and " << j << " at " << seconds;
+    }
+}
+
+TEST_F(HudTest, ACrowdShrinksAndHurriesThePlainHitsOnly) {
+    using enum BattleScreens::Number;
+    SceneUnitInfo& pea = *Spawn("pea").sceneInfo;
+    BattleScreens::ShowNumber(pea, Damage, 7);
+    game->Wait(0.05f);
+    const float calmWidth = ScreenAreasOf("7").at(0).Size().x;
+    game->Wait(1);
+
+    for (int hit = 0; hit < 40; ++hit)
+        BattleScreens::ShowNumber(pea, Damage, 1000 + hit);
+    BattleScreens::ShowNumber(pea, Damage, 7);
+    BattleScreens::ShowNumber(pea, CriticalDamage, 8);
+    game->Wait(0.05f);
+    EXPECT_LT(ScreenAreasOf("7").at(0).Size().x, calmWidth * 0.7f);
+    game->Wait(0.4f);
+    EXPECT_THAT(ScreenAreasOf("7"), IsEmpty());
+    EXPECT_THAT(ScreenAreasOf("8"), SizeIs(1));
 }
 
 TEST_F(HudTest, NumbersGoBackToThePoolTheyCameFrom) {

@@ -6,6 +6,7 @@
 #include "game/screens/lobby/UIBattleFieldTemplate.h"
 #include "game/screens/lobby/UIMainBattleBreak.h"
 #include "game/screens/lobby/ui_stage_reward_popup.h"
+#include "game/services/CameraManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/widgets/UpgradeButton3.h"
 #include "support/game/GameTest.h"
@@ -29,6 +30,23 @@ TEST_F(LobbyTest, OneBattleRunsBehindTheBattleTabOnly) {
     game->Tap("code_btn_battle");
     game->Wait(0.5f);
     EXPECT_EQ(BattleCount(), 1);
+}
+
+TEST_F(LobbyTest, TheBlurredDungeonListSwitchesTheBattleBehindItOff) {
+    User().gameProgress.towerProgress = 6;
+    Tab().OnActive();
+    game->Wait(1);
+    const Camera& view = *CameraManager::Instance->gameCamera;
+    EXPECT_NE(view.cullingMask, 0);
+    game->Tap("code_btn_dungeon");
+    game->Wait(1);
+    ASSERT_TRUE(UIManager::Instance->GetLatestUI("ui_battle_field"));
+    // The battle goes on behind the list, unseen.
+    EXPECT_EQ(BattleCount(), 1);
+    EXPECT_EQ(view.cullingMask, 0);
+    game->Tap("ui_battle_field/code_btn_back");
+    game->Wait(1);
+    EXPECT_NE(view.cullingMask, 0);
 }
 
 TEST_F(LobbyTest, NoticeShowsOnceADayAndAgainWhenItChanges) {

@@ -1,0 +1,128 @@
+#include "game/screens/battle/FloatingNumberCrowd.h"
+
+#include "engine/animation/AnimationClip.h"
+
+namespace velmora {
+namespace {
+
+/// Texts in flight that leave room enough, and those that fill a screen.
+constexpr float kRoomy = 6;
+constexpr float kPacked = 36;
+/// Where a text may start, in its own widths and heights from over its unit, in the order tried: over it, beside it and
+/// above it before below it, where it would hide the unit.
+constexpr std::array<Vec2, 32> kPlaces = {
+    {{0, 0},     {0.55f, 1},  {-0.55f, 1}, {1.1f, 0},    {-1.1f, 0},  {0, 2},       {1.1f, 2},   {-1.1f, 2},
+     {1.65f, 1}, {-1.65f, 1}, {0.55f, -1}, {-0.55f, -1}, {2.2f, 0},   {-2.2f, 0},   {0.55f, 3},  {-0.55f, 3},
+     {1.65f, 3}, {-1.65f, 3}, {2.2f, 2},   {-2.2f, 2},   {1.65f, -1}, {-1.65f, -1}, {2.75f, 1},  {-2.75f, 1},
+     {0, 4},     {1.1f, 4},   {-1.1f, 4},  {2.2f, 4},    {-2.2f, 4},  {2.75f, 3},   {-2.75f, 3}, {0.55f, 5}}};
+/// Seconds ahead at which two texts are compared: at the height of its pop, and later, when a young text rises faster
+/// than an old one and can catch it up.
+constexpr std::array<float, 5> kMomentsAhead = {0, 0.07f, 0.15f, 0.25f, 0.4f};
+/// Pixels kept clear around a text, for the units that carry them to shuffle about.
+constexpr float kMargin = 3;
+
+const AnimationClip* ClipOf(const FloatingNumberCrowd::Text& text) {
+    return text.flight && !text.flight->clips.empty() ? &text.flight->clips.front() : nullptr;
+}
+
+float SecondsOf(const FloatingNumberCrowd::Text& text) {
+    const AnimationClip* clip = ClipOf(text);
+    return clip ? clip->length / text.speed : 0;
+}
+
+Vec4 Sample(const AnimationClip& clip, std::string_view property, float time, Vec4 otherwise) {
+    for (const AnimationTrack& track : clip.tracks)
+        if (track.property == property && track.target == "." && !track.keys.empty())
+            return track.Sample(time);
+    return otherwise;
+}
+
+/// Where a text covers the screen after `seconds` in flight; nothing once it has landed.
+Area AreaAt(const FloatingNumberCrowd::Text& text, Vec2 offset, float seconds) {
+    const AnimationClip* clip = ClipOf(text);
+    if (!clip || seconds < 0 || seconds >= SecondsOf(text))
+        return {};
+    const float time = seconds * text.speed;
+    const Vec2 place = offset + Vec2(Sample(*clip, "position", time, {})) * text.scale;
+    const Vec2 half = text.size * (text.scale * Sample(*clip, "scale", time, Vec4(1)).x / 2) * text.pixelsPerUnit;
+    const Vec2 centre = text.anchor + place * text.pixelsPerUnit;
+    return {centre - half - kMargin, centre + half + kMargin};
+}
+
+float Covered(const Area& one, const Area& other) {
+    const Area both = one.Overlap(other);
+    return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
+}
+
+Area Around(const Area& one, const Area& other) {
+    return one.IsEmpty()     ? other
+           : other.IsEmpty() ? one
+                             : Area{glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+} // namespace
+
+FloatingNumberCrowd& FloatingNumberCrowd::Shared() {
+    static FloatingNumberCrowd crowd;
+    return crowd;
+}
+
+float FloatingNumberCrowd::Crowding(double now) {
+    Forget(now);
+    return Clamp01((static_cast<float>(flights_.size()) - kRoomy) / (kPacked - kRoomy));
+}
+
+Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
+    Forget(now);
+    // All that the places can reach, over the moments compared.
+    Area reach;
+    const Vec2 step = text.size * text.scale;
+    for (const Vec2& place : kPlaces)
+        for (const float ahead : kMomentsAhead)
+            reach = Around(reach, AreaAt(text, place * step, ahead));
+
+    ahead_.clear();
+    for (const Flight& flight : flights_) {
+        const auto age = static_cast<float>(now - flight.born);
+        std::array<Area, kMomentsAhead.size()> areas;
+        Area swept;
+        for (size_t moment = 0; moment < areas.size(); ++moment)
+            swept = Around(swept, areas[moment] = AreaAt(flight.text, flight.offset, age + kMomentsAhead[moment]));
+        if (Covered(swept, reach) > 0)
+            ahead_.insert(ahead_.end(), areas.begin(), areas.end());
+    }
+
+    // The first place that covers nothing, or else the one that covers least.
+    Vec2 best;
+    float leastCovered = INFINITY;
+    for (const Vec2& place : kPlaces) {
+        const Vec2 offset = place * step;
+        float covered = 0;
+        for (size_t moment = 0; moment < kMomentsAhead.size(); ++moment) {
+            const Area area = AreaAt(text, offset, kMomentsAhead[moment]);
+            for (size_t other = moment; other < ahead_.size(); other += kMomentsAhead.size())
+                covered += Covered(area, ahead_[other]);
+        }
+        if (covered < leastCovered) {
+            leastCovered = covered;
+            best = offset;
+        }
+        if (covered == 0)
+            break;
+    }
+    Add(text, best, now);
+    return best;
+}
+
+void FloatingNumberCrowd::Add(const Text& text, Vec2 offset, double now) {
+    flights_.push_back({text, offset, now});
+}
+
+void FloatingNumberCrowd::Forget(double now) {
+    // A clock that went back belongs to a new game.
+    std::erase_if(flights_, [now](const Flight& flight) {
+        return now < flight.born || now - flight.born >= SecondsOf(flight.text);
+    });
+}
+
+} // namespace velmora
