@@ -61,6 +61,8 @@ public:
     SceneUnitInfo* Overlay() const { return sceneInfo && sceneInfo->ui ? sceneInfo.get() : nullptr; }
     /// Asks for the skills that the unit may choose, once the list of them is in.
     static void PrefetchSkills(const Unit& unit);
+    /// Asks for the cooldowns of all its skills, once the list of them is in.
+    static void PrefetchCooldowns(const Unit& unit);
     /// What a pass over the units reads of each, for ForEachUnit to ask for ahead: `Own` asks for lines of the
     /// unit itself, `Parts`, once those are in, for what they point to, and `Deep`, where there is one, for what
     /// those point to in turn. A light pass that asked for the whole unit would spend its time on lines it never
@@ -72,8 +74,13 @@ public:
             Prefetch(unit.sceneInfo.get());
             if (!unit.choosableSkills_.empty())
                 __builtin_prefetch(unit.choosableSkills_.data());
+            if (!unit.battleSkill.empty())
+                __builtin_prefetch(unit.battleSkill.data());
         }
-        static void Deep(const Unit& unit) { PrefetchSkills(unit); }
+        static void Deep(const Unit& unit) {
+            PrefetchSkills(unit);
+            PrefetchCooldowns(unit);
+        }
         /// The body as well, which lies behind the scene wrapper and a handle's slot.
         static constexpr bool kBodyToo = true;
     };

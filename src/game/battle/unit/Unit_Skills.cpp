@@ -18,6 +18,11 @@ void Unit::PrefetchSkills(const Unit& unit) {
         AskFor(skill->skillData, skill->isLocked, skill->leftCooldownTime);
 }
 
+void Unit::PrefetchCooldowns(const Unit& unit) {
+    for (const SkillPtr& skill : unit.battleSkill)
+        AskFor(skill->isLocked, skill->leftCooldownTime);
+}
+
 void Unit::SortSkills() {
     ultimateSkill = FindSkill("ultimateSkill");
     for (const SkillPtr& skill : battleSkill) {
