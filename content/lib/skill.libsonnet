@@ -81,8 +81,6 @@ local linear = [[0, 0], [1, 1]];
   // Carries a prop on one of the caster's markers while it lasts.
   prop(template, marker, seconds): node('ObjectOnOff', { controlType: 'CreateDestroy', createOriginType: marker, changeObjectName: 'prop' })
                                    + lasts(seconds) + shows('createObjPrefabPath', template),
-  // Hides a part of the caster's model, such as its weapon, while it lasts.
-  stow(path, seconds): node('ObjectOnOff', { controlType: 'OnOff', onOffAtStart: 'Off', onOffObjPath: path }) + lasts(seconds),
   // The burst of a heavy blow on the unit that came with the trigger.
   impact: node('DamageEffect', {}),
   shake(amplitude, seconds): node('CameraShake', { maxAmplitude: amplitude, curve: [[0, 1], [1, 0]], onlyOnce: false }) + lasts(seconds),

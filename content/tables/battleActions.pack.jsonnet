@@ -158,7 +158,8 @@ local shoved = ['isForceMoving', 'cantMove'];
     [flags(type, helpless) for type in ['stun', 'sleep', 'whirl_turn']]
     + [flags('freeze', helpless + ['freezeAni']), flags('time_stop', helpless + ['freezeAni', 'stopChargingEnergy'])]
     + [flags(type, thrown) for type in ['whirl_float', 'whirl_explosion', 'whirl_attach', 'airborne']]
-    + [flags('dominate', thrown + ['dominated'])]
+    // Held in place, but what it was doing goes on.
+    + [flags('dominate', shoved + ['dominated'])]
     + [flags(type, shoved) for type in ['knockback', 'pull_center', 'run_push']]
     + [flags(type, ['cantMove']) for type in ['snare', 'casting']]
     + [

@@ -27,7 +27,7 @@ m.page('bossBeleth', [
     2.2,
     m.charge('slam', 0.8, 1.5) + k.at(0.1, [k.warning('lane', 16, 1.4, 'unheard')]) + k.at(1.5, [k.sound('splash')])
     + k.first([k.missile(wave, 'hit', { missileFirstSpawnTime: 1.5, missileMoveSpeed: 12, misslieScale: 2, missileMoveDistance: 16, missilePierceCount: 999 }, 'Circle')])
-    + k.on('hit', [k.damage(), k.fling(3), k.act('remove_buff_one'), k.impact, k.shake(1.5, 0.5)])
+    + k.on('hit', [k.damage(), k.fling(3), k.impact, k.shake(1.5, 0.5)])
   )) + k.power(2.4),
   k.skill('ultimateSkill', 15, m.windUp(
     4,

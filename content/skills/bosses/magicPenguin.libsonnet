@@ -34,9 +34,9 @@ function(id, ice, fury)
       3.6,
       k.first([k.animate('charge', 2.6), k.sound('warning')]) + k.at(2.6, [k.animate('spin', 0.8)])
       + m.circle(0.1, k.caster, nova, 2.5, fx.blast('nova', ice, 'shard', [ice, '#ffffff'], 30), 'freeze', [k.damage() { raiseTrigger: 'OnGimmickFailed' }], 'nova')
-      + k.on('OnGimmickFailed', [k.act('stun'), k.tint('custom', 2.5) { color: { r: 0.45, g: 0.8, b: 1, a: 1 }, curve: [[0, 0.75], [2.2, 0.75], [2.5, 0]] }])
+      + k.on('OnGimmickFailed', [k.act('freeze')])
       + k.on('OnGimmickFailed', [n + k.me + once for n in [k.act('atk_up'), k.effect(enraged, 1.2, 2) + k.following, k.sound('roar')]])
-    )) + k.power(1.2) { values+: { stun: { duration: 2.5 }, atk_up: { value1: 0.4, duration: 10 } } },
+    )) + k.power(1.2) { values+: { freeze: { duration: 2.5 }, atk_up: { value1: 0.4, duration: 10 } } },
     // Snow guard: it calls snowballs and channels. A ring fills under each one, and every snowball that still stands
     // when its ring is full heals the penguin as it thaws; the first also sets off a blizzard over the whole floor.
     k.skill('gimmick_2', 20, m.windUp(

@@ -5,9 +5,10 @@
 #include <link.h>
 
 // What system libraries keep for good, which is not ours to free: Fontconfig loses a few bytes while it parses some
-// systems' configuration files, and D-Bus, which the window system uses, keeps its connection until the very end.
+// systems' configuration files, D-Bus, which the window system uses, keeps its connection until the very end, and
+// the C library's locale loader drops the search path that it builds from LOCPATH.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\nleak:__argz_add_sep\n";
 }
 
 extern "C" const char* __lsan_default_options() {

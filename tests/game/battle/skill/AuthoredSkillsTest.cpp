@@ -56,8 +56,6 @@ const std::map<std::string, unsigned, std::less<>> kMeantEffects{
     {"magicPenguin_rank_gimmick_2", Hurts | Hinders | Heals | Summons},
     {"magicPenguin_rank_iceSummonTripleStrike", Hurts | Hinders},
     {"moth_specialSkill", Hurts | Moves},
-    {"pea_normalAttack", Hurts | Hinders},
-    {"sauceSlime_normalAttack", Hurts | Hinders},
     {"slimePot_rank_saucePour", Hurts | Hinders},
     {"slimePot_rank_sauceSlime", Hurts | Summons},
     {"slimePot_saucePour", Hurts | Hinders},

@@ -89,8 +89,8 @@ TEST_F(SkillScriptsTest, AHeroLeftInTheFrostNovaIsFrozenAndAngersThePenguin) {
         Use(penguin, "gimmick_1", &near);
         Run(3.2f);
         const bool caught = nearest < 7;
-        EXPECT_EQ(near.unitStateInfo.stun, caught);
-        EXPECT_FALSE(far.unitStateInfo.stun);
+        EXPECT_EQ(Record(near, BattleActionType::freeze) != nullptr, caught);
+        EXPECT_FALSE(Record(far, BattleActionType::freeze));
         EXPECT_EQ(Record(penguin, BattleActionType::atk_up) != nullptr, caught);
         EXPECT_EQ(logged - before, caught ? 1 : 0);
         for (Unit* unit : {&penguin, &near, &far})
@@ -181,11 +181,11 @@ TEST_F(SkillScriptsTest, PrivatePassivesGuardTheirHeroAndTheWeakestFriendAndStre
     EXPECT_TRUE(Record(arzen, BattleActionType::def_up)) << "hurt badly, he hardens";
 
     Unit& mikel = Sturdy("043_mikel", {-3, 0, 0}, StarType::s5, 1);
-    Unit& friendInNeed = Sturdy("048_lucrecia", {-3, 0, 2});
+    Unit& friendInNeed = Sturdy("048_lucrecia", {-5, 0, -1});
     friendInNeed.unitStatus->hp = 10;
     Unit& foe = Foe({-3, 0, 4});
     Use(mikel, "ultimateSkill", &foe);
-    Run(1);
+    Run(2);
     friendInNeed.unitStatus->hp = 0;
     Run(0.1f);
     EXPECT_TRUE(friendInNeed.IsAlive());
