@@ -21,7 +21,7 @@ local rounded(x) = std.floor(x + 0.5);
   // A floor's last wave and a boss's escort come in greater numbers still.
   surge: 1.5,
   // The levels that make one of `many` times the heads that many times weaker.
-  levelsFor(many): rounded(std.log(many) / std.log(growth.hp(2) / growth.hp(1))),
+  levelsFor(many): std.ceil(std.log(many) / std.log(growth.hp(2) / growth.hp(1))),
   // A boss's escort, in waves' worth of swarm: the biggest crowd of its floor.
   escortShare: 1.7,
   // Seconds from the boss to the last part of its escort.
