@@ -5,6 +5,9 @@
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's runtime has it; the compiler here ships no header for it.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+// The allocator's own books, where the program has that allocator.
+extern "C" int mallctl(const char* name, void* old, size_t* oldSize, void* value, size_t size) __attribute__((weak));
 #endif
 
 namespace velmora {
@@ -14,17 +17,26 @@ constexpr double kWarmUpSeconds = 600;
 constexpr double kCheckSeconds = 360;
 constexpr double kAllowedGrowth = 0.05;
 
-/// What the game holds. Under AddressSanitizer the resident size also counts freed blocks in quarantine and their
-/// shadow, so there the live heap is what is judged.
+/// The bytes that the program holds live, or its resident size where the allocator cannot say. The resident size alone
+/// would misjudge: the heap lies on huge pages, so it moves two megabytes at a time, and freed pages go back to the
+/// system on a clock of their own. Under AddressSanitizer it also counts freed blocks in quarantine and their shadow.
+int64_t LiveBytes(int64_t resident) {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    uint64_t epoch = 1;
+    size_t allocated = 0, size = sizeof(epoch);
+    if (!mallctl || mallctl("epoch", &epoch, &size, &epoch, size) != 0)
+        return resident;
+    size = sizeof(allocated);
+    return mallctl("stats.allocated", &allocated, &size, nullptr, 0) == 0 ? static_cast<int64_t>(allocated) : resident;
+#endif
+}
+
 struct Memory {
     int64_t resident = ProcessBytes("VmRSS");
-#if defined(__SANITIZE_ADDRESS__)
-    int64_t judged = static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+    int64_t judged = LiveBytes(resident);
     static constexpr std::string_view kJudged = "live heap";
-#else
-    int64_t judged = resident;
-    static constexpr std::string_view kJudged = "resident size";
-#endif
 };
 
 double Megabytes(int64_t bytes) {
