@@ -20,7 +20,7 @@ constexpr double kAllowedGrowth = 0.05;
 /// The bytes that the program holds live, or its resident size where the allocator cannot say. The resident size alone
 /// would misjudge: the heap lies on huge pages, so it moves two megabytes at a time, and freed pages go back to the
 /// system on a clock of their own. Under AddressSanitizer it also counts freed blocks in quarantine and their shadow.
-int64_t LiveBytes(int64_t resident) {
+int64_t LiveBytes([[maybe_unused]] int64_t resident) {
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
 #else
