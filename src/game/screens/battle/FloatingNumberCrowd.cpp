@@ -30,11 +30,21 @@ float SecondsOf(const FloatingNumberCrowd::Text& text) {
     return clip ? clip->length / text.speed : 0;
 }
 
-Vec4 Sample(const AnimationClip& clip, std::string_view property, float time, Vec4 otherwise) {
+const AnimationTrack* TrackOf(const AnimationClip& clip, std::string_view property) {
     for (const AnimationTrack& track : clip.tracks)
         if (track.property == property && track.target == "." && !track.keys.empty())
-            return track.Sample(time);
-    return otherwise;
+            return &track;
+    return nullptr;
+}
+
+Vec4 Sample(const AnimationClip& clip, std::string_view property, float time, Vec4 otherwise) {
+    const AnimationTrack* track = TrackOf(clip, property);
+    return track ? track->Sample(time) : otherwise;
+}
+
+std::pair<Vec4, Vec4> BoundsOf(const AnimationClip& clip, std::string_view property, Vec4 otherwise) {
+    const AnimationTrack* track = TrackOf(clip, property);
+    return track ? track->Bounds() : std::pair{otherwise, otherwise};
 }
 
 /// Where a text covers the screen after `seconds` in flight; nothing once it has landed.
@@ -47,6 +57,21 @@ Area AreaAt(const FloatingNumberCrowd::Text& text, Vec2 offset, float seconds) {
     const Vec2 half = text.size * (text.scale * Sample(*clip, "scale", time, Vec4(1)).x / 2) * text.pixelsPerUnit;
     const Vec2 centre = text.anchor + place * text.pixelsPerUnit;
     return {centre - half - kMargin, centre + half + kMargin};
+}
+
+/// All that a text covers over its whole flight, a pixel wider, so that what it misses no moment of it reaches.
+Area LifeAreaOf(const FloatingNumberCrowd::Text& text, Vec2 offset) {
+    const AnimationClip* clip = ClipOf(text);
+    if (!clip)
+        return {};
+    const auto [lowPlace, highPlace] = BoundsOf(*clip, "position", {});
+    const auto [lowScale, highScale] = BoundsOf(*clip, "scale", Vec4(1));
+    const auto centre = [&](Vec4 place) {
+        return text.anchor + (offset + Vec2(place) * text.scale) * text.pixelsPerUnit;
+    };
+    const float scale = std::max(std::abs(lowScale.x), std::abs(highScale.x));
+    const Vec2 half = glm::abs(text.size * (text.scale * scale / 2) * text.pixelsPerUnit) + kMargin + 1.f;
+    return {glm::min(centre(lowPlace), centre(highPlace)) - half, glm::max(centre(lowPlace), centre(highPlace)) + half};
 }
 
 float Covered(const Area& one, const Area& other) {
@@ -83,6 +108,9 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
 
     ahead_.clear();
     for (const Flight& flight : flights_) {
+        // Most of a full screen's texts are far off, which the area of the whole flight tells at once.
+        if (Covered(flight.life, reach) <= 0)
+            continue;
         const auto age = static_cast<float>(now - flight.born);
         std::array<Area, kMomentsAhead.size()> areas;
         Area swept;
@@ -98,9 +126,10 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
     for (const Vec2& place : kPlaces) {
         const Vec2 offset = place * step;
         float covered = 0;
-        for (size_t moment = 0; moment < kMomentsAhead.size(); ++moment) {
+        // A place that already covers as much as the best so far cannot win, however much more it covers.
+        for (size_t moment = 0; moment < kMomentsAhead.size() && covered < leastCovered; ++moment) {
             const Area area = AreaAt(text, offset, kMomentsAhead[moment]);
-            for (size_t other = moment; other < ahead_.size(); other += kMomentsAhead.size())
+            for (size_t other = moment; other < ahead_.size() && covered < leastCovered; other += kMomentsAhead.size())
                 covered += Covered(area, ahead_[other]);
         }
         if (covered < leastCovered) {
@@ -115,7 +144,7 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
 }
 
 void FloatingNumberCrowd::Add(const Text& text, Vec2 offset, double now) {
-    flights_.push_back({text, offset, now});
+    flights_.push_back({text, offset, now, LifeAreaOf(text, offset)});
 }
 
 void FloatingNumberCrowd::Forget(double now) {

@@ -43,6 +43,8 @@ private:
         Text text;
         Vec2 offset;
         double born = 0;
+        /// All that it covers from its start to its landing.
+        Area life;
     };
 
     void Forget(double now);

@@ -14,10 +14,10 @@
 namespace velmora {
 namespace {
 
-using testing::IsEmpty;
-using testing::SizeIs;
 using ScreenReader::IsOpen;
 using ScreenReader::Shows;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 TEST_F(HudTest, ClockTurnsRedAndWarnsOnceWhenTimeRunsShort) {
     BattleStateManager& state = *battle->battleStateManager;
