@@ -25,11 +25,6 @@ const AnimationClip* ClipOf(const FloatingNumberCrowd::Text& text) {
     return text.flight && !text.flight->clips.empty() ? &text.flight->clips.front() : nullptr;
 }
 
-float SecondsOf(const FloatingNumberCrowd::Text& text) {
-    const AnimationClip* clip = ClipOf(text);
-    return clip ? clip->length / text.speed : 0;
-}
-
 const AnimationTrack* TrackOf(const AnimationClip& clip, std::string_view property) {
     for (const AnimationTrack& track : clip.tracks)
         if (track.property == property && track.target == "." && !track.keys.empty())
@@ -37,35 +32,38 @@ const AnimationTrack* TrackOf(const AnimationClip& clip, std::string_view proper
     return nullptr;
 }
 
-Vec4 Sample(const AnimationClip& clip, std::string_view property, float time, Vec4 otherwise) {
-    const AnimationTrack* track = TrackOf(clip, property);
+FloatingNumberCrowd::Path PathOf(const FloatingNumberCrowd::Text& text) {
+    const AnimationClip* clip = ClipOf(text);
+    if (!clip)
+        return {};
+    return {TrackOf(*clip, "position"), TrackOf(*clip, "scale"), clip->length / text.speed};
+}
+
+Vec4 Sample(const AnimationTrack* track, float time, Vec4 otherwise) {
     return track ? track->Sample(time) : otherwise;
 }
 
-std::pair<Vec4, Vec4> BoundsOf(const AnimationClip& clip, std::string_view property, Vec4 otherwise) {
-    const AnimationTrack* track = TrackOf(clip, property);
+std::pair<Vec4, Vec4> BoundsOf(const AnimationTrack* track, Vec4 otherwise) {
     return track ? track->Bounds() : std::pair{otherwise, otherwise};
 }
 
 /// Where a text covers the screen after `seconds` in flight; nothing once it has landed.
-Area AreaAt(const FloatingNumberCrowd::Text& text, Vec2 offset, float seconds) {
-    const AnimationClip* clip = ClipOf(text);
-    if (!clip || seconds < 0 || seconds >= SecondsOf(text))
+Area AreaAt(const FloatingNumberCrowd::Text& text, const FloatingNumberCrowd::Path& path, Vec2 offset, float seconds) {
+    if (seconds < 0 || seconds >= path.seconds)
         return {};
     const float time = seconds * text.speed;
-    const Vec2 place = offset + Vec2(Sample(*clip, "position", time, {})) * text.scale;
-    const Vec2 half = text.size * (text.scale * Sample(*clip, "scale", time, Vec4(1)).x / 2) * text.pixelsPerUnit;
+    const Vec2 place = offset + Vec2(Sample(path.position, time, {})) * text.scale;
+    const Vec2 half = text.size * (text.scale * Sample(path.scale, time, Vec4(1)).x / 2) * text.pixelsPerUnit;
     const Vec2 centre = text.anchor + place * text.pixelsPerUnit;
     return {centre - half - kMargin, centre + half + kMargin};
 }
 
 /// All that a text covers over its whole flight, a pixel wider, so that what it misses no moment of it reaches.
-Area LifeAreaOf(const FloatingNumberCrowd::Text& text, Vec2 offset) {
-    const AnimationClip* clip = ClipOf(text);
-    if (!clip)
+Area LifeAreaOf(const FloatingNumberCrowd::Text& text, const FloatingNumberCrowd::Path& path, Vec2 offset) {
+    if (path.seconds <= 0)
         return {};
-    const auto [lowPlace, highPlace] = BoundsOf(*clip, "position", {});
-    const auto [lowScale, highScale] = BoundsOf(*clip, "scale", Vec4(1));
+    const auto [lowPlace, highPlace] = BoundsOf(path.position, {});
+    const auto [lowScale, highScale] = BoundsOf(path.scale, Vec4(1));
     const auto centre = [&](Vec4 place) {
         return text.anchor + (offset + Vec2(place) * text.scale) * text.pixelsPerUnit;
     };
@@ -74,9 +72,10 @@ Area LifeAreaOf(const FloatingNumberCrowd::Text& text, Vec2 offset) {
     return {glm::min(centre(lowPlace), centre(highPlace)) - half, glm::max(centre(lowPlace), centre(highPlace)) + half};
 }
 
+/// Without a branch: whether two texts meet is a coin toss in a crowd.
 float Covered(const Area& one, const Area& other) {
-    const Area both = one.Overlap(other);
-    return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
+    const Vec2 both = glm::max(one.Overlap(other).Size(), Vec2(0));
+    return both.x * both.y;
 }
 
 Area Around(const Area& one, const Area& other) {
@@ -99,14 +98,16 @@ float FloatingNumberCrowd::Crowding(double now) {
 
 Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
     Forget(now);
+    const Path path = PathOf(text);
     // All that the places can reach, over the moments compared.
     Area reach;
     const Vec2 step = text.size * text.scale;
     for (const Vec2& place : kPlaces)
         for (const float ahead : kMomentsAhead)
-            reach = Around(reach, AreaAt(text, place * step, ahead));
+            reach = Around(reach, AreaAt(text, path, place * step, ahead));
 
     ahead_.clear();
+    aheadSwept_.clear();
     for (const Flight& flight : flights_) {
         // Most of a full screen's texts are far off, which the area of the whole flight tells at once.
         if (Covered(flight.life, reach) <= 0)
@@ -115,9 +116,12 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
         std::array<Area, kMomentsAhead.size()> areas;
         Area swept;
         for (size_t moment = 0; moment < areas.size(); ++moment)
-            swept = Around(swept, areas[moment] = AreaAt(flight.text, flight.offset, age + kMomentsAhead[moment]));
-        if (Covered(swept, reach) > 0)
+            swept = Around(swept, areas[moment] =
+                                      AreaAt(flight.text, flight.path, flight.offset, age + kMomentsAhead[moment]));
+        if (Covered(swept, reach) > 0) {
             ahead_.insert(ahead_.end(), areas.begin(), areas.end());
+            aheadSwept_.push_back(swept);
+        }
     }
 
     // The first place that covers nothing, or else the one that covers least.
@@ -125,13 +129,20 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
     float leastCovered = INFINITY;
     for (const Vec2& place : kPlaces) {
         const Vec2 offset = place * step;
+        std::array<Area, kMomentsAhead.size()> areas;
+        Area swept;
+        for (size_t moment = 0; moment < areas.size(); ++moment)
+            swept = Around(swept, areas[moment] = AreaAt(text, path, offset, kMomentsAhead[moment]));
+        // Only those that come near this place add to what it covers; the rest would add nothing.
+        near_.clear();
+        for (uint32_t flight = 0; flight < aheadSwept_.size(); ++flight)
+            if (Covered(swept, aheadSwept_[flight]) > 0)
+                near_.push_back(flight);
         float covered = 0;
         // A place that already covers as much as the best so far cannot win, however much more it covers.
-        for (size_t moment = 0; moment < kMomentsAhead.size() && covered < leastCovered; ++moment) {
-            const Area area = AreaAt(text, offset, kMomentsAhead[moment]);
-            for (size_t other = moment; other < ahead_.size() && covered < leastCovered; other += kMomentsAhead.size())
-                covered += Covered(area, ahead_[other]);
-        }
+        for (size_t moment = 0; moment < areas.size() && covered < leastCovered; ++moment)
+            for (size_t flight = 0; flight < near_.size() && covered < leastCovered; ++flight)
+                covered += Covered(areas[moment], ahead_[near_[flight] * areas.size() + moment]);
         if (covered < leastCovered) {
             leastCovered = covered;
             best = offset;
@@ -144,13 +155,14 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
 }
 
 void FloatingNumberCrowd::Add(const Text& text, Vec2 offset, double now) {
-    flights_.push_back({text, offset, now, LifeAreaOf(text, offset)});
+    const Path path = PathOf(text);
+    flights_.push_back({text, path, offset, now, LifeAreaOf(text, path, offset)});
 }
 
 void FloatingNumberCrowd::Forget(double now) {
     // A clock that went back belongs to a new game.
     std::erase_if(flights_, [now](const Flight& flight) {
-        return now < flight.born || now - flight.born >= SecondsOf(flight.text);
+        return now < flight.born || now - flight.born >= flight.path.seconds;
     });
 }
 

@@ -5,7 +5,8 @@
 
 namespace engine {
 struct AnimationSet;
-}
+struct AnimationTrack;
+} // namespace engine
 
 namespace velmora {
 
@@ -29,6 +30,14 @@ public:
         float speed = 1;
     };
 
+    /// The tracks of a text's flight, found once, since a crowd asks where each text is many times over.
+    struct Path {
+        const AnimationTrack* position = nullptr;
+        const AnimationTrack* scale = nullptr;
+        /// Of the whole flight; 0 with none.
+        float seconds = 0;
+    };
+
     static FloatingNumberCrowd& Shared();
 
     /// From 0 while there is room, to 1 with a screenful in flight.
@@ -41,6 +50,7 @@ public:
 private:
     struct Flight {
         Text text;
+        Path path;
         Vec2 offset;
         double born = 0;
         /// All that it covers from its start to its landing.
@@ -52,6 +62,10 @@ private:
     std::vector<Flight> flights_;
     /// By flight near the new text, then by moment ahead: where it will be.
     std::vector<Area> ahead_;
+    /// By flight near the new text: all that it covers over the moments compared.
+    std::vector<Area> aheadSwept_;
+    /// Those of them near one of the places tried.
+    std::vector<uint32_t> near_;
 };
 
 } // namespace velmora
