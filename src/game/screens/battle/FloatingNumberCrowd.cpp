@@ -18,6 +18,8 @@ constexpr std::array<Vec2, 32> kPlaces = {
 /// Seconds ahead at which two texts are compared: at the height of its pop, and later, when a young text rises faster
 /// than an old one and can catch it up.
 constexpr std::array<float, 5> kMomentsAhead = {0, 0.07f, 0.15f, 0.25f, 0.4f};
+/// The most texts near a new one that are weighed: the newest, since the older lie under them.
+constexpr auto kMostWeighed = static_cast<size_t>(kPacked);
 /// Pixels kept clear around a text, for the units that carry them to shuffle about.
 constexpr float kMargin = 3;
 
@@ -108,7 +110,11 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
 
     ahead_.clear();
     aheadSwept_.clear();
-    for (const Flight& flight : flights_) {
+    // The newest first, and no more than a screenful: those under them are hidden already, and weighing every one
+    // would make a full screen cost more with each text.
+    for (const Flight& flight : flights_ | std::views::reverse) {
+        if (aheadSwept_.size() == kMostWeighed)
+            break;
         // Most of a full screen's texts are far off, which the area of the whole flight tells at once.
         if (Covered(flight.life, reach) <= 0)
             continue;
@@ -123,6 +129,11 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
             aheadSwept_.push_back(swept);
         }
     }
+    // Back to the order they came in, moment by moment within each.
+    std::ranges::reverse(aheadSwept_);
+    std::ranges::reverse(ahead_);
+    for (auto flight = ahead_.begin(); flight != ahead_.end(); flight += kMomentsAhead.size())
+        std::reverse(flight, flight + kMomentsAhead.size());
 
     // The first place that covers nothing, or else the one that covers least.
     Vec2 best;
