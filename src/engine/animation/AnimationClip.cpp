@@ -56,6 +56,22 @@ Vec4 AnimationTrack::Sample(float time) const {
            (from.slope * (1 - t) - next->slope * t) * (t * (1 - t) * span);
 }
 
+std::pair<Vec4, Vec4> AnimationTrack::Bounds() const {
+    Vec4 least = keys.front().value;
+    Vec4 greatest = least;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        const Key& from = keys[i - 1];
+        const Key& to = keys[i];
+        // Between two smooth keys the slopes add at most a quarter of the span times the steeper slope.
+        const Vec4 bulge = blend == KeyBlend::smooth
+                               ? glm::max(glm::abs(from.slope), glm::abs(to.slope)) * ((to.time - from.time) / 4)
+                               : Vec4(0);
+        least = glm::min(least, glm::min(from.value, to.value) - bulge);
+        greatest = glm::max(greatest, glm::max(from.value, to.value) + bulge);
+    }
+    return {least, greatest};
+}
+
 const AnimationClip* AnimationSet::Find(std::string_view clipName) const {
     const auto found = std::ranges::find(clips, clipName, &AnimationClip::name);
     return found != clips.end() ? &*found : nullptr;

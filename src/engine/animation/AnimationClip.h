@@ -30,6 +30,8 @@ struct AnimationTrack {
     KeyBlend blend = KeyBlend::smooth;
 
     Vec4 Sample(float time) const;
+    /// The least and the greatest that Sample returns at any time, or a little wider. Expects a key.
+    std::pair<Vec4, Vec4> Bounds() const;
 
     ENGINE_FIELDS(target, property, keys, blend);
     void ReadJson(const JsonReader& in);

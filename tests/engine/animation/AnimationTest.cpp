@@ -91,5 +91,22 @@ TEST_F(TimelineTest, ASeekSkipsSignalsAndAClipCanHoldTimeInALoop) {
     EXPECT_FALSE(timeline->IsPlaying());
 }
 
+TEST(AnimationTrackTest, BoundsHoldEverySampleOfEachBlend) {
+    // Steep slopes at the ends make a smooth track swing out past both of its values.
+    const std::vector<AnimationTrack::Key> keys = {
+        {0, Vec4(0), Vec4(6)}, {0.5f, Vec4(1, -2, 0, 0), Vec4(-6)}, {0.6f, Vec4(3), Vec4(0)}};
+    for (const KeyBlend blend : {KeyBlend::smooth, KeyBlend::linear, KeyBlend::step}) {
+        SCOPED_TRACE(EnumName(blend));
+        const AnimationTrack track{.keys = keys, .blend = blend};
+        const auto [least, greatest] = track.Bounds();
+        for (float time = -0.1f; time < 0.7f; time += 0.01f) {
+            const Vec4 value = track.Sample(time);
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(value, least)) && glm::all(glm::lessThanEqual(value, greatest)))
+                << time;
+        }
+        EXPECT_EQ(least.y, blend == KeyBlend::smooth ? -2 - 6 * 0.5f / 4 : -2);
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -15,36 +15,75 @@ constexpr std::array<Vec2, 32> kPlaces = {
      {1.65f, 1}, {-1.65f, 1}, {0.55f, -1}, {-0.55f, -1}, {2.2f, 0},   {-2.2f, 0},   {0.55f, 3},  {-0.55f, 3},
      {1.65f, 3}, {-1.65f, 3}, {2.2f, 2},   {-2.2f, 2},   {1.65f, -1}, {-1.65f, -1}, {2.75f, 1},  {-2.75f, 1},
      {0, 4},     {1.1f, 4},   {-1.1f, 4},  {2.2f, 4},    {-2.2f, 4},  {2.75f, 3},   {-2.75f, 3}, {0.55f, 5}}};
-/// Of a new text with the flights near it, for all its places together.
-constexpr int kComparisonsPerText = 500;
-/// How far they reach on each axis.
-constexpr Vec2 kFarthestPlace = {2.75f, 5};
 /// Seconds ahead at which two texts are compared: at the height of its pop, and later, when a young text rises faster
 /// than an old one and can catch it up.
 constexpr std::array<float, 5> kMomentsAhead = {0, 0.07f, 0.15f, 0.25f, 0.4f};
-static_assert(kMomentsAhead.size() == FloatingNumberCrowd::kMoments);
-/// Seconds of a clip between the samples of its path.
-constexpr float kPathStep = 0.01f;
+/// The most texts near a new one that are weighed: the newest, since the older lie under them.
+constexpr auto kMostWeighed = static_cast<size_t>(kPacked);
 /// Pixels kept clear around a text, for the units that carry them to shuffle about.
 constexpr float kMargin = 3;
 
-bool Meet(const Area& one, const Area& other) {
-    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+const AnimationClip* ClipOf(const FloatingNumberCrowd::Text& text) {
+    return text.flight && !text.flight->clips.empty() ? &text.flight->clips.front() : nullptr;
 }
 
+const AnimationTrack* TrackOf(const AnimationClip& clip, std::string_view property) {
+    for (const AnimationTrack& track : clip.tracks)
+        if (track.property == property && track.target == "." && !track.keys.empty())
+            return &track;
+    return nullptr;
+}
+
+FloatingNumberCrowd::Path PathOf(const FloatingNumberCrowd::Text& text) {
+    const AnimationClip* clip = ClipOf(text);
+    if (!clip)
+        return {};
+    return {TrackOf(*clip, "position"), TrackOf(*clip, "scale"), clip->length / text.speed};
+}
+
+Vec4 Sample(const AnimationTrack* track, float time, Vec4 otherwise) {
+    return track ? track->Sample(time) : otherwise;
+}
+
+std::pair<Vec4, Vec4> BoundsOf(const AnimationTrack* track, Vec4 otherwise) {
+    return track ? track->Bounds() : std::pair{otherwise, otherwise};
+}
+
+/// Where a text covers the screen after `seconds` in flight; nothing once it has landed.
+Area AreaAt(const FloatingNumberCrowd::Text& text, const FloatingNumberCrowd::Path& path, Vec2 offset, float seconds) {
+    if (seconds < 0 || seconds >= path.seconds)
+        return {};
+    const float time = seconds * text.speed;
+    const Vec2 place = offset + Vec2(Sample(path.position, time, {})) * text.scale;
+    const Vec2 half = text.size * (text.scale * Sample(path.scale, time, Vec4(1)).x / 2) * text.pixelsPerUnit;
+    const Vec2 centre = text.anchor + place * text.pixelsPerUnit;
+    return {centre - half - kMargin, centre + half + kMargin};
+}
+
+/// All that a text covers over its whole flight, a pixel wider, so that what it misses no moment of it reaches.
+Area LifeAreaOf(const FloatingNumberCrowd::Text& text, const FloatingNumberCrowd::Path& path, Vec2 offset) {
+    if (path.seconds <= 0)
+        return {};
+    const auto [lowPlace, highPlace] = BoundsOf(path.position, {});
+    const auto [lowScale, highScale] = BoundsOf(path.scale, Vec4(1));
+    const auto centre = [&](Vec4 place) {
+        return text.anchor + (offset + Vec2(place) * text.scale) * text.pixelsPerUnit;
+    };
+    const float scale = std::max(std::abs(lowScale.x), std::abs(highScale.x));
+    const Vec2 half = glm::abs(text.size * (text.scale * scale / 2) * text.pixelsPerUnit) + kMargin + 1.f;
+    return {glm::min(centre(lowPlace), centre(highPlace)) - half, glm::max(centre(lowPlace), centre(highPlace)) + half};
+}
+
+/// Without a branch: whether two texts meet is a coin toss in a crowd.
 float Covered(const Area& one, const Area& other) {
-    const Area both = one.Overlap(other);
-    return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
+    const Vec2 both = glm::max(one.Overlap(other).Size(), Vec2(0));
+    return both.x * both.y;
 }
 
 Area Around(const Area& one, const Area& other) {
     return one.IsEmpty()     ? other
            : other.IsEmpty() ? one
                              : Area{glm::min(one.min, other.min), glm::max(one.max, other.max)};
-}
-
-Area Shifted(const Area& area, Vec2 by) {
-    return area.IsEmpty() ? area : Area{area.min + by, area.max + by};
 }
 
 } // namespace
@@ -62,56 +101,64 @@ float FloatingNumberCrowd::Crowding(double now) {
 Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
     Forget(now);
     const Path path = PathOf(text);
-    // Where it would be from over its unit; each place shifts that.
-    std::array<Area, kMoments> own;
-    Area swept;
-    for (size_t moment = 0; moment < kMoments; ++moment)
-        swept = Around(swept, own[moment] = AreaAt(text, path, {}, kMomentsAhead[moment]));
+    // All that the places can reach, over the moments compared.
+    Area reach;
     const Vec2 step = text.size * text.scale;
-    const Area reach = swept.Grown(kFarthestPlace * step * text.pixelsPerUnit);
+    for (const Vec2& place : kPlaces)
+        for (const float ahead : kMomentsAhead)
+            reach = Around(reach, AreaAt(text, path, place * step, ahead));
 
-    near_.clear();
-    float widest = 0;
-    for (Flight& flight : flights_) {
-        LookAhead(flight, now);
-        if (Meet(flight.swept, reach)) {
-            near_.push_back(&flight);
-            widest = std::max(widest, flight.swept.Size().x);
+    ahead_.clear();
+    aheadSwept_.clear();
+    // The newest first, and no more than a screenful: those under them are hidden already, and weighing every one
+    // would make a full screen cost more with each text.
+    for (const Flight& flight : flights_ | std::views::reverse) {
+        if (aheadSwept_.size() == kMostWeighed)
+            break;
+        // Most of a full screen's texts are far off, which the area of the whole flight tells at once.
+        if (Covered(flight.life, reach) <= 0)
+            continue;
+        const auto age = static_cast<float>(now - flight.born);
+        std::array<Area, kMomentsAhead.size()> areas;
+        Area swept;
+        for (size_t moment = 0; moment < areas.size(); ++moment)
+            swept = Around(swept, areas[moment] =
+                                      AreaAt(flight.text, flight.path, flight.offset, age + kMomentsAhead[moment]));
+        if (Covered(swept, reach) > 0) {
+            ahead_.insert(ahead_.end(), areas.begin(), areas.end());
+            aheadSwept_.push_back(swept);
         }
     }
-    // From left to right, so that each place looks only at those that can reach across to it.
-    std::ranges::sort(near_, {}, [](const Flight* flight) { return flight->swept.min.x; });
+    // Back to the order they came in, moment by moment within each.
+    std::ranges::reverse(aheadSwept_);
+    std::ranges::reverse(ahead_);
+    for (auto flight = ahead_.begin(); flight != ahead_.end(); flight += kMomentsAhead.size())
+        std::reverse(flight, flight + kMomentsAhead.size());
 
-    // The first place that covers nothing, or else the one that covers least so far once the comparisons run out: a
-    // packed screen has no free place to find.
+    // The first place that covers nothing, or else the one that covers least.
     Vec2 best;
     float leastCovered = INFINITY;
-    int comparisonsLeft = kComparisonsPerText;
     for (const Vec2& place : kPlaces) {
         const Vec2 offset = place * step;
-        const Vec2 shift = offset * text.pixelsPerUnit;
-        const Area sweeps = Shifted(swept, shift);
-        std::array<Area, kMoments> areas;
-        for (size_t moment = 0; moment < kMoments; ++moment)
-            areas[moment] = Shifted(own[moment], shift);
+        std::array<Area, kMomentsAhead.size()> areas;
+        Area swept;
+        for (size_t moment = 0; moment < areas.size(); ++moment)
+            swept = Around(swept, areas[moment] = AreaAt(text, path, offset, kMomentsAhead[moment]));
+        // Only those that come near this place add to what it covers; the rest would add nothing.
+        near_.clear();
+        for (uint32_t flight = 0; flight < aheadSwept_.size(); ++flight)
+            if (Covered(swept, aheadSwept_[flight]) > 0)
+                near_.push_back(flight);
         float covered = 0;
-        const auto first = std::ranges::lower_bound(near_, sweeps.min.x - widest, {},
-                                                    [](const Flight* flight) { return flight->swept.min.x; });
-        for (const Flight* other : std::ranges::subrange(first, near_.end())) {
-            if (other->swept.min.x >= sweeps.max.x || --comparisonsLeft < 0)
-                break;
-            if (!Meet(sweeps, other->swept))
-                continue;
-            for (size_t moment = 0; moment < kMoments; ++moment)
-                covered += Covered(areas[moment], other->ahead[moment]);
-            if (covered >= leastCovered)
-                break;
-        }
+        // A place that already covers as much as the best so far cannot win, however much more it covers.
+        for (size_t moment = 0; moment < areas.size() && covered < leastCovered; ++moment)
+            for (size_t flight = 0; flight < near_.size() && covered < leastCovered; ++flight)
+                covered += Covered(areas[moment], ahead_[near_[flight] * areas.size() + moment]);
         if (covered < leastCovered) {
             leastCovered = covered;
             best = offset;
         }
-        if (covered == 0 || comparisonsLeft < 0)
+        if (covered == 0)
             break;
     }
     Add(text, best, now);
@@ -119,50 +166,8 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
 }
 
 void FloatingNumberCrowd::Add(const Text& text, Vec2 offset, double now) {
-    flights_.push_back({.text = text, .path = PathOf(text), .offset = offset, .born = now});
-}
-
-FloatingNumberCrowd::Path FloatingNumberCrowd::PathOf(const Text& text) {
-    if (!text.flight || text.flight->clips.empty())
-        return {};
-    const AnimationClip& clip = text.flight->clips.front();
-    auto& [set, steps] = paths_[text.flight.get()];
-    if (!set) {
-        set = text.flight;
-        const auto track = [&](std::string_view property) {
-            const auto found = std::ranges::find_if(clip.tracks, [&](const AnimationTrack& each) {
-                return each.property == property && each.target == "." && !each.keys.empty();
-            });
-            return found == clip.tracks.end() ? nullptr : &*found;
-        };
-        const AnimationTrack* position = track("position");
-        const AnimationTrack* scale = track("scale");
-        for (float time = 0; time <= clip.length; time += kPathStep)
-            steps.push_back({position ? Vec2(position->Sample(time)) : Vec2(), scale ? scale->Sample(time).x : 1});
-    }
-    return {&steps, clip.length / text.speed};
-}
-
-Area FloatingNumberCrowd::AreaAt(const Text& text, const Path& path, Vec2 offset, float seconds) {
-    if (seconds < 0 || seconds >= path.seconds || path.steps->empty())
-        return {};
-    const Vec3 step =
-        (*path.steps)[std::min(static_cast<size_t>(seconds * text.speed / kPathStep), path.steps->size() - 1)];
-    const Vec2 half = text.size * (text.scale * step.z / 2) * text.pixelsPerUnit;
-    const Vec2 centre = text.anchor + (offset + Vec2(step) * text.scale) * text.pixelsPerUnit;
-    return {centre - half - kMargin, centre + half + kMargin};
-}
-
-void FloatingNumberCrowd::LookAhead(Flight& flight, double now) const {
-    // Many texts are placed in one step, and all see the others at the same moments.
-    if (flight.seenAt == now)
-        return;
-    flight.seenAt = now;
-    flight.swept = {};
-    const auto age = static_cast<float>(now - flight.born);
-    for (size_t moment = 0; moment < kMoments; ++moment)
-        flight.swept = Around(flight.swept, flight.ahead[moment] = AreaAt(flight.text, flight.path, flight.offset,
-                                                                          age + kMomentsAhead[moment]));
+    const Path path = PathOf(text);
+    flights_.push_back({text, path, offset, now, LifeAreaOf(text, path, offset)});
 }
 
 void FloatingNumberCrowd::Forget(double now) {

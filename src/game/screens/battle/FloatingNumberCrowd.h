@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/ui/Area.h"
-
 #include "game/utility/Prelude.h"
-#include <map>
 
 namespace engine {
 struct AnimationSet;
-}
+struct AnimationTrack;
+} // namespace engine
 
 namespace velmora {
 
@@ -31,8 +30,13 @@ public:
         float speed = 1;
     };
 
-    /// Of a flight, how many moments are compared with those of a new text.
-    static constexpr size_t kMoments = 5;
+    /// The tracks of a text's flight, found once, since a crowd asks where each text is many times over.
+    struct Path {
+        const AnimationTrack* position = nullptr;
+        const AnimationTrack* scale = nullptr;
+        /// Of the whole flight; 0 with none.
+        float seconds = 0;
+    };
 
     static FloatingNumberCrowd& Shared();
 
@@ -44,32 +48,24 @@ public:
     void Add(const Text& text, Vec2 offset, double now);
 
 private:
-    /// How a text flies: by step of its clip, how far it has risen and how much it has grown.
-    struct Path {
-        const std::vector<Vec3>* steps = nullptr;
-        float seconds = 0;
-    };
     struct Flight {
         Text text;
         Path path;
         Vec2 offset;
         double born = 0;
-        /// Where it will be at each moment compared, from `seenAt` on, and all of those together.
-        std::array<Area, kMoments> ahead;
-        Area swept;
-        double seenAt = -1;
+        /// All that it covers from its start to its landing.
+        Area life;
     };
 
-    Path PathOf(const Text& text);
-    static Area AreaAt(const Text& text, const Path& path, Vec2 offset, float seconds);
-    void LookAhead(Flight& flight, double now) const;
     void Forget(double now);
 
     std::vector<Flight> flights_;
-    /// By clip, sampled once: the clips of all texts are few. Each keeps its set, whose address is the key.
-    std::map<const AnimationSet*, std::pair<std::shared_ptr<const AnimationSet>, std::vector<Vec3>>> paths_;
-    /// Those that a new text might meet.
-    std::vector<const Flight*> near_;
+    /// By flight near the new text, then by moment ahead: where it will be.
+    std::vector<Area> ahead_;
+    /// By flight near the new text: all that it covers over the moments compared.
+    std::vector<Area> aheadSwept_;
+    /// Those of them near one of the places tried.
+    std::vector<uint32_t> near_;
 };
 
 } // namespace velmora
