@@ -45,7 +45,7 @@ Vec2 RandomDiagonal() {
 float WantedGap(const EaseOffJobSystem::Body& self, const EaseOffJobSystem::Body& other, float squadGap) {
     const float touching = self.radius + other.radius;
     if (self.team == TeamType::player)
-        return other.team == TeamType::player ? std::max(touching, squadGap) : 0;
+        return other.team == TeamType::player && !other.isCarried && !self.isCarried ? std::max(touching, squadGap) : 0;
     if (other.size < self.size)
         return 0;
     return touching * (self.unitType == other.unitType ? 1 : kGapBetweenKinds);
@@ -101,7 +101,7 @@ void EaseOffJobSystem::Run(std::span<Unit* const> units, std::span<Unit* const> 
         const bool isMoving = nextMoving != moveUnits.end() && *nextMoving == unit;
         nextMoving += isMoving;
         bodies.push_back({unit->Postion(), unit->unitStatus->sizeRadius, unit->unitStatus->moveSpeed,
-                          unit->unitData->id, unit->teamType, unit->unitData->unitSizeType, isMoving,
+                          unit->unitData->id, unit->teamType, unit->unitData->unitSizeType, isMoving, unit->isCarried,
                           // One that has lost its body has no ground to go back to, and stays.
                           unit->Body() ? static_cast<AreaMask>(unit->pathFindInfo.navMeshLayer) : 0});
     }

@@ -24,6 +24,8 @@ public:
         UnitSizeType size = UnitSizeType::S;
         /// The others push, but are not pushed. A hero that moves gives way to the other heroes only.
         bool isMoving = false;
+        /// Slid by a skill, as in a dash: heroes do not part from it, or a friend would be shoved along ahead of it.
+        bool isCarried = false;
         /// Where it may stand; with none, it stays.
         AreaMask ground = 0;
     };

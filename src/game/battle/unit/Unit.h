@@ -302,6 +302,8 @@ public:
     /// Set on the hidden unit of an interactable.
     Handle<BattleInteractable> interactable;
     PathFindInfo pathFindInfo;
+    /// Slid by an action since the push-apart last ran: the other heroes do not give way to it.
+    bool isCarried = false;
 
     bool isTutorialImmortal = false;
     float tutorialSafeHp = 0;

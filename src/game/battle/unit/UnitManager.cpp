@@ -187,6 +187,8 @@ void UnitManager::EaseOffUnitCollision(std::span<Unit* const> easeOffUnits, bool
     constexpr float kSmallestLoggedMove = 0.02f;
 
     easeOff_.Run(allUnitArray, easeOffUnits);
+    for (Unit* unit : allUnitArray)
+        unit->isCarried = false;
     for (size_t i = 0; renewPath && i < allUnitArray.size(); ++i) {
         if (!easeOff_.bodies[i].isMoving)
             continue;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/battle/unit/SceneUnitInfo.h"
+#include "game/record/Packet_BattleStatisticsInfo.h"
 
 namespace velmora {
 namespace {
@@ -51,6 +52,28 @@ TEST_F(SkillScriptsTest, NormalAttacksThatTheirScriptsCarryOutStillHit) {
         EXPECT_LT(foe.unitStatus->hp, 100'000);
         caster.SetDying();
         foe.SetDying();
+        Run(1);
+    }
+}
+
+TEST_F(SkillScriptsTest, AFriendInTheLaneOfAnUltimateIsNeitherHurtNorShovedIntoTheFoe) {
+    // Mikel's dash runs through the friend; the others strike or cover the lane that the friend stands in.
+    for (const char* id :
+         {"043_mikel", "005_cecilia", "012_tepes", "013_nepe", "014_selachi", "016_teru", "022_neel", "036_leo",
+          "038_greg", "044_pamela", "046_salem", "047_yarka", "048_lucrecia", "050_arzen", "052_hyur", "052_saya"}) {
+        SCOPED_TRACE(id);
+        Unit& caster = Sturdy(id, {-3, 0, 0}, StarType::s5, 1);
+        Unit& ally = Sturdy("048_lucrecia", {-3, 0, 2});
+        Unit& foe = Foe({-3, 0, 4});
+        Use(caster, "ultimateSkill", &foe);
+        Run(3);
+        // A foe pulled in may strike back; whatever the friend took beyond the foe's blows came from its own side.
+        const auto taken = [](const Unit& unit) { return unit.unitStatus->statisticsInfo->gotDamage; };
+        const float foesBlows = foe.unitStatus->statisticsInfo->dealedDamage - taken(caster);
+        EXPECT_NEAR(taken(ally), foesBlows, 0.01f);
+        EXPECT_LT(Distance(ally.Postion(), Vec3(-3, 0, 2)), 1) << "shoved along the lane into the foe's reach";
+        for (Unit* unit : {&caster, &ally, &foe})
+            unit->SetDying();
         Run(1);
     }
 }

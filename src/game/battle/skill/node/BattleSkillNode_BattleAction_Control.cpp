@@ -145,8 +145,10 @@ void BattleSkillNode_BattleAction::StartMovement(Step step) {
 
 void BattleSkillNode_BattleAction::MoveTo(Vec3 position) {
     nowPos_ = position;
-    if (const ObjectHandle body = Placement::Body(sendUnitBase))
+    if (const ObjectHandle body = Placement::Body(sendUnitBase)) {
         body->SetPosition(position);
+        sendUnitBase->isCarried = true;
+    }
 }
 
 void BattleSkillNode_BattleAction::SlideTo(float progress) {
