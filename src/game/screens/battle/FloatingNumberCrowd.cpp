@@ -161,12 +161,15 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
         if (covered == 0)
             break;
     }
-    Add(text, best, now);
+    Fly(text, path, best, now);
     return best;
 }
 
 void FloatingNumberCrowd::Add(const Text& text, Vec2 offset, double now) {
-    const Path path = PathOf(text);
+    Fly(text, PathOf(text), offset, now);
+}
+
+void FloatingNumberCrowd::Fly(const Text& text, const Path& path, Vec2 offset, double now) {
     flights_.push_back({text, path, offset, now, LifeAreaOf(text, path, offset)});
 }
 

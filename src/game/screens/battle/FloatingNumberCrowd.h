@@ -57,6 +57,7 @@ private:
         Area life;
     };
 
+    void Fly(const Text& text, const Path& path, Vec2 offset, double now);
     void Forget(double now);
 
     std::vector<Flight> flights_;
