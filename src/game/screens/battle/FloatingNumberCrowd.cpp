@@ -17,7 +17,7 @@ constexpr std::array<Vec2, 32> kPlaces = {
      {0, 4},     {1.1f, 4},   {-1.1f, 4},  {2.2f, 4},    {-2.2f, 4},  {2.75f, 3},   {-2.75f, 3}, {0.55f, 5}}};
 /// Seconds ahead at which two texts are compared: at the height of its pop, and later, when a young text rises faster
 /// than an old one and can catch it up.
-constexpr std::array<float, 5> kMomentsAhead = {0, 0.07f, 0.15f, 0.25f, 0.4f};
+constexpr std::array<float, FloatingNumberCrowd::kMoments> kMomentsAhead = {0, 0.07f, 0.15f, 0.25f, 0.4f};
 /// The most texts near a new one that are weighed: the newest, since the older lie under them.
 constexpr auto kMostWeighed = static_cast<size_t>(kPacked);
 /// Pixels kept clear around a text, for the units that carry them to shuffle about.
@@ -109,51 +109,44 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
             reach = Around(reach, AreaAt(text, path, place * step, ahead));
 
     ahead_.clear();
-    aheadSwept_.clear();
     // The newest first, and no more than a screenful: those under them are hidden already, and weighing every one
     // would make a full screen cost more with each text.
     for (const Flight& flight : flights_ | std::views::reverse) {
-        if (aheadSwept_.size() == kMostWeighed)
+        if (ahead_.size() == kMostWeighed)
             break;
         // Most of a full screen's texts are far off, which the area of the whole flight tells at once.
         if (Covered(flight.life, reach) <= 0)
             continue;
         const auto age = static_cast<float>(now - flight.born);
-        std::array<Area, kMomentsAhead.size()> areas;
-        Area swept;
-        for (size_t moment = 0; moment < areas.size(); ++moment)
-            swept = Around(swept, areas[moment] =
-                                      AreaAt(flight.text, flight.path, flight.offset, age + kMomentsAhead[moment]));
-        if (Covered(swept, reach) > 0) {
-            ahead_.insert(ahead_.end(), areas.begin(), areas.end());
-            aheadSwept_.push_back(swept);
-        }
+        Ahead near;
+        for (size_t moment = 0; moment < kMoments; ++moment)
+            near.swept = Around(near.swept, near.areas[moment] = AreaAt(flight.text, flight.path, flight.offset,
+                                                                        age + kMomentsAhead[moment]));
+        if (Covered(near.swept, reach) > 0)
+            ahead_.push_back(near);
     }
-    // Back to the order they came in, moment by moment within each.
-    std::ranges::reverse(aheadSwept_);
+    // Back to the order they came in, so that what a place covers adds up the same however many are weighed.
     std::ranges::reverse(ahead_);
-    for (auto flight = ahead_.begin(); flight != ahead_.end(); flight += kMomentsAhead.size())
-        std::reverse(flight, flight + kMomentsAhead.size());
 
     // The first place that covers nothing, or else the one that covers least.
     Vec2 best;
     float leastCovered = INFINITY;
     for (const Vec2& place : kPlaces) {
         const Vec2 offset = place * step;
-        std::array<Area, kMomentsAhead.size()> areas;
+        std::array<Area, kMoments> areas;
         Area swept;
-        for (size_t moment = 0; moment < areas.size(); ++moment)
+        for (size_t moment = 0; moment < kMoments; ++moment)
             swept = Around(swept, areas[moment] = AreaAt(text, path, offset, kMomentsAhead[moment]));
         // Only those that come near this place add to what it covers; the rest would add nothing.
         near_.clear();
-        for (uint32_t flight = 0; flight < aheadSwept_.size(); ++flight)
-            if (Covered(swept, aheadSwept_[flight]) > 0)
-                near_.push_back(flight);
+        for (const Ahead& flight : ahead_)
+            if (Covered(swept, flight.swept) > 0)
+                near_.push_back(&flight);
         float covered = 0;
         // A place that already covers as much as the best so far cannot win, however much more it covers.
-        for (size_t moment = 0; moment < areas.size() && covered < leastCovered; ++moment)
+        for (size_t moment = 0; moment < kMoments && covered < leastCovered; ++moment)
             for (size_t flight = 0; flight < near_.size() && covered < leastCovered; ++flight)
-                covered += Covered(areas[moment], ahead_[near_[flight] * areas.size() + moment]);
+                covered += Covered(areas[moment], near_[flight]->areas[moment]);
         if (covered < leastCovered) {
             leastCovered = covered;
             best = offset;

@@ -38,6 +38,9 @@ public:
         float seconds = 0;
     };
 
+    /// How many moments of two flights are compared.
+    static constexpr size_t kMoments = 5;
+
     static FloatingNumberCrowd& Shared();
 
     /// From 0 while there is room, to 1 with a screenful in flight.
@@ -61,12 +64,14 @@ private:
     void Forget(double now);
 
     std::vector<Flight> flights_;
-    /// By flight near the new text, then by moment ahead: where it will be.
-    std::vector<Area> ahead_;
-    /// By flight near the new text: all that it covers over the moments compared.
-    std::vector<Area> aheadSwept_;
+    /// A flight near the new text: where it will be at each moment compared, and all that it covers over them.
+    struct Ahead {
+        std::array<Area, kMoments> areas;
+        Area swept;
+    };
+    std::vector<Ahead> ahead_;
     /// Those of them near one of the places tried.
-    std::vector<uint32_t> near_;
+    std::vector<const Ahead*> near_;
 };
 
 } // namespace velmora
