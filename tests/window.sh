@@ -12,6 +12,8 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
 
 fail() {
   echo "$1"
+  echo "What the game last reported:"
+  tail -n 5 "$data/graduate/events.log" 2>/dev/null || true
   cat "$data"/*/output 2>/dev/null || true
   exit 1
 }
@@ -78,6 +80,9 @@ mapfile -t places < <("$drive" --data-dir "$data/probe" --no-tutorial --size "${
 wait-for ui_main
 wait 1
 where code_upbtn_battle
+open ui_revival_popup
+where ui_revival_popup/code_btn_ok
+tap ui_revival_popup/code_btn_cancel
 tap code_upbtn_battle
 wait-for ui_select_card
 where code_obj_skill_card_template#2/code_btn_character_card
@@ -88,15 +93,17 @@ wait 2
 where ui_match_result/code_btn_close
 EOF
 )
-[ ${#places[@]} = 4 ] || fail "The driver could not find the floor's controls."
+[ ${#places[@]} = 5 ] || fail "The driver could not find the floor's controls."
 read -r battle_x battle_y <<<"${places[0]}"
-read -r card_x card_y <<<"${places[1]}"
+# A fallen hero stops the floor with an offer to come back, which the player takes.
+read -r revive_x revive_y <<<"${places[1]}"
+read -r card_x card_y <<<"${places[2]}"
 # Bonus cards are taken all at once, with a button where the reroll lies.
-read -r take_x take_y <<<"${places[2]}"
-read -r close_x close_y <<<"${places[3]}"
+read -r take_x take_y <<<"${places[3]}"
+read -r close_x close_y <<<"${places[4]}"
 
-# Steers in a circle around the middle with the button held, then taps where a card, or else the bonus cards'
-# button, would be.
+# Steers in a circle around the middle with the button held, then taps where a fallen hero's offer to revive,
+# a card, or else the bonus cards' button would be.
 steer() {
   ! grep -qs '"stage_0007_defeat"' "$data/graduate/events.log" || fail "The floor was lost."
   local cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT * 2 / 3)) reach=$((WIDTH / 6))
@@ -106,6 +113,7 @@ steer() {
     xdotool mousemove $((cx + dx)) $((cy + dy)) sleep 0.3
   done
   xdotool mouseup 1
+  click "$revive_x" "$revive_y"
   click "$card_x" "$card_y"
   click "$take_x" "$take_y"
 }
