@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-enum CoverFeature : unsigned { kCoverBlur = 1, kCoverGrade = 2, kCoverSoft = 4, kCoverSmooth = 8 };
+enum CoverFeature : unsigned { kCoverBlur = 1, kCoverGrade = 2, kCoverSoft = 4, kCoverSmooth = 8, kCoverOverlay = 16 };
 
 constexpr int kBlurShrink = 6;
 
@@ -24,6 +24,7 @@ void main() {
 constexpr std::string_view kCoverFragmentShader = R"(
 uniform sampler2D picture;
 uniform sampler2D blurred;
+uniform sampler2D overlay;
 uniform vec2 reach;
 uniform float alpha;
 uniform vec3 sharpenSaturationBrightness;
@@ -85,22 +86,28 @@ void main() {
 #else
     result = Picture() * alpha;
 #endif
+#ifdef OVERLAY
+    vec4 over = texture(overlay, vUv);
+    result = over + result * (1.0 - over.a);
+#endif
 })";
 
 } // namespace
 
-Compositor::Compositor() : shader_(kCoverVertexShader, kCoverFragmentShader, {"BLUR", "GRADE", "SOFT", "SMOOTH"}) {}
+Compositor::Compositor()
+    : shader_(kCoverVertexShader, kCoverFragmentShader, {"BLUR", "GRADE", "SOFT", "SMOOTH", "OVERLAY"}) {}
 
-void Compositor::Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, float alpha,
-                     bool smoothEdges) {
+void Compositor::Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, float alpha, bool smoothEdges,
+                     const RenderTarget* overlay) {
     target.Resume();
-    shader_.Use(smoothEdges * kCoverSmooth);
+    shader_.Use(smoothEdges * kCoverSmooth | bool(overlay) * kCoverOverlay);
     shader_.Set("alpha", alpha);
+    BindOverlay(overlay);
     Cover(picture, blend);
 }
 
 void Compositor::Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, bool smoothEdges,
-                     const PostProcess& post, const Camera& camera) {
+                     const PostProcess& post, const Camera& camera, const RenderTarget* overlay) {
     const bool soft = post.bloom || post.depthOfField;
     if (soft) {
         Blur(picture);
@@ -112,8 +119,9 @@ void Compositor::Lay(const RenderTarget& picture, const RenderTarget& target, bo
     const PostProfile& profile = post.profile ? *post.profile : kDefaultProfile;
     const float focus = post.focusTarget ? camera.WorldToViewportPoint(post.focusTarget->Position()).y : 0.5f;
     target.Resume();
-    shader_.Use(kCoverGrade | soft * kCoverSoft | smoothEdges * kCoverSmooth);
+    shader_.Use(kCoverGrade | soft * kCoverSoft | smoothEdges * kCoverSmooth | bool(overlay) * kCoverOverlay);
     shader_.Set("blurred", 1);
+    BindOverlay(overlay);
     shader_.Set("reach", 0.7f / Vec2(picture.Size()));
     shader_.Set("sharpenSaturationBrightness", Vec3(profile.sharpen, profile.saturation, profile.brightness));
     shader_.Set("bloomThresholdIntensity",
@@ -133,6 +141,15 @@ void Compositor::Blur(const RenderTarget& picture) {
     pass(picture, blurred_, 0.25f);
     pass(blurred_, halfBlurred_, 0.5f);
     pass(halfBlurred_, blurred_, 1.5f);
+}
+
+void Compositor::BindOverlay(const RenderTarget* overlay) {
+    if (!overlay)
+        return;
+    shader_.Set("overlay", 2);
+    glActiveTexture(GL_TEXTURE2);
+    overlay->BindPicture();
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void Compositor::Cover(const RenderTarget& picture, bool blend) {

@@ -13,15 +13,17 @@ class Compositor {
 public:
     Compositor();
 
-    /// Smoothing the edges stands in for drawing the picture with several samples a pixel.
+    /// Smoothing the edges stands in for drawing the picture with several samples a pixel. An overlay is laid over
+    /// the picture in the same pass, which spares a software rasteriser a second pass over the whole screen.
     void Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, float alpha = 1,
-             bool smoothEdges = false);
+             bool smoothEdges = false, const RenderTarget* overlay = nullptr);
     void Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, bool smoothEdges,
-             const PostProcess& post, const Camera& camera);
+             const PostProcess& post, const Camera& camera, const RenderTarget* overlay = nullptr);
 
 private:
     /// Leaves a small, blurred copy in `blurred_`.
     void Blur(const RenderTarget& picture);
+    void BindOverlay(const RenderTarget* overlay);
     void Cover(const RenderTarget& picture, bool blend);
 
     Shader shader_;

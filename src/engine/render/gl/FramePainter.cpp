@@ -101,10 +101,12 @@ void FramePainter::PaintInterfaceFirst(std::span<Camera* const> cameras) {
     frame_.Begin(Screen::size);
     if (first.clear != CameraClear::Background)
         frame_.Clear(kBlack);
-    if (DrawScene(first))
-        LayScene(first);
+    const bool drawn = DrawScene(first);
     RenderTarget::Clip({});
-    compositor_.Lay(interface_, frame_, true);
+    if (drawn)
+        LayScene(first, &interface_);
+    else
+        compositor_.Lay(interface_, frame_, true);
 }
 
 std::vector<PlacedList> FramePainter::GatherLists() {
@@ -164,18 +166,17 @@ bool FramePainter::DrawScene(const Camera& camera) {
     return true;
 }
 
-void FramePainter::LayScene(const Camera& camera) {
+void FramePainter::LayScene(const Camera& camera, const RenderTarget* overlay) {
     const bool covers = camera.clear == CameraClear::Background;
     const PostProcess* post = camera.Owner().FindComponent<PostProcess>();
     const bool processed = post && post->IsRunning();
     const bool smooth = Graphics::qualityLevel > 0;
-    if (covers && !processed && !smooth && scene_.Size() == frame_.Size())
+    if (covers && !processed && !smooth && !overlay && scene_.Size() == frame_.Size())
         return scene_.CopyTo(frame_);
-    scene_.CopyTo(scenePicture_);
     if (processed)
-        compositor_.Lay(scenePicture_, frame_, !covers, smooth, *post, camera);
+        compositor_.Lay(scene_, frame_, !covers, smooth, *post, camera, overlay);
     else
-        compositor_.Lay(scenePicture_, frame_, !covers, 1, smooth);
+        compositor_.Lay(scene_, frame_, !covers, 1, smooth, overlay);
 }
 
 void FramePainter::PaintList(const DrawList& list, const View& view) {

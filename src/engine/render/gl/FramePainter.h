@@ -38,8 +38,8 @@ private:
     View ViewOf(const Camera& camera) const;
     /// Sends what the camera sees to scene_; false when it sees nothing.
     bool DrawScene(const Camera& camera);
-    /// Lays the drawn scene over the frame.
-    void LayScene(const Camera& camera);
+    /// Lays the drawn scene over the frame, and the overlay over both.
+    void LayScene(const Camera& camera, const RenderTarget* overlay = nullptr);
     void PaintList(const DrawList& list, const View& view);
     /// Returns how many of the batches it took.
     size_t PaintModels(Batches batches, const View& view);
@@ -60,7 +60,6 @@ private:
     /// Where the lists are drawn.
     const RenderTarget* canvas_ = &frame_;
     RenderTarget scene_;
-    RenderTarget scenePicture_;
     RenderTarget models_;
     RenderTarget modelPicture_;
 };

@@ -34,23 +34,23 @@ void RenderTarget::Resume() const {
 
 void RenderTarget::Allocate() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    if (kind_ == Kind::Picture) {
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum place) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kind_ == Kind::SmoothScene ? 4 : 0, format, size_.x, size_.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
+    };
+    if (kind_ == Kind::SmoothScene) {
+        attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    } else {
         BindPicture();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
-    } else {
-        const auto attach = [&](GLuint buffer, GLenum format, GLenum place) {
-            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kind_ == Kind::SmoothScene ? 4 : 0, format, size_.x,
-                                             size_.y);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
-        };
-        attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(depth_, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     }
+    if (kind_ != Kind::Picture)
+        attach(depth_, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Fail("The graphics device cannot draw {} by {} pixels", size_.x, size_.y);
 }

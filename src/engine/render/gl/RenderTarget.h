@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Somewhere to draw: either a picture that can be sampled afterwards, or a buffer with depth and stencil
-/// for a 3-D scene, which is then copied into a picture.
+/// Somewhere to draw: a picture that can be sampled afterwards, a picture with depth and stencil for a 3-D scene,
+/// or a scene drawn with several samples a pixel, which must be copied into a picture before it can be sampled.
 class RenderTarget {
 public:
     enum class Kind { Picture, Scene, SmoothScene };
