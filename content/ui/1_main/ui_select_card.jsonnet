@@ -59,14 +59,15 @@ ui.window([
     ui.rays('#7FD8FF40', 1300) + ui.named('code_obj_normal_bg') + ui.center(0, 620) + ui.spin(),
     ui.rays('#FFD23F80', 1500) + ui.named('code_obj_bonus_result_bg') + ui.center(0, 620) + ui.spin(10),
     ui.symbol('card', 200) + ui.named('code_img_select_type') + ui.center(0, 690),
+    // The sparkles burst from behind the title, which they would otherwise cover as it is read.
+    p.onCanvas('code_obj_particle', [
+      p.burst('sparkle', ['#fff2b0', '#ffffff', '#ffd84a'], 26, speed=14, size=0.7, lifetime=0.8) { shape: 'Sphere' },
+    ]) { position: [0, 560, 0] },
     ui.ribbon('code_text_select_card') + ui.center(0, 560, 860) + widgets.opening,
     ui.group('code_obj_scroll', [
       ui.row([ui.group('code_obj_skill_card_template', [ui.group('code_obj_card', [card]) + dealt]) + ui.size(340, 740)], 12, padding=[18, 0])
       + ui.center() + ui.pivot(0.5, 0.5),
     ]) + ui.touchable + ui.center(0, 70, 'fill', 820) + ui.component('ScrollView', { content: 'row', horizontal: true, vertical: false }),
-    p.onCanvas('code_obj_particle', [
-      p.burst('sparkle', ['#fff2b0', '#ffffff', '#ffd84a'], 26, speed=14, size=0.7, lifetime=0.8) { shape: 'Sphere' },
-    ]) { position: [0, 560, 0] },
     ui.button('code_btn_reroll', [
       ui.row([ui.symbol('dice', 84), ui.text('ui.select_card.reroll', 'body', 'white') + ui.size('fit')], 12) + ui.center(),
     ]) + ui.center(0, -410, 500),
