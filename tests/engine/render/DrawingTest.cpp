@@ -104,6 +104,20 @@ TEST_F(DrawingTest, AModelInsideACanvasIsDrawnInItsOrder) {
     EXPECT_THAT(above(250), LooksLike(kPureBlue));
 }
 
+TEST_F(DrawingTest, TheSceneShowsThroughAHalfClearWindowAsMuchAtEverySetting) {
+    Spawn(R"({"components": {"MeshRenderer": {"material": {"lit": false},
+        "mesh": {"shape": "Quad", "size": 30, "color": "#00ff00"}}}})");
+    Spawn(R"({"components": {"Canvas": {}}, "children": [
+        {"components": {"Rectangle": {"anchorMin": 0.5, "anchorMax": 0.5, "size": [400, 400]}, "Image": {"color": "#ff000080"}}}]})");
+    engine.RunFrames();
+    for (int level = 0; level <= 3; ++level) {
+        Graphics::qualityLevel = level;
+        const Color color = Graphics::Screenshot()->GetPixel(Screen::Width() / 2, Screen::Height() / 2);
+        EXPECT_NEAR(color.r, 0.5f, 0.02f) << level;
+        EXPECT_NEAR(color.g, 0.5f, 0.02f) << level;
+    }
+}
+
 TEST_F(DrawingTest, PlainBoxesRideInTheBatchOfAPictureOrTextAndKeepTheirColour) {
     const ObjectHandle canvas = Spawn(R"({"components": {"Canvas": {}}, "children": [
         {"components": {"Rectangle": {"anchorMin": 0.5, "anchorMax": 0.5, "size": [300, 300]}, "Image": {"color": "#00ff00"}}},

@@ -9,7 +9,14 @@
 namespace engine {
 namespace {
 
-enum CoverFeature : unsigned { kCoverBlur = 1, kCoverGrade = 2, kCoverSoft = 4, kCoverSmooth = 8, kCoverOverlay = 16 };
+enum CoverFeature : unsigned {
+    kCoverBlur = 1,
+    kCoverGrade = 2,
+    kCoverSoft = 4,
+    kCoverSmooth = 8,
+    kCoverOverlay = 16,
+    kCoverPixels = 32
+};
 
 constexpr int kBlurShrink = 6;
 
@@ -41,16 +48,61 @@ float Luma(vec3 c) {
     return dot(c, vec3(0.3, 0.59, 0.11));
 }
 
+#ifdef PIXELS
+// The picture has the pixels of the target, so the nine around each are read once, and what the filter would make
+// between them is made from those: a software rasteriser filters dearly.
+vec4 around[9];
+
+void ReadAround() {
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(picture, 0) - 1;
+    for (int i = 0; i < 9; ++i)
+        around[i] = texelFetch(picture, clamp(here + ivec2(i % 3, i / 3) - 1, ivec2(0), last), 0);
+}
+
+vec4 At(int x, int y) {
+    return around[(y + 1) * 3 + x + 1];
+}
+
+// Half a pixel from the middle, towards the corner (x, y).
+vec4 Between(int x, int y) {
+    return (At(0, 0) + At(x, 0) + At(0, y) + At(x, y)) * 0.25;
+}
+#endif
+
+// The sharpened picture is compared with this, the average of two samples 0.7 pixels away on a diagonal.
+vec4 Sharpening() {
+#ifdef PIXELS
+    vec4 towards = At(0, 0) * 0.09 + (At(1, 0) + At(0, 1)) * 0.21 + At(1, 1) * 0.49;
+    vec4 away = At(0, 0) * 0.09 + (At(-1, 0) + At(0, -1)) * 0.21 + At(-1, -1) * 0.49;
+    return (towards + away) * 0.5;
+#else
+    return Across(reach);
+#endif
+}
+
 // Where the brightness jumps, the picture is averaged along the edge rather than across it: smooth edges at a
 // fraction of the cost of drawing the scene with several samples a pixel.
 vec4 Picture() {
+#ifdef PIXELS
+    ReadAround();
+    vec4 centre = At(0, 0);
+#else
     vec4 centre = texture(picture, vUv);
+#endif
 #ifdef SMOOTH
     vec2 texel = 1.0 / vec2(textureSize(picture, 0));
+#ifdef PIXELS
+    float nw = Luma(Between(-1, 1).rgb);
+    float ne = Luma(Between(1, 1).rgb);
+    float sw = Luma(Between(-1, -1).rgb);
+    float se = Luma(Between(1, -1).rgb);
+#else
     float nw = Luma(texture(picture, vUv + vec2(-0.5, 0.5) * texel).rgb);
     float ne = Luma(texture(picture, vUv + vec2(0.5, 0.5) * texel).rgb);
     float sw = Luma(texture(picture, vUv + vec2(-0.5, -0.5) * texel).rgb);
     float se = Luma(texture(picture, vUv + vec2(0.5, -0.5) * texel).rgb);
+#endif
     float m = Luma(centre.rgb);
     float least = min(m, min(min(nw, ne), min(sw, se)));
     float most = max(m, max(max(nw, ne), max(sw, se)));
@@ -74,7 +126,7 @@ void main() {
     result = (Across(reach) + Across(vec2(reach.x, -reach.y))) * 0.5;
 #elif defined(GRADE)
     result = Picture();
-    vec3 c = result.rgb + (result.rgb - Across(reach).rgb) * sharpenSaturationBrightness.x;
+    vec3 c = result.rgb + (result.rgb - Sharpening().rgb) * sharpenSaturationBrightness.x;
 #ifdef SOFT
     vec3 soft = texture(blurred, vUv).rgb;
     c = mix(c, soft, smoothstep(0.25, 0.55, abs(vUv.y - focusHeightStrength.x)) * focusHeightStrength.y);
@@ -95,12 +147,12 @@ void main() {
 } // namespace
 
 Compositor::Compositor()
-    : shader_(kCoverVertexShader, kCoverFragmentShader, {"BLUR", "GRADE", "SOFT", "SMOOTH", "OVERLAY"}) {}
+    : shader_(kCoverVertexShader, kCoverFragmentShader, {"BLUR", "GRADE", "SOFT", "SMOOTH", "OVERLAY", "PIXELS"}) {}
 
 void Compositor::Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, float alpha, bool smoothEdges,
                      const RenderTarget* overlay) {
     target.Resume();
-    shader_.Use(smoothEdges * kCoverSmooth | bool(overlay) * kCoverOverlay);
+    shader_.Use(smoothEdges * kCoverSmooth | bool(overlay) * kCoverOverlay | SameSize(picture, target));
     shader_.Set("alpha", alpha);
     BindOverlay(overlay);
     Cover(picture, blend);
@@ -119,7 +171,8 @@ void Compositor::Lay(const RenderTarget& picture, const RenderTarget& target, bo
     const PostProfile& profile = post.profile ? *post.profile : kDefaultProfile;
     const float focus = post.focusTarget ? camera.WorldToViewportPoint(post.focusTarget->Position()).y : 0.5f;
     target.Resume();
-    shader_.Use(kCoverGrade | soft * kCoverSoft | smoothEdges * kCoverSmooth | bool(overlay) * kCoverOverlay);
+    shader_.Use(kCoverGrade | soft * kCoverSoft | smoothEdges * kCoverSmooth | bool(overlay) * kCoverOverlay |
+                SameSize(picture, target));
     shader_.Set("blurred", 1);
     BindOverlay(overlay);
     shader_.Set("reach", 0.7f / Vec2(picture.Size()));
@@ -128,6 +181,10 @@ void Compositor::Lay(const RenderTarget& picture, const RenderTarget& target, bo
                 Vec2(std::min(profile.bloomThreshold, 0.99f), post.bloom ? profile.bloomIntensity : 0));
     shader_.Set("focusHeightStrength", Vec2(focus, post.depthOfField));
     Cover(picture, blend);
+}
+
+unsigned Compositor::SameSize(const RenderTarget& picture, const RenderTarget& target) {
+    return (picture.Size() == target.Size()) * kCoverPixels;
 }
 
 void Compositor::Blur(const RenderTarget& picture) {

@@ -21,6 +21,8 @@ public:
              const PostProcess& post, const Camera& camera, const RenderTarget* overlay = nullptr);
 
 private:
+    /// The feature that reads a picture pixel by pixel, when it has as many as the target.
+    static unsigned SameSize(const RenderTarget& picture, const RenderTarget& target);
     /// Leaves a small, blurred copy in `blurred_`.
     void Blur(const RenderTarget& picture);
     void BindOverlay(const RenderTarget* overlay);
