@@ -49,15 +49,35 @@ std::pair<Vec4, Vec4> BoundsOf(const AnimationTrack* track, Vec4 otherwise) {
     return track ? track->Bounds() : std::pair{otherwise, otherwise};
 }
 
-/// Where a text covers the screen after `seconds` in flight; nothing once it has landed.
-Area AreaAt(const FloatingNumberCrowd::Text& text, const FloatingNumberCrowd::Path& path, Vec2 offset, float seconds) {
+/// Where a text is at one moment of its flight, wherever it starts.
+struct Pose {
+    /// In canvas units from its start, scaled.
+    Vec2 moved;
+    /// In pixels.
+    Vec2 half;
+    bool flying = false;
+};
+
+/// Nothing once it has landed.
+Pose PoseAt(const FloatingNumberCrowd::Text& text, const FloatingNumberCrowd::Path& path, float seconds) {
     if (seconds < 0 || seconds >= path.seconds)
         return {};
     const float time = seconds * text.speed;
-    const Vec2 place = offset + Vec2(Sample(path.position, time, {})) * text.scale;
     const Vec2 half = text.size * (text.scale * Sample(path.scale, time, Vec4(1)).x / 2) * text.pixelsPerUnit;
-    const Vec2 centre = text.anchor + place * text.pixelsPerUnit;
-    return {centre - half - kMargin, centre + half + kMargin};
+    return {Vec2(Sample(path.position, time, {})) * text.scale, half, true};
+}
+
+/// Where a text in that pose covers the screen, having started at `offset`.
+Area AreaOf(const FloatingNumberCrowd::Text& text, const Pose& pose, Vec2 offset) {
+    if (!pose.flying)
+        return {};
+    const Vec2 centre = text.anchor + (offset + pose.moved) * text.pixelsPerUnit;
+    return {centre - pose.half - kMargin, centre + pose.half + kMargin};
+}
+
+/// Where a text covers the screen after `seconds` in flight; nothing once it has landed.
+Area AreaAt(const FloatingNumberCrowd::Text& text, const FloatingNumberCrowd::Path& path, Vec2 offset, float seconds) {
+    return AreaOf(text, PoseAt(text, path, seconds), offset);
 }
 
 /// All that a text covers over its whole flight, a pixel wider, so that what it misses no moment of it reaches.
@@ -101,12 +121,16 @@ float FloatingNumberCrowd::Crowding(double now) {
 Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
     Forget(now);
     const Path path = PathOf(text);
+    // Its flight is the same from every place, and is sampled once.
+    std::array<Pose, kMoments> poses;
+    for (size_t moment = 0; moment < kMoments; ++moment)
+        poses[moment] = PoseAt(text, path, kMomentsAhead[moment]);
     // All that the places can reach, over the moments compared.
     Area reach;
     const Vec2 step = text.size * text.scale;
     for (const Vec2& place : kPlaces)
-        for (const float ahead : kMomentsAhead)
-            reach = Around(reach, AreaAt(text, path, place * step, ahead));
+        for (const Pose& pose : poses)
+            reach = Around(reach, AreaOf(text, pose, place * step));
 
     ahead_.clear();
     // The newest first, and no more than a screenful: those under them are hidden already, and weighing every one
@@ -136,7 +160,7 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
         std::array<Area, kMoments> areas;
         Area swept;
         for (size_t moment = 0; moment < kMoments; ++moment)
-            swept = Around(swept, areas[moment] = AreaAt(text, path, offset, kMomentsAhead[moment]));
+            swept = Around(swept, areas[moment] = AreaOf(text, poses[moment], offset));
         // Only those that come near this place add to what it covers; the rest would add nothing.
         near_.clear();
         for (const Ahead& flight : ahead_)
