@@ -135,19 +135,23 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
     ahead_.clear();
     // The newest first, and no more than a screenful: those under them are hidden already, and weighing every one
     // would make a full screen cost more with each text.
-    for (const Flight& flight : flights_ | std::views::reverse) {
+    for (Flight& flight : flights_ | std::views::reverse) {
         if (ahead_.size() == kMostWeighed)
             break;
         // Most of a full screen's texts are far off, which the area of the whole flight tells at once.
         if (Covered(flight.life, reach) <= 0)
             continue;
-        const auto age = static_cast<float>(now - flight.born);
-        Ahead near;
-        for (size_t moment = 0; moment < kMoments; ++moment)
-            near.swept = Around(near.swept, near.areas[moment] = AreaAt(flight.text, flight.path, flight.offset,
-                                                                        age + kMomentsAhead[moment]));
-        if (Covered(near.swept, reach) > 0)
-            ahead_.push_back(near);
+        if (flight.sampledAt != now) {
+            const auto age = static_cast<float>(now - flight.born);
+            Ahead& near = flight.ahead;
+            near.swept = {};
+            for (size_t moment = 0; moment < kMoments; ++moment)
+                near.swept = Around(near.swept, near.areas[moment] = AreaAt(flight.text, flight.path, flight.offset,
+                                                                            age + kMomentsAhead[moment]));
+            flight.sampledAt = now;
+        }
+        if (Covered(flight.ahead.swept, reach) > 0)
+            ahead_.push_back(&flight.ahead);
     }
     // Back to the order they came in, so that what a place covers adds up the same however many are weighed.
     std::ranges::reverse(ahead_);
@@ -163,9 +167,9 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
             swept = Around(swept, areas[moment] = AreaOf(text, poses[moment], offset));
         // Only those that come near this place add to what it covers; the rest would add nothing.
         near_.clear();
-        for (const Ahead& flight : ahead_)
-            if (Covered(swept, flight.swept) > 0)
-                near_.push_back(&flight);
+        for (const Ahead* flight : ahead_)
+            if (Covered(swept, flight->swept) > 0)
+                near_.push_back(flight);
         float covered = 0;
         // A place that already covers as much as the best so far cannot win, however much more it covers.
         for (size_t moment = 0; moment < kMoments && covered < leastCovered; ++moment)

@@ -51,6 +51,11 @@ public:
     void Add(const Text& text, Vec2 offset, double now);
 
 private:
+    /// A flight near the new text: where it will be at each moment compared, and all that it covers over them.
+    struct Ahead {
+        std::array<Area, kMoments> areas;
+        Area swept;
+    };
     struct Flight {
         Text text;
         Path path;
@@ -58,18 +63,17 @@ private:
         double born = 0;
         /// All that it covers from its start to its landing.
         Area life;
+        /// What lies ahead of it as of `sampledAt`: the texts struck in one step are weighed against it at one time.
+        Ahead ahead;
+        double sampledAt = NAN;
     };
 
     void Fly(const Text& text, const Path& path, Vec2 offset, double now);
     void Forget(double now);
 
     std::vector<Flight> flights_;
-    /// A flight near the new text: where it will be at each moment compared, and all that it covers over them.
-    struct Ahead {
-        std::array<Area, kMoments> areas;
-        Area swept;
-    };
-    std::vector<Ahead> ahead_;
+    /// The flights near the new text.
+    std::vector<const Ahead*> ahead_;
     /// Those of them near one of the places tried.
     std::vector<const Ahead*> near_;
 };
