@@ -191,10 +191,16 @@ void FloatingNumberCrowd::Add(const Text& text, Vec2 offset, double now) {
 }
 
 void FloatingNumberCrowd::Fly(const Text& text, const Path& path, Vec2 offset, double now) {
-    flights_.push_back({text, path, offset, now, LifeAreaOf(text, path, offset)});
+    // A text that does not fly has landed already.
+    if (path.seconds > 0)
+        flights_.push_back({text, path, offset, now, LifeAreaOf(text, path, offset)});
 }
 
 void FloatingNumberCrowd::Forget(double now) {
+    // Texts land only as time passes, and a step strikes many at one time.
+    if (now == forgottenAt_)
+        return;
+    forgottenAt_ = now;
     // A clock that went back belongs to a new game.
     std::erase_if(flights_, [now](const Flight& flight) {
         return now < flight.born || now - flight.born >= flight.path.seconds;

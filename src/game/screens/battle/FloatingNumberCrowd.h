@@ -72,6 +72,8 @@ private:
     void Forget(double now);
 
     std::vector<Flight> flights_;
+    /// When those that had landed were last let go.
+    double forgottenAt_ = NAN;
     /// The flights near the new text.
     std::vector<const Ahead*> ahead_;
     /// Those of them near one of the places tried.
