@@ -118,6 +118,13 @@ float FloatingNumberCrowd::Crowding(double now) {
     return Clamp01((static_cast<float>(flights_.size()) - kRoomy) / (kPacked - kRoomy));
 }
 
+template <class AreaAtMoment> FloatingNumberCrowd::Ahead FloatingNumberCrowd::Sweep(AreaAtMoment&& areaAt) {
+    Ahead ahead;
+    for (size_t moment = 0; moment < kMoments; ++moment)
+        ahead.swept = Around(ahead.swept, ahead.areas[moment] = areaAt(moment));
+    return ahead;
+}
+
 Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
     Forget(now);
     const Path path = PathOf(text);
@@ -125,12 +132,14 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
     std::array<Pose, kMoments> poses;
     for (size_t moment = 0; moment < kMoments; ++moment)
         poses[moment] = PoseAt(text, path, kMomentsAhead[moment]);
-    // All that the places can reach, over the moments compared.
-    Area reach;
+    // Where it would be from each place, and all that the places can reach, over the moments compared.
     const Vec2 step = text.size * text.scale;
-    for (const Vec2& place : kPlaces)
-        for (const Pose& pose : poses)
-            reach = Around(reach, AreaOf(text, pose, place * step));
+    std::array<Ahead, kPlaces.size()> tried;
+    Area reach;
+    for (size_t place = 0; place < kPlaces.size(); ++place) {
+        tried[place] = Sweep([&](size_t moment) { return AreaOf(text, poses[moment], kPlaces[place] * step); });
+        reach = Around(reach, tried[place].swept);
+    }
 
     ahead_.clear();
     // The newest first, and no more than a screenful: those under them are hidden already, and weighing every one
@@ -143,11 +152,9 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
             continue;
         if (flight.sampledAt != now) {
             const auto age = static_cast<float>(now - flight.born);
-            Ahead& near = flight.ahead;
-            near.swept = {};
-            for (size_t moment = 0; moment < kMoments; ++moment)
-                near.swept = Around(near.swept, near.areas[moment] = AreaAt(flight.text, flight.path, flight.offset,
-                                                                            age + kMomentsAhead[moment]));
+            flight.ahead = Sweep([&](size_t moment) {
+                return AreaAt(flight.text, flight.path, flight.offset, age + kMomentsAhead[moment]);
+            });
             flight.sampledAt = now;
         }
         if (Covered(flight.ahead.swept, reach) > 0)
@@ -157,33 +164,30 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
     std::ranges::reverse(ahead_);
 
     // The first place that covers nothing, or else the one that covers least.
-    Vec2 best;
+    size_t best = 0;
     float leastCovered = INFINITY;
-    for (const Vec2& place : kPlaces) {
-        const Vec2 offset = place * step;
-        std::array<Area, kMoments> areas;
-        Area swept;
-        for (size_t moment = 0; moment < kMoments; ++moment)
-            swept = Around(swept, areas[moment] = AreaOf(text, poses[moment], offset));
+    for (size_t place = 0; place < kPlaces.size(); ++place) {
+        const Ahead& here = tried[place];
         // Only those that come near this place add to what it covers; the rest would add nothing.
         near_.clear();
         for (const Ahead* flight : ahead_)
-            if (Covered(swept, flight->swept) > 0)
+            if (Covered(here.swept, flight->swept) > 0)
                 near_.push_back(flight);
         float covered = 0;
         // A place that already covers as much as the best so far cannot win, however much more it covers.
         for (size_t moment = 0; moment < kMoments && covered < leastCovered; ++moment)
             for (size_t flight = 0; flight < near_.size() && covered < leastCovered; ++flight)
-                covered += Covered(areas[moment], near_[flight]->areas[moment]);
+                covered += Covered(here.areas[moment], near_[flight]->areas[moment]);
         if (covered < leastCovered) {
             leastCovered = covered;
-            best = offset;
+            best = place;
         }
         if (covered == 0)
             break;
     }
-    Fly(text, path, best, now);
-    return best;
+    const Vec2 offset = kPlaces[best] * step;
+    Fly(text, path, offset, now);
+    return offset;
 }
 
 void FloatingNumberCrowd::Add(const Text& text, Vec2 offset, double now) {

@@ -68,6 +68,8 @@ private:
         double sampledAt = NAN;
     };
 
+    /// Where a text is at each moment compared, given by `areaAt(moment)`, and all that it covers over them.
+    template <class AreaAtMoment> static Ahead Sweep(AreaAtMoment&& areaAt);
     void Fly(const Text& text, const Path& path, Vec2 offset, double now);
     void Forget(double now);
 
