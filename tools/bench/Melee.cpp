@@ -99,13 +99,15 @@ double Melee::FrameMilliseconds(Figures& phases) {
     // The first picture compiles the shaders and builds the meshes.
     Graphics::Screenshot();
     FrameTimes::Reset();
-    const Stopwatch watch;
+    const Stopwatch watch, allThreads(CLOCK_PROCESS_CPUTIME_ID), mainThread(CLOCK_THREAD_CPUTIME_ID);
     for (int frame = 0; frame < kFrames; ++frame) {
         Sustain();
         game_.RunFrames();
         Graphics::Screenshot();
     }
     const double total = watch.Milliseconds() / kFrames;
+    const double mainThreadWork = mainThread.Milliseconds() / kFrames,
+                 allThreadsWork = allThreads.Milliseconds() / kFrames;
     const auto mean = [](FrameTimes::Phase phase) { return FrameTimes::Milliseconds(phase) / kFrames; };
     const std::pair<std::string_view, double> means[] = {
         {"simulation", mean(FrameTimes::Simulation)},
@@ -118,6 +120,9 @@ double Melee::FrameMilliseconds(Figures& phases) {
     };
     for (const auto& [name, value] : means)
         Record(phases, fmt::format("frame_{}_ms_100", name), value);
+    // What is not the main thread's work is mostly the software rasteriser's, whose threads fill the pixels.
+    Record(phases, "frame_main_thread_cpu_ms_100", mainThreadWork);
+    Record(phases, "frame_all_threads_cpu_ms_100", allThreadsWork);
     return total;
 }
 
