@@ -125,7 +125,7 @@ TEST_F(BattleUnitTest, AReadyUltimateGoesFirstAndNeverAtTheDead) {
     battle->autoBattle = true;
     hero.unitStatus->skillEnergy = UnitStatus::MaxEnergy;
     for (const SkillPtr& skill : hero.battleSkill)
-        skill->leftCooldownTime = 0;
+        skill->cooldown->left = 0;
     EXPECT_EQ(hero.GetBestUseableSkill(), hero.GetUltimateSkillIndex());
     battle->autoSkill = false;
     EXPECT_EQ(hero.GetBestUseableSkill(), 0);
@@ -140,17 +140,23 @@ TEST_F(BattleUnitTest, AReadyUltimateGoesFirstAndNeverAtTheDead) {
 TEST_F(BattleUnitTest, EveryKindOfSkillCoolsDown) {
     std::vector<BattleSkill*> skills;
     for (const SkillPtr& skill : Hero().battleSkill)
-        if (!skill->isLocked)
+        if (!skill->cooldown->isLocked)
             skills.push_back(skill.get());
     ASSERT_TRUE(
         std::ranges::any_of(skills, [](auto* skill) { return skill->skillData->skillType != SkillType::skill; }));
+    // One in the middle is locked, so that the others beside it must still count down, and it must not.
+    BattleSkill& locked = *skills.at(skills.size() / 2);
+    std::erase(skills, &locked);
+    locked.cooldown->isLocked = true;
+    locked.cooldown->left = 5;
     for (BattleSkill* skill : skills)
-        skill->leftCooldownTime = 5;
+        skill->cooldown->left = 5;
     Run(1);
-    const float left = skills.front()->leftCooldownTime;
+    const float left = skills.front()->cooldown->left;
     EXPECT_LT(left, 4.1f);
     for (BattleSkill* skill : skills)
-        EXPECT_EQ(skill->leftCooldownTime, left) << skill->skillData->skillName;
+        EXPECT_EQ(skill->cooldown->left, left) << skill->skillData->skillName;
+    EXPECT_EQ(locked.cooldown->left, 5) << locked.skillData->skillName;
 }
 
 TEST_F(BattleUnitTest, ARevivedUnitKeepsItsTurnInTheFrame) {

@@ -41,10 +41,12 @@ template <class Params> auto* FindLastParam(Params& params, std::string_view nam
 } // namespace
 
 BattleSkill::BattleSkill(int skillIndex, Handle<Battle> battle, Handle<BattleSkillNodeManager> skillNodeManager,
-                         Handle<Unit> unitBase, const SkillData* skillData)
+                         Handle<Unit> unitBase, const SkillData* skillData, std::shared_ptr<SkillCooldown> kept)
     : battle(battle), skillNodeManager(skillNodeManager), skillData(&Require(skillData)), unitBase(unitBase),
       skillIndex(skillIndex), skillLevel(unitBase ? unitBase->packetData->skillLevel : 0),
-      isLocked(skillData->lockOnStart) {
+      cooldown(kept ? kept.get() : &ownCooldown_), keptCooldown_(std::move(kept)) {
+    cooldown->isLocked = skillData->lockOnStart;
+    cooldown->isNormalAttack = skillData->skillName == "normalAttack";
     ResetSkill(ResourceManager::Instance->GetSkillNodes(skillData->skillSetName, skillData->skillName));
 }
 

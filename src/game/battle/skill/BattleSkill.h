@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/skill/SkillCooldown.h"
 #include "game/battle/skill/SkillParamData.h"
 #include "game/battle/skill/SkillTriggerInfo.h"
 #include "game/data/SkillTables.h"
@@ -27,21 +28,18 @@ struct RemainSkillNodeData {
 /// the definition's nodes when they are due and delivers the triggers that they raise. Always make_shared.
 class BattleSkill : public Handled, public std::enable_shared_from_this<BattleSkill> {
 public:
+    /// Without a cooldown `kept` by its unit, the skill keeps one of its own.
     BattleSkill(int skillIndex, Handle<Battle> battle, Handle<BattleSkillNodeManager> skillNodeManager,
-                Handle<Unit> unitBase, const SkillData* skillData);
+                Handle<Unit> unitBase, const SkillData* skillData, std::shared_ptr<SkillCooldown> kept = nullptr);
 
     /// Binds a definition; none stands for the empty one.
     void ResetSkill(std::shared_ptr<SkillSaveData> definition);
     std::shared_ptr<BattleSkill> Clone() const;
 
     float CooldownTimeLength() const;
-    void ResetCooldownTime() { leftCooldownTime = CooldownTimeLength(); }
-    void UpdateCooldown(float deltaTime) {
-        if (!isLocked)
-            leftCooldownTime -= deltaTime;
-    }
+    void ResetCooldownTime() { cooldown->left = CooldownTimeLength(); }
     bool CheckCooldownEnergy() const {
-        return !isLocked && skillData->cooldown >= 0 && leftCooldownTime <= 0 &&
+        return !cooldown->isLocked && skillData->cooldown >= 0 && cooldown->left <= 0 &&
                (skillData->needEnergy <= 0 || HasEnergy());
     }
     bool CantUseByCC() const;
@@ -103,13 +101,13 @@ public:
     bool isInUse = false;
     bool isAborted = false;
     bool critical = false;
-    bool isLocked;
+    /// Never null: the skill's own, or one that its unit keeps.
+    SkillCooldown* cooldown;
     bool existSkillEndNode = false;
     /// Until this is set, a use that steering cuts short gets its energy back.
     bool battleActionExecuted_controlAdventure = false;
     float playTime = 0;
     float playTimeLength = 5;
-    float leftCooldownTime = 0;
     float chargeEnergy = 0;
     float cooltimeDown = 0;
     float cooltimeDownMul = 1;
@@ -124,6 +122,9 @@ public:
     std::vector<SkillTriggerInfo> skillTriggers_WithNewNode;
 
 private:
+    SkillCooldown ownCooldown_;
+    std::shared_ptr<SkillCooldown> keptCooldown_;
+
     bool HasEnergy() const;
     bool MayRunForCaster(const SkillNodeData& node) const;
     void RequestDirectingEnd();

@@ -34,6 +34,8 @@ Unit::Unit(const BattleUnitInfo& info, Battle& owner, int id, TeamType team, Han
     SetScene(obj);
     unitStatus = std::make_unique<UnitStatus>(*this);
     battleSkill = unitStatus->MakeSkillList(&owner);
+    if (!battleSkill.empty())
+        cooldowns_ = {battleSkill.front()->cooldown, battleSkill.size()};
     SortSkills();
     if (isUseUI)
         sceneInfo->SetUI();
@@ -71,8 +73,8 @@ void Unit::SetDeltaTime(float baseDeltaTime, float baseUnscaledDeltaTime) {
 
 void Unit::Update() {
     aliveTime_ += deltaTime;
-    for (const SkillPtr& skill : battleSkill)
-        skill->UpdateCooldown(attackSpeedMul != 1 && IsNormalAttack(*skill) ? normalAttackDeltaTime : deltaTime);
+    for (SkillCooldown& cooldown : cooldowns_)
+        cooldown.Tick(attackSpeedMul != 1 && cooldown.isNormalAttack ? normalAttackDeltaTime : deltaTime);
     UpdateByDeltaTime(isChangedAttackSpeedNormalAttack ? normalAttackDeltaTime : deltaTime);
     if (teamType == TeamType::enemy && sceneInfo)
         UpdateBodyContact();

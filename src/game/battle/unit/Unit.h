@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleInfo.h"
 #include "game/battle/movement/PathFindInfo.h"
+#include "game/battle/skill/SkillCooldown.h"
 #include "game/battle/unit/DamageType.h"
 #include "game/battle/unit/SceneUnitInfo.h"
 #include "game/battle/unit/UnitBase.h"
@@ -61,8 +62,6 @@ public:
     SceneUnitInfo* Overlay() const { return sceneInfo && sceneInfo->ui ? sceneInfo.get() : nullptr; }
     /// Asks for the skills that the unit may choose, once the list of them is in.
     static void PrefetchSkills(const Unit& unit);
-    /// Asks for the cooldowns of all its skills, once the list of them is in.
-    static void PrefetchCooldowns(const Unit& unit);
     /// What a pass over the units reads of each, for ForEachUnit to ask for ahead: `Own` asks for lines of the
     /// unit itself, `Parts`, once those are in, for what they point to, and `Deep`, where there is one, for what
     /// those point to in turn. A light pass that asked for the whole unit would spend its time on lines it never
@@ -72,14 +71,7 @@ public:
         static void Parts(const Unit& unit) {
             Prefetch(unit.unitStatus.get());
             Prefetch(unit.sceneInfo.get());
-            if (!unit.choosableSkills_.empty())
-                __builtin_prefetch(unit.choosableSkills_.data());
-            if (!unit.battleSkill.empty())
-                __builtin_prefetch(unit.battleSkill.data());
-        }
-        static void Deep(const Unit& unit) {
-            PrefetchSkills(unit);
-            PrefetchCooldowns(unit);
+            Prefetch(unit.cooldowns_);
         }
         /// The body as well, which lies behind the scene wrapper and a handle's slot.
         static constexpr bool kBodyToo = true;
@@ -88,10 +80,11 @@ public:
     struct ChoiceReads {
         static void Own(const Unit& unit) {
             AskFor(unit.unitStatus, unit.unitStateInfo, unit.remainRenewTime_, unit.targetUnitBase, unit.usingSkill,
-                   unit.choosableSkills_, unit.skillTargetCache_);
+                   unit.choosableSkills_, unit.skillTargetCache_, unit.cooldowns_);
         }
         static void Parts(const Unit& unit) {
             Prefetch(unit.unitStatus.get());
+            Prefetch(unit.cooldowns_);
             if (!unit.choosableSkills_.empty())
                 __builtin_prefetch(unit.choosableSkills_.data());
             if (!unit.skillTargetCache_.empty())
@@ -377,6 +370,8 @@ private:
 
     /// The skills that a unit may choose, highest index first. No other has a cooldown that matters.
     std::vector<BattleSkill*> choosableSkills_;
+    /// Those of battleSkill, in its order, which keeps them alive.
+    std::span<SkillCooldown> cooldowns_;
     std::vector<CachedTarget> skillTargetCache_;
 
     mutable ActionList unlockedBuffs_;

@@ -18,6 +18,20 @@
 namespace velmora {
 namespace {
 
+/// The cooldowns of `count` skills side by side. Units made one after another get neighbouring runs, so that a step
+/// over a crowd reads them nearly in order; a block is freed with the last skill that uses it.
+std::shared_ptr<SkillCooldown> TakeCooldowns(size_t count) {
+    constexpr size_t kBlock = 4096;
+    static std::shared_ptr<SkillCooldown[]> block;
+    static size_t taken = kBlock;
+    if (taken + count > kBlock) {
+        block = std::make_shared<SkillCooldown[]>(std::max(count, kBlock));
+        taken = 0;
+    }
+    taken += count;
+    return {block, &block[taken - count]};
+}
+
 /// The share of an ultimate's power that is put down to its charging over time.
 constexpr float WeightedEnergyPerSecCoeff = 0.75f;
 
@@ -245,11 +259,13 @@ std::vector<SkillPtr> UnitStatus::MakeSkillList(Battle* battle) const {
         std::erase_if(rows, [](const SkillData* row) { return row->skillType == SkillType::townDirecting; });
     AppendCommonSkills(rows);
 
+    const std::shared_ptr<SkillCooldown> cooldowns = TakeCooldowns(rows.size());
     std::vector<SkillPtr> skills;
     skills.reserve(rows.size());
     for (const SkillData* row : rows)
         skills.push_back(std::make_shared<BattleSkill>(
-            static_cast<int>(skills.size()), battle, battle ? battle->skillNodeManager.get() : nullptr, unitBase, row));
+            static_cast<int>(skills.size()), battle, battle ? battle->skillNodeManager.get() : nullptr, unitBase, row,
+            std::shared_ptr<SkillCooldown>(cooldowns, cooldowns.get() + skills.size())));
     return skills;
 }
 

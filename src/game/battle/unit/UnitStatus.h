@@ -47,7 +47,7 @@ public:
     /// -2 for a unit that has no row.
     float GetBattlePower(float addAtk = 0, float addMr = 0, float addCritDmgMul = 0, float addHp = 0, float addArm = 0,
                          float addInitialEnergy = 0) const;
-    /// The unit's own skills, then the common directings.
+    /// The unit's own skills, then the common directings. Their cooldowns lie side by side, in the same order.
     std::vector<SkillPtr> MakeSkillList(Battle* battle) const;
 
     /// Null for a block built from a record.

@@ -13,14 +13,8 @@
 namespace velmora {
 
 void Unit::PrefetchSkills(const Unit& unit) {
-    // A skill's cooldown lies on another line of it than the way to its row.
     for (const BattleSkill* skill : unit.choosableSkills_)
-        AskFor(skill->skillData, skill->isLocked, skill->leftCooldownTime);
-}
-
-void Unit::PrefetchCooldowns(const Unit& unit) {
-    for (const SkillPtr& skill : unit.battleSkill)
-        AskFor(skill->isLocked, skill->leftCooldownTime);
+        AskFor(skill->skillData, skill->cooldown);
 }
 
 void Unit::SortSkills() {

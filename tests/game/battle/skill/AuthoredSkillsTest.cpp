@@ -102,7 +102,7 @@ protected:
         // The cards' own buffs are there before the use.
         const auto boosts = Records(caster, BattleActionAffectType::good);
 
-        skill.isLocked = false;
+        skill.cooldown->isLocked = false;
         Run(1.1f);
         caster.ReserveToUseSkill(skill.skillIndex);
         unsigned seen = 0;

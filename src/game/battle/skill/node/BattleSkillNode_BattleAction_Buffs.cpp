@@ -68,7 +68,7 @@ void BattleSkillNode_BattleAction::InstallDamageHooks() {
 void BattleSkillNode_BattleAction::ChangeLocks() {
     const auto setLock = [&](const std::string& name, bool locked) {
         if (BattleSkill* named = FindSkill(*unitBase, name))
-            named->isLocked = locked;
+            named->cooldown->isLocked = locked;
     };
     if (Kind() == BattleActionType::unlock_skill || Kind() == BattleActionType::change_skill)
         setLock(strValue1, false);

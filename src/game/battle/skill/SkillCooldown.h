@@ -1,0 +1,19 @@
+#pragma once
+
+namespace velmora {
+
+/// The part of a skill that counts down every step. A unit's own skills keep theirs side by side, so that a
+/// crowd's step ticks them in one sweep rather than reading a line of every skill object.
+struct SkillCooldown {
+    float left = 0;
+    bool isLocked = false;
+    /// Counts down at the speed of normal attacks.
+    bool isNormalAttack = false;
+
+    void Tick(float deltaTime) {
+        if (!isLocked)
+            left -= deltaTime;
+    }
+};
+
+} // namespace velmora
