@@ -79,6 +79,17 @@ std::optional<Vec2> PushFrom(const EaseOffJobSystem::Body& self, const EaseOffJo
     return away * ((gap - distance) * share / distance);
 }
 
+/// What a body is copied from, for ForEachUnit to ask for ahead.
+struct BodyCopyReads {
+    static void Own(const Unit& unit) {
+        AskFor(unit.unitStatus, unit.unitData, unit.teamType, unit.isCarried, unit.pathFindInfo.navMeshLayer);
+    }
+    static void Parts(const Unit& unit) {
+        AskFor(unit.unitStatus->sizeRadius, unit.unitStatus->moveSpeed, unit.unitData->id, unit.unitData->unitSizeType);
+    }
+    static constexpr bool kBodyToo = true;
+};
+
 Vec3 StepOnGround(const EaseOffJobSystem::Body& body, Vec3 offset) {
     // Run moves only those with a step, so one without a body must get none.
     if (body.ground == 0)
@@ -97,14 +108,14 @@ void EaseOffJobSystem::Run(std::span<Unit* const> units, std::span<Unit* const> 
     // The search for neighbours reaches one cell around.
     squadGap = std::min(BattleConfigData::Instance().controlBattleUnitDistance * kSquadGapOfSeats, kCellSize);
     auto nextMoving = moveUnits.begin();
-    for (const Unit* unit : units) {
-        const bool isMoving = nextMoving != moveUnits.end() && *nextMoving == unit;
+    ForEachUnit<BodyCopyReads>(units, [&](const Unit& unit) {
+        const bool isMoving = nextMoving != moveUnits.end() && *nextMoving == &unit;
         nextMoving += isMoving;
-        bodies.push_back({unit->Postion(), unit->unitStatus->sizeRadius, unit->unitStatus->moveSpeed,
-                          unit->unitData->id, unit->teamType, unit->unitData->unitSizeType, isMoving, unit->isCarried,
+        bodies.push_back({unit.Postion(), unit.unitStatus->sizeRadius, unit.unitStatus->moveSpeed, unit.unitData->id,
+                          unit.teamType, unit.unitData->unitSizeType, isMoving, unit.isCarried,
                           // One that has lost its body has no ground to go back to, and stays.
-                          unit->Body() ? static_cast<AreaMask>(unit->pathFindInfo.navMeshLayer) : 0});
-    }
+                          unit.Body() ? static_cast<AreaMask>(unit.pathFindInfo.navMeshLayer) : 0});
+    });
     Resolve();
     const Body* body = bodies.data();
     const Vec3* step = steps.data();
