@@ -13,8 +13,10 @@ bool jobsOnOneThread = false;
 void Jobs::ParallelFor(size_t count, size_t batchSize, const std::function<void(size_t, size_t)>& work) {
     if (jobsOnOneThread || count <= batchSize)
         return work(0, count);
-    tbb::parallel_for(tbb::blocked_range<size_t>(0, count, std::max<size_t>(batchSize, 1)),
-                      [&](const tbb::blocked_range<size_t>& range) { work(range.begin(), range.end()); });
+    // Split all the way down: batches may differ in cost, and the first thread would otherwise keep a large share.
+    tbb::parallel_for(
+        tbb::blocked_range<size_t>(0, count, std::max<size_t>(batchSize, 1)),
+        [&](const tbb::blocked_range<size_t>& range) { work(range.begin(), range.end()); }, tbb::simple_partitioner());
 }
 
 void Jobs::WakeUp() {
