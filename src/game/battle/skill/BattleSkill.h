@@ -39,8 +39,7 @@ public:
     float CooldownTimeLength() const;
     void ResetCooldownTime() { cooldown->left = CooldownTimeLength(); }
     bool CheckCooldownEnergy() const {
-        return !cooldown->isLocked && skillData->cooldown >= 0 && cooldown->left <= 0 &&
-               (skillData->needEnergy <= 0 || HasEnergy());
+        return cooldown->IsOver(skillData->cooldown) && (skillData->needEnergy <= 0 || HasEnergy());
     }
     bool CantUseByCC() const;
     /// The same, for a caster at hand.

@@ -14,6 +14,8 @@ struct SkillCooldown {
         if (!isLocked)
             left -= deltaTime;
     }
+    /// For a skill whose row gives it this cooldown; energy may still be wanting.
+    bool IsOver(float rowCooldown) const { return !isLocked && rowCooldown >= 0 && left <= 0; }
 };
 
 } // namespace velmora

@@ -20,6 +20,7 @@ class Collider;
 
 namespace velmora {
 
+struct SkillData;
 struct SkillNodeData_BattleAction;
 struct SkillSaveData;
 
@@ -60,12 +61,9 @@ public:
     }
     /// The scene wrapper, when it has an overlay.
     SceneUnitInfo* Overlay() const { return sceneInfo && sceneInfo->ui ? sceneInfo.get() : nullptr; }
-    /// Asks for the skills that the unit may choose, once the list of them is in.
-    static void PrefetchSkills(const Unit& unit);
     /// What a pass over the units reads of each, for ForEachUnit to ask for ahead: `Own` asks for lines of the
-    /// unit itself, `Parts`, once those are in, for what they point to, and `Deep`, where there is one, for what
-    /// those point to in turn. A light pass that asked for the whole unit would spend its time on lines it never
-    /// reads.
+    /// unit itself and `Parts`, once those are in, for what they point to. A light pass that asked for the whole unit
+    /// would spend its time on lines it never reads.
     struct AllReads {
         static void Own(const Unit& unit) { Prefetch(&unit); }
         static void Parts(const Unit& unit) {
@@ -85,12 +83,10 @@ public:
         static void Parts(const Unit& unit) {
             Prefetch(unit.unitStatus.get());
             Prefetch(unit.cooldowns_);
-            if (!unit.choosableSkills_.empty())
-                __builtin_prefetch(unit.choosableSkills_.data());
+            Prefetch(std::span(unit.choosableSkills_));
             if (!unit.skillTargetCache_.empty())
                 __builtin_prefetch(unit.skillTargetCache_.data());
         }
-        static void Deep(const Unit& unit) { PrefetchSkills(unit); }
         static constexpr bool kBodyToo = true;
     };
     struct CrowdControlReads {
@@ -368,8 +364,16 @@ private:
     Handle<BattleInteractable> nowInteractWith_;
     std::vector<Contact> alreadyHitUnits_;
 
-    /// The skills that a unit may choose, highest index first. No other has a cooldown that matters.
-    std::vector<BattleSkill*> choosableSkills_;
+    /// One of the skills that a unit may choose, with what tells whether its cooldown is over: most are still
+    /// cooling down, and are passed over without a look at the skill itself.
+    struct Choosable {
+        BattleSkill* skill;
+        const SkillCooldown* cooldown;
+        const SkillData* row;
+        int index;
+    };
+    /// Highest index first. No other skill has a cooldown that matters.
+    std::vector<Choosable> choosableSkills_;
     /// Those of battleSkill, in its order, which keeps them alive.
     std::span<SkillCooldown> cooldowns_;
     std::vector<CachedTarget> skillTargetCache_;
@@ -400,10 +404,6 @@ template <class Reads = Unit::AllReads, class Units, class Pass> void ForEachUni
             Reads::Own(*units[i + kUnitsAhead]);
         if (i + kPartsAhead < count)
             Reads::Parts(*units[i + kPartsAhead]);
-        if constexpr (requires { Reads::Deep(*units[i]); }) {
-            if (i + kSlotAhead < count)
-                Reads::Deep(*units[i + kSlotAhead]);
-        }
         // Each step of the way to the body is asked for once the step before it has come in.
         if constexpr (requires { requires Reads::kBodyToo; }) {
             if (i + kSlotAhead < count)

@@ -12,11 +12,6 @@
 
 namespace velmora {
 
-void Unit::PrefetchSkills(const Unit& unit) {
-    for (const BattleSkill* skill : unit.choosableSkills_)
-        AskFor(skill->skillData, skill->cooldown);
-}
-
 void Unit::SortSkills() {
     ultimateSkill = FindSkill("ultimateSkill");
     for (const SkillPtr& skill : battleSkill) {
@@ -25,7 +20,8 @@ void Unit::SortSkills() {
         else if (skill->skillData->skillName == "passive")
             passiveSkill = skill;
         if (skill->skillData->skillType == SkillType::skill)
-            choosableSkills_.insert(choosableSkills_.begin(), skill.get());
+            choosableSkills_.insert(choosableSkills_.begin(),
+                                    {skill.get(), skill->cooldown, skill->skillData, skill->skillIndex});
     }
 }
 
@@ -68,9 +64,10 @@ int Unit::GetBestUseableSkill() {
 
     const bool normalAttackOnly =
         !owner.autoSkill && IsPlayerTeam() && unitData->unitBattleType == UnitBattleType::normal;
-    for (const BattleSkill* skill : choosableSkills_)
-        if (!(normalAttackOnly && skill->skillIndex > 0) && IsSkillUseable(*skill) == SkillUseableType::useable)
-            return skill->skillIndex;
+    for (const Choosable& choosable : choosableSkills_)
+        if (!(normalAttackOnly && choosable.index > 0) && choosable.cooldown->IsOver(choosable.row->cooldown) &&
+            IsSkillUseable(*choosable.skill) == SkillUseableType::useable)
+            return choosable.index;
     return -1;
 }
 
