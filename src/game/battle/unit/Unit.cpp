@@ -21,10 +21,6 @@ constexpr float kTargetLeash = 1;
 constexpr float kContactInterval = 1;
 constexpr float kContactMargin = 0.05f;
 
-bool IsNormalAttack(const BattleSkill& skill) {
-    return skill.skillData->skillName == "normalAttack";
-}
-
 } // namespace
 
 Unit::Unit(const BattleUnitInfo& info, Battle& owner, int id, TeamType team, Handle<Unit> parent, bool diesWithParent,
@@ -68,7 +64,7 @@ void Unit::SetDeltaTime(float baseDeltaTime, float baseUnscaledDeltaTime) {
     isSkillDirecting = step.isSkillDirecting;
     normalAttackDeltaTime = step.normalAttackDeltaTime;
     attackSpeedMul = step.attackSpeedMul;
-    isChangedAttackSpeedNormalAttack = attackSpeedMul != 1 && usingSkill && IsNormalAttack(*usingSkill);
+    isChangedAttackSpeedNormalAttack = attackSpeedMul != 1 && usingSkill && usingSkill->cooldown->isNormalAttack;
 }
 
 void Unit::Update() {
