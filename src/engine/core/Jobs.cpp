@@ -1,7 +1,10 @@
 #include "engine/core/Jobs.h"
 
+#include "engine/core/Log.h"
+
 #include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/task_arena.h>
+#include <oneapi/tbb/task_group.h>
 
 namespace engine {
 namespace {
@@ -29,6 +32,49 @@ void Jobs::WakeUp() {
 
 void Jobs::SetSingleThreaded(bool singleThreaded) {
     jobsOnOneThread = singleThreaded;
+}
+
+struct BackgroundJob::Group {
+    tbb::task_group tasks;
+};
+
+BackgroundJob::BackgroundJob() = default;
+
+BackgroundJob::BackgroundJob(std::function<void()> work) {
+    if (jobsOnOneThread) {
+        work();
+        return;
+    }
+    group_ = std::make_unique<Group>();
+    group_->tasks.run(std::move(work));
+}
+
+BackgroundJob::~BackgroundJob() {
+    JoinQuietly();
+}
+
+BackgroundJob::BackgroundJob(BackgroundJob&&) noexcept = default;
+
+BackgroundJob& BackgroundJob::operator=(BackgroundJob&& other) noexcept {
+    if (this != &other) {
+        JoinQuietly();
+        group_ = std::move(other.group_);
+    }
+    return *this;
+}
+
+void BackgroundJob::Join() {
+    if (const std::unique_ptr<Group> group = std::move(group_))
+        group->tasks.wait();
+}
+
+// Nobody is left to be told what went wrong, but the log.
+void BackgroundJob::JoinQuietly() noexcept {
+    try {
+        Join();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
 }
 
 } // namespace engine

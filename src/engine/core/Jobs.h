@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 namespace engine {
 
@@ -15,6 +16,26 @@ public:
     static void WakeUp();
     /// On one thread the ranges run in order, so a seeded run repeats exactly.
     static void SetSingleThreaded(bool singleThreaded);
+};
+
+/// Work that the other cores do while the caller goes on, until it is joined. On one thread it is done at once.
+class BackgroundJob {
+public:
+    BackgroundJob();
+    explicit BackgroundJob(std::function<void()> work);
+    /// Joins.
+    ~BackgroundJob();
+    BackgroundJob(BackgroundJob&&) noexcept;
+    BackgroundJob& operator=(BackgroundJob&&) noexcept;
+
+    /// Returns once the work is done, and passes on what it threw.
+    void Join();
+
+private:
+    struct Group;
+    void JoinQuietly() noexcept;
+
+    std::unique_ptr<Group> group_;
 };
 
 } // namespace engine

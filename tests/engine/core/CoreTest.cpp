@@ -3,9 +3,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Input.h"
 #include "engine/core/Jobs.h"
+#include "support/ExpectedLog.h"
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <climits>
 
 namespace engine {
@@ -118,6 +120,23 @@ TEST(Jobs, ThreadsFindEveryValueOfEveryCell) {
     });
     for (int i = 0; i < 1000; ++i)
         ASSERT_EQ(sums[i], 3 * i + 3000);
+}
+
+TEST(Jobs, BackgroundWorkIsDoneByItsJoinAndWhatItThrowsReachesTheJoiner) {
+    std::atomic<int> sum = 0;
+    BackgroundJob job(
+        [&] { Jobs::ParallelFor(100, 8, [&](size_t begin, size_t end) { sum += static_cast<int>(end - begin); }); });
+    job.Join();
+    EXPECT_EQ(sum, 100);
+    job.Join();
+
+    BackgroundJob failing([] { throw std::runtime_error("no room"); });
+    EXPECT_THROW(failing.Join(), std::runtime_error);
+    // One that is never joined is waited for as it goes, and what it threw goes to the log.
+    const ExpectedLog logged("no room");
+    {
+        const BackgroundJob forgotten([] { throw std::runtime_error("no room"); });
+    }
 }
 
 } // namespace

@@ -88,6 +88,13 @@ void FramePainter::PaintInOrder(std::span<Camera* const> cameras) {
 // first, into a picture of its own, so that its pixels are filled while the scene is sent; it is laid over the
 // scene at the end. Layers of colours that are multiplied by their alpha make the same picture in either order.
 void FramePainter::PaintInterfaceFirst(std::span<Camera* const> cameras) {
+    // The scene is gathered first, so that the other cores sort out its triangles while the interface is sent.
+    const Camera& first = *cameras.front();
+    const View view = ViewOf(first);
+    const bool seen = scenes_.Gather(view, first.cullingMask);
+    if (seen)
+        scenes_.Prepare(view);
+
     const std::vector<PlacedList> lists = GatherLists();
     interface_.Begin(Screen::size);
     interface_.Clear(kClear);
@@ -97,11 +104,10 @@ void FramePainter::PaintInterfaceFirst(std::span<Camera* const> cameras) {
     PaintOverlays(lists);
     canvas_ = &frame_;
 
-    const Camera& first = *cameras.front();
     frame_.Begin(Screen::size);
     if (first.clear != CameraClear::Background)
         frame_.Clear(kBlack);
-    const bool drawn = DrawScene(first);
+    const bool drawn = DrawScene(first, view, seen);
     RenderTarget::Clip({});
     if (drawn)
         LayScene(first, &interface_);
@@ -152,9 +158,13 @@ View FramePainter::ViewOf(const Camera& camera) const {
 }
 
 bool FramePainter::DrawScene(const Camera& camera) {
-    const bool covers = camera.clear == CameraClear::Background;
     const View view = ViewOf(camera);
-    if (!scenes_.Gather(view, camera.cullingMask)) {
+    return DrawScene(camera, view, scenes_.Gather(view, camera.cullingMask));
+}
+
+bool FramePainter::DrawScene(const Camera& camera, const View& view, bool seen) {
+    const bool covers = camera.clear == CameraClear::Background;
+    if (!seen) {
         if (covers)
             frame_.Clear(camera.Background());
         return false;

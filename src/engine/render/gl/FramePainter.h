@@ -38,6 +38,8 @@ private:
     View ViewOf(const Camera& camera) const;
     /// Sends what the camera sees to scene_; false when it sees nothing.
     bool DrawScene(const Camera& camera);
+    /// For a scene that was gathered, and maybe prepared, in `view`.
+    bool DrawScene(const Camera& camera, const View& view, bool seen);
     /// Lays the drawn scene over the frame, and the overlay over both.
     void LayScene(const Camera& camera, const RenderTarget* overlay = nullptr);
     void PaintList(const DrawList& list, const View& view);

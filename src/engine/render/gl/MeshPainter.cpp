@@ -1,6 +1,8 @@
 #include "engine/render/gl/MeshPainter.h"
 
+#include "engine/core/Jobs.h"
 #include "engine/core/Time.h"
+#include "engine/render/FacingTriangles.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GlName.h"
@@ -24,6 +26,8 @@ enum MeshFeature : unsigned {
 
 /// An outline is never drawn thinner than this many pixels.
 constexpr float kThinnestOutline = 1.1f;
+/// A crowd's models are a few hundred triangles each.
+constexpr size_t kModelsPerJob = 4;
 
 constexpr std::string_view kMeshVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -164,6 +168,15 @@ const Geometry& GeometryOf(const MeshRenderer& renderer, float pixelsPerUnit) {
     return renderer.mesh->GeometryFor(pixelsPerUnit * Lerp(1.f, 2.5f, InverseLerp(70, 130, pixelsPerUnit)));
 }
 
+float OutlineWidth(const MeshRenderer& renderer, float pixelsPerUnit) {
+    const float width = MeshPainter::MaterialOf(renderer).outline;
+    return width > 0 && Graphics::qualityLevel > 0 ? Clamp(kThinnestOutline / pixelsPerUnit, width, width * 3) : 0;
+}
+
+bool IsMirrored(const MeshRenderer& renderer) {
+    return glm::determinant(glm::mat3(renderer.Owner().WorldMatrix())) < 0;
+}
+
 } // namespace
 
 const Material& MeshPainter::MaterialOf(const MeshRenderer& renderer) {
@@ -175,31 +188,116 @@ MeshPainter::MeshPainter()
     : shader_(kMeshVertexShader, kMeshFragmentShader,
               {"BONES", "LIT", "PICTURE", "PROGRESS", "GREY", "OUTLINE", "SILHOUETTE"}) {}
 
+MeshPainter::~MeshPainter() = default;
+
+void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const View& view) {
+    Forget();
+    prepared_.resize(models.size());
+    for (size_t i = 0; i < models.size(); ++i) {
+        PrepareOne(prepared_[i], *models[i], view);
+        preparedIndex_.emplace(models[i], i);
+    }
+    preparedView_ = view.matrix;
+    culling_ = BackgroundJob([this, view = view] {
+        Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
+            std::vector<Vec3> scratch;
+            for (size_t i = begin; i < end; ++i)
+                Cull(prepared_[i], view, scratch);
+        });
+    });
+    streamSent_ = false;
+}
+
+void MeshPainter::Forget() {
+    culling_.Join();
+    preparedIndex_.clear();
+}
+
+// What a model is made of is read on this thread, and only the sums are left to the others.
+void MeshPainter::PrepareOne(Prepared& model, const MeshRenderer& renderer, const View& view) {
+    const float pixelsPerUnit = PixelsPerMeshUnit(renderer, view);
+    model.geometry = &GeometryOf(renderer, pixelsPerUnit);
+    PoseBones(renderer, model.bones);
+    model.skinned = renderer.IsSkinned();
+    model.mirrored = IsMirrored(renderer);
+    model.outline = OutlineWidth(renderer, pixelsPerUnit);
+    model.solid.reset();
+    model.outlined.reset();
+    if (!MaterialOf(renderer).doubleSided)
+        model.solid.emplace();
+    if (model.outline > 0)
+        model.outlined.emplace();
+}
+
+void MeshPainter::Cull(Prepared& model, const View& view, std::vector<Vec3>& scratch) {
+    PosedMesh posed{model.geometry->vertices, model.bones, model.skinned};
+    const std::span<const uint32_t> indices = model.geometry->indices;
+    Facing facing{view.matrix, view.size, !model.mirrored};
+    if (model.solid) {
+        model.solid->kept.clear();
+        KeepFacing(posed, indices, facing, model.solid->kept, scratch);
+    }
+    if (model.outlined) {
+        posed.swell = model.outline;
+        facing.clockwise = model.mirrored;
+        model.outlined->kept.clear();
+        KeepFacing(posed, indices.first(static_cast<size_t>(model.geometry->outlinedIndices)), facing,
+                   model.outlined->kept, scratch);
+    }
+}
+
+void MeshPainter::SendStream() {
+    culling_.Join();
+    streamSent_ = true;
+    streamed_.clear();
+    for (Prepared& model : prepared_)
+        for (std::optional<Streamed>* part : {&model.solid, &model.outlined})
+            if (*part) {
+                (*part)->first = streamed_.size();
+                streamed_.insert(streamed_.end(), (*part)->kept.begin(), (*part)->kept.end());
+            }
+    // Unbound, so that no mesh's own indices are traded for these.
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(streamed_).size_bytes(), streamed_.data(), GL_STREAM_DRAW);
+}
+
+const MeshPainter::Prepared* MeshPainter::PreparedOf(const MeshRenderer& renderer, const View& view) {
+    const auto found = preparedIndex_.find(&renderer);
+    if (found == preparedIndex_.end() || view.matrix != preparedView_)
+        return nullptr;
+    if (!streamSent_)
+        SendStream();
+    return &prepared_[found->second];
+}
+
 void MeshPainter::Draw(const MeshRenderer& renderer, const View& view, float alpha) {
     const Material& material = MaterialOf(renderer);
     const unsigned features = material.lit * kMeshLit | bool(material.texture) * kMeshPicture |
                               material.HasProperty("_progress") * kMeshProgress;
-    Begin(renderer, features, view.matrix);
+    const Prepared* prepared = alpha == 1 ? PreparedOf(renderer, view) : nullptr;
+    Begin(renderer, features, view.matrix, prepared);
     SetMaterial(renderer, alpha, material.doubleSided ? DrawMode::Faces::Both : DrawMode::Faces::Front);
     SetSurface(material);
     shader_.Set("sun", Normalized(view.sun.direction));
     shader_.Set("light", view.sun.light);
     shader_.Set("shade", view.sun.shade);
-    const Geometry& geometry = GeometryOf(renderer, PixelsPerMeshUnit(renderer, view));
-    DrawTriangles(geometry, geometry.indices.size());
+    const Geometry& geometry = prepared ? *prepared->geometry : GeometryOf(renderer, PixelsPerMeshUnit(renderer, view));
+    DrawTriangles(geometry, geometry.indices.size(), prepared ? &prepared->solid : nullptr);
 }
 
 // The outline is the far side of a slightly swollen copy.
 void MeshPainter::DrawOutline(const MeshRenderer& renderer, const View& view) {
-    const float width = MaterialOf(renderer).outline;
-    if (width <= 0 || Graphics::qualityLevel == 0)
+    const Prepared* prepared = PreparedOf(renderer, view);
+    const float pixelsPerUnit = prepared ? 0 : PixelsPerMeshUnit(renderer, view);
+    const float width = prepared ? prepared->outline : OutlineWidth(renderer, pixelsPerUnit);
+    if (width <= 0)
         return;
-    const float pixelsPerUnit = PixelsPerMeshUnit(renderer, view);
-    Begin(renderer, kMeshOutline, view.matrix);
+    Begin(renderer, kMeshOutline, view.matrix, prepared);
     SetMaterial(renderer, 1, DrawMode::Faces::Back);
-    shader_.Set("outline", Clamp(kThinnestOutline / pixelsPerUnit, width, width * 3));
-    const Geometry& geometry = GeometryOf(renderer, pixelsPerUnit);
-    DrawTriangles(geometry, geometry.outlinedIndices);
+    shader_.Set("outline", width);
+    const Geometry& geometry = prepared ? *prepared->geometry : GeometryOf(renderer, pixelsPerUnit);
+    DrawTriangles(geometry, geometry.outlinedIndices, prepared ? &prepared->outlined : nullptr);
 }
 
 void MeshPainter::DrawSilhouettes(std::span<const MeshRenderer* const> casters, const View& view) {
@@ -213,7 +311,7 @@ void MeshPainter::DrawSilhouettes(std::span<const MeshRenderer* const> casters, 
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     for (const MeshRenderer* caster : casters) {
-        Begin(*caster, kMeshSilhouette, view.matrix * flatten);
+        Begin(*caster, kMeshSilhouette, view.matrix * flatten, nullptr);
         shader_.Set("tint", view.sun.shadow * kWhite.WithAlpha(0.7f));
         shader_.Set("covers", CoverOf(Blend::Alpha));
         const Geometry& geometry = caster->mesh->GeometryFor(PixelsPerMeshUnit(*caster, view) / 3);
@@ -222,10 +320,12 @@ void MeshPainter::DrawSilhouettes(std::span<const MeshRenderer* const> casters, 
     glDisable(GL_STENCIL_TEST);
 }
 
-void MeshPainter::Begin(const MeshRenderer& renderer, unsigned features, const Mat4& view) {
+void MeshPainter::Begin(const MeshRenderer& renderer, unsigned features, const Mat4& view, const Prepared* prepared) {
     shader_.Use(features | renderer.IsSkinned() * kMeshBones | MaterialOf(renderer).greyScale * kMeshGrey);
     shader_.Set("view", view);
-    PoseBones(renderer);
+    if (!prepared)
+        PoseBones(renderer, bones_);
+    shader_.Set("bones", prepared ? prepared->bones : bones_);
 }
 
 void MeshPainter::SetMaterial(const MeshRenderer& renderer, float alpha, DrawMode::Faces faces) {
@@ -234,8 +334,7 @@ void MeshPainter::SetMaterial(const MeshRenderer& renderer, float alpha, DrawMod
     const Color tint = material.color * renderer.tint;
     shader_.Set("tint", tint.WithAlpha(opaque ? 1 : tint.a * alpha));
     shader_.Set("covers", CoverOf(material.blend));
-    const bool mirrored = glm::determinant(glm::mat3(renderer.Owner().WorldMatrix())) < 0;
-    DrawMode{!opaque, material.depthTest, opaque, faces, mirrored}.Apply();
+    DrawMode{!opaque, material.depthTest, opaque, faces, IsMirrored(renderer)}.Apply();
 }
 
 void MeshPainter::SetSurface(const Material& material) {
@@ -251,24 +350,30 @@ void MeshPainter::SetSurface(const Material& material) {
                       material.mapping == Mapping::Ground || material.tiling != Vec2(1) || material.scroll != Vec2());
 }
 
-void MeshPainter::PoseBones(const MeshRenderer& renderer) {
-    bones_.clear();
+void MeshPainter::PoseBones(const MeshRenderer& renderer, std::vector<Vec4>& rows) {
+    rows.clear();
     const auto add = [&](const SceneObject* object) {
-        const Mat4 rows = object && object->IsActiveInHierarchy() ? glm::transpose(object->WorldMatrix()) : Mat4(0);
-        bones_.insert(bones_.end(), {rows[0], rows[1], rows[2]});
+        const Mat4 pose = object && object->IsActiveInHierarchy() ? glm::transpose(object->WorldMatrix()) : Mat4(0);
+        rows.insert(rows.end(), {pose[0], pose[1], pose[2]});
     };
     add(&renderer.Owner());
     for (const ObjectHandle& bone : renderer.Bones())
         add(bone.Get());
-    shader_.Set("bones", bones_);
 }
 
-void MeshPainter::DrawTriangles(const Geometry& geometry, size_t indexCount) {
+void MeshPainter::DrawTriangles(const Geometry& geometry, size_t indexCount, const std::optional<Streamed>* streamed) {
     const auto copy = [&] { return static_cast<const GeometryCopy*>(geometry.gpuCopy.get()); };
     if (!copy() || !copy()->layout.IsAlive())
         geometry.gpuCopy = std::make_unique<GeometryCopy>(geometry);
     glBindVertexArray(copy()->layout);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
+    // The indices belong to the layout: this frame's stream, or the mesh's own.
+    const Streamed* kept = streamed && *streamed ? &**streamed : nullptr;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept ? stream_ : copy()->indices);
+    if (kept)
+        indexCount = kept->kept.size();
+    if (indexCount > 0)
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>((kept ? kept->first : 0) * sizeof(uint32_t)));
 }
 
 } // namespace engine

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/core/Jobs.h"
 #include "engine/render/gl/DrawMode.h"
+#include "engine/render/gl/GlName.h"
 #include "engine/render/gl/Shader.h"
+
+#include <unordered_map>
 
 namespace engine {
 
@@ -19,6 +23,13 @@ public:
     static const Material& MaterialOf(const MeshRenderer& renderer);
 
     MeshPainter();
+    ~MeshPainter();
+
+    /// Begins to work out, on the other cores, which triangles of these models face the eye, so that drawing them
+    /// in this view sends the rasteriser only those: culling the rest costs it almost as much as drawing them. Their
+    /// poses are read now, and the work holds until Forget.
+    void Prepare(std::span<const MeshRenderer* const> models, const View& view);
+    void Forget();
 
     void Draw(const MeshRenderer& renderer, const View& view, float alpha = 1);
     /// Nothing unless its material has one.
@@ -27,15 +38,44 @@ public:
     void DrawSilhouettes(std::span<const MeshRenderer* const> casters, const View& view);
 
 private:
-    void Begin(const MeshRenderer& renderer, unsigned features, const Mat4& view);
+    /// Where a prepared draw's triangles lie among the indices streamed this frame.
+    struct Streamed {
+        size_t first = 0;
+        std::vector<uint32_t> kept;
+    };
+    /// What Prepare worked out for one model.
+    struct Prepared {
+        const Geometry* geometry = nullptr;
+        std::vector<Vec4> bones;
+        bool skinned = false;
+        bool mirrored = false;
+        float outline = 0;
+        /// None for a draw of all the geometry's own triangles.
+        std::optional<Streamed> solid, outlined;
+    };
+
+    static void PrepareOne(Prepared& model, const MeshRenderer& renderer, const View& view);
+    static void Cull(Prepared& model, const View& view, std::vector<Vec3>& scratch);
+    void SendStream();
+    /// Nothing for a model that was not prepared in this view.
+    const Prepared* PreparedOf(const MeshRenderer& renderer, const View& view);
+    void Begin(const MeshRenderer& renderer, unsigned features, const Mat4& view, const Prepared* prepared);
     void SetMaterial(const MeshRenderer& renderer, float alpha, DrawMode::Faces faces);
     void SetSurface(const Material& material);
-    void PoseBones(const MeshRenderer& renderer);
-    static void DrawTriangles(const Geometry& geometry, size_t indexCount);
+    static void PoseBones(const MeshRenderer& renderer, std::vector<Vec4>& rows);
+    void DrawTriangles(const Geometry& geometry, size_t indexCount, const std::optional<Streamed>* streamed = nullptr);
 
     Shader shader_;
     /// Three rows of a matrix for each bone of the mesh at hand.
     std::vector<Vec4> bones_;
+    std::vector<Prepared> prepared_;
+    std::unordered_map<const MeshRenderer*, size_t> preparedIndex_;
+    Mat4 preparedView_{0};
+    GlName stream_{GlName::Kind::Buffer};
+    std::vector<uint32_t> streamed_;
+    bool streamSent_ = false;
+    /// Goes before what it works on.
+    BackgroundJob culling_;
 };
 
 } // namespace engine

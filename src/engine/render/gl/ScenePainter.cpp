@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -29,6 +30,8 @@ ScenePainter::ScenePainter(MeshPainter& meshes, QuadPainter& quads)
 
 bool ScenePainter::Gather(const View& view, LayerMask layers) {
     const FrameTimes::Measure measure(FrameTimes::Lists);
+    if (std::exchange(prepared_, false))
+        meshes_.Forget();
     solid_.clear();
     blended_.clear();
     casters_.clear();
@@ -53,14 +56,25 @@ bool ScenePainter::Gather(const View& view, LayerMask layers) {
     return !solid_.empty() || !blended_.empty();
 }
 
+void ScenePainter::Prepare(const View& view) {
+    models_.clear();
+    for (const Sighting& sighting : solid_)
+        models_.push_back(sighting.mesh);
+    meshes_.Prepare(models_, view);
+    prepared_ = true;
+}
+
 void ScenePainter::DrawGathered(const View& view) {
     pending_.Clear();
+    if (!std::exchange(prepared_, false))
+        Prepare(view);
     for (const Sighting& sighting : solid_)
         meshes_.Draw(*sighting.mesh, view);
     // A software rasteriser can fill these pixels while the rest is still being prepared.
     glFlush();
     for (const Sighting& sighting : solid_)
         meshes_.DrawOutline(*sighting.mesh, view);
+    meshes_.Forget();
     glFlush();
     DrawShadows(view);
     for (const Sighting& sighting : blended_) {

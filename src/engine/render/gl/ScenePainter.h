@@ -16,6 +16,9 @@ public:
 
     /// Finds the renderers in sight, and tells whether there are any.
     bool Gather(const View& view, LayerMask layers);
+    /// Starts the work on what was gathered that other cores can do, while the caller sends something else.
+    void Prepare(const View& view);
+    /// In the view that it was gathered and prepared for.
     void DrawGathered(const View& view);
 
 private:
@@ -37,6 +40,9 @@ private:
     std::vector<Sighting> solid_;
     std::vector<Sighting> blended_;
     std::vector<const MeshRenderer*> casters_;
+    /// The solid meshes of `solid_`, in their order.
+    std::vector<const MeshRenderer*> models_;
+    bool prepared_ = false;
 };
 
 } // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/render/FacingTriangles.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/View.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using FacingTrianglesTest = EngineTest;
+using Triangles = std::vector<uint32_t>;
+
+/// The rows of a pose that turns about y.
+std::vector<Vec4> RowsOf(float degrees) {
+    const Mat4 rows = glm::transpose(PoseMatrix(kZero, Euler(0, degrees, 0), Vec3(1)));
+    return {rows[0], rows[1], rows[2]};
+}
+
+/// What faces an eye is told apart by the outward normals, which the screen's winding should agree with.
+std::pair<Triangles, Triangles> SplitByNormals(const Geometry& geometry, const Mat4& pose, Vec3 eye) {
+    std::pair<Triangles, Triangles> split;
+    for (size_t i = 0; i < geometry.indices.size(); i += 3) {
+        const auto corner = [&](size_t k) { return geometry.vertices[geometry.indices[i + k]]; };
+        const Vec3 centre = Vec3(pose * Vec4(corner(0).position + corner(1).position + corner(2).position, 3)) / 3.f;
+        const Vec3 outward = pose * Vec4(corner(0).normal + corner(1).normal + corner(2).normal, 0);
+        Triangles& side = glm::dot(outward, eye - centre) > 0 ? split.first : split.second;
+        side.insert(side.end(), geometry.indices.begin() + i, geometry.indices.begin() + i + 3);
+    }
+    return split;
+}
+
+Triangles Kept(const PosedMesh& mesh, std::span<const uint32_t> indices, const View& view, bool clockwise) {
+    Triangles kept;
+    std::vector<Vec3> scratch;
+    KeepFacing(mesh, indices, {view.matrix, view.size, clockwise}, kept, scratch);
+    return kept;
+}
+
+TEST_F(FacingTrianglesTest, ClockwiseOnTheScreenIsWhatFacesTheEyeOnItsOwnOrABone) {
+    const Handle<Camera> camera = Spawn(R"({"position": [1, 6, -8], "rotation": [32, 0, 0],
+        "components": {"Camera": {}}})")
+                                      ->GetComponent<Camera>();
+    const View view = View::Of(*camera, {540, 960});
+    const Vec3 eye = camera->Owner().Position();
+    const Mesh box = FromJson<Mesh>(R"({"shape": "Box", "size": [2, 1, 3], "at": [0.5, 0, 0]})");
+    const Geometry& geometry = box.GeometryFor(40);
+
+    for (const float turn : {0.f, 70.f}) {
+        const std::vector<Vec4> rows = RowsOf(turn);
+        const auto [toward, away] = SplitByNormals(geometry, PoseMatrix(kZero, Euler(0, turn, 0), Vec3(1)), eye);
+        ASSERT_FALSE(toward.empty());
+        const PosedMesh mesh{geometry.vertices, rows};
+        EXPECT_EQ(Kept(mesh, geometry.indices, view, true), toward) << turn;
+        EXPECT_EQ(Kept(mesh, geometry.indices, view, false), away) << turn;
+    }
+
+    // The same through a bone: the renderer's own rows first, then the bone's.
+    std::vector<MeshVertex> vertices = geometry.vertices;
+    for (MeshVertex& vertex : vertices)
+        vertex.bone = 1;
+    std::vector<Vec4> rows = RowsOf(0);
+    std::ranges::copy(RowsOf(70), std::back_inserter(rows));
+    const PosedMesh skinned{vertices, rows, true};
+    EXPECT_EQ(Kept(skinned, geometry.indices, view, true),
+              SplitByNormals(geometry, PoseMatrix(kZero, Euler(0, 70, 0), Vec3(1)), eye).first);
+    // A bone that was not posed leaves every triangle to the rasteriser.
+    rows.resize(3);
+    EXPECT_EQ(Kept({vertices, rows, true}, geometry.indices, view, true), geometry.indices);
+}
+
+TEST_F(FacingTrianglesTest, WhatReachesBehindTheEyeOrIsEdgeOnIsKeptEitherWay) {
+    const Handle<Camera> camera =
+        Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {}}})")->GetComponent<Camera>();
+    const View view = View::Of(*camera, {540, 960});
+    std::vector<MeshVertex> vertices(6);
+    // One corner far behind the eye; and a triangle seen exactly side on.
+    vertices[0].position = {-1, 0, 0};
+    vertices[1].position = {1, 0, 0};
+    vertices[2].position = {0, 1, -20};
+    vertices[3].position = {0, -1, 0};
+    vertices[4].position = {0, 1, 0};
+    vertices[5].position = {0, 0, 2};
+    const std::vector<Vec4> rows = RowsOf(0);
+    const Triangles indices = {0, 1, 2, 3, 4, 5};
+    for (const bool clockwise : {true, false})
+        EXPECT_EQ(Kept({vertices, rows}, indices, view, clockwise), indices) << clockwise;
+}
+
+} // namespace
+} // namespace engine
