@@ -21,7 +21,8 @@ enum MeshFeature : unsigned {
     kMeshProgress = 8,
     kMeshGrey = 16,
     kMeshOutline = 32,
-    kMeshSilhouette = 64
+    kMeshSilhouette = 64,
+    kMeshOpaque = 128
 };
 
 /// An outline is never drawn thinner than this many pixels.
@@ -49,7 +50,7 @@ uniform float outline;
 uniform vec4 tilingOffset;
 uniform float onGround;
 out vec4 vColor;
-#ifdef LIT
+#if defined(LIT) && !defined(OPAQUE)
 out float vSunward;
 #endif
 #if defined(PICTURE) || defined(PROGRESS)
@@ -73,8 +74,8 @@ void main() {
 #ifdef LIT
     vec3 outward = vec4(normal, 0) * pose;
     float size = length(outward);
-    vSunward = size > 0.0 ? dot(outward, sun) / size : 1.0;
-    c.rgb *= min(0.95 + 0.07 * vSunward, 1.0);
+    float sunward = size > 0.0 ? dot(outward, sun) / size : 1.0;
+    c.rgb *= min(0.95 + 0.07 * sunward, 1.0);
 #endif
 #if defined(PICTURE) || defined(PROGRESS)
     vUv = vec4(mix(uv, world.xz, onGround) * tilingOffset.xy + tilingOffset.zw, uv * 2.0 - 1.0);
@@ -84,6 +85,12 @@ void main() {
     c = tint;
 #endif
     vColor = vec4(mix(c.rgb, wash.rgb, wash.a), 1) * c.a;
+#if defined(LIT) && defined(OPAQUE)
+    // What is opaque has no use for its alpha, which carries the light instead.
+    vColor.a = sunward;
+#elif defined(LIT)
+    vSunward = sunward;
+#endif
     gl_Position = view * vec4(world, 1);
 })";
 
@@ -95,8 +102,10 @@ uniform float covers;
 uniform float progress;
 uniform vec3 fill;
 in vec4 vColor;
-#ifdef LIT
+#if defined(LIT) && !defined(OPAQUE)
 in float vSunward;
+#elif defined(LIT)
+#define vSunward vColor.a
 #endif
 #if defined(PICTURE) || defined(PROGRESS)
 in vec4 vUv;
@@ -186,7 +195,7 @@ const Material& MeshPainter::MaterialOf(const MeshRenderer& renderer) {
 
 MeshPainter::MeshPainter()
     : shader_(kMeshVertexShader, kMeshFragmentShader,
-              {"BONES", "LIT", "PICTURE", "PROGRESS", "GREY", "OUTLINE", "SILHOUETTE"}) {}
+              {"BONES", "LIT", "PICTURE", "PROGRESS", "GREY", "OUTLINE", "SILHOUETTE", "OPAQUE"}) {}
 
 MeshPainter::~MeshPainter() = default;
 
@@ -274,7 +283,8 @@ const MeshPainter::Prepared* MeshPainter::PreparedOf(const MeshRenderer& rendere
 void MeshPainter::Draw(const MeshRenderer& renderer, const View& view, float alpha) {
     const Material& material = MaterialOf(renderer);
     const unsigned features = material.lit * kMeshLit | bool(material.texture) * kMeshPicture |
-                              material.HasProperty("_progress") * kMeshProgress;
+                              material.HasProperty("_progress") * kMeshProgress |
+                              (material.lit && material.blend == Blend::Opaque) * kMeshOpaque;
     const Prepared* prepared = alpha == 1 ? PreparedOf(renderer, view) : nullptr;
     Begin(renderer, features, view.matrix, prepared);
     SetMaterial(renderer, alpha, material.doubleSided ? DrawMode::Faces::Both : DrawMode::Faces::Front);
