@@ -86,5 +86,43 @@ TEST_F(FacingTrianglesTest, WhatReachesBehindTheEyeOrIsEdgeOnIsKeptEitherWay) {
         EXPECT_EQ(Kept({vertices, rows}, indices, view, clockwise), indices) << clockwise;
 }
 
+TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesInFrontOfIt) {
+    const Handle<Camera> camera =
+        Spawn(R"({"position": [0, 0, -4], "components": {"Camera": {}}})")->GetComponent<Camera>();
+    const View view = View::Of(*camera, {540, 960});
+    const Vec3 eye = camera->Owner().Position();
+    const Mesh ball = FromJson<Mesh>(R"({"shape": "Sphere", "size": 1})");
+    const Geometry& geometry = ball.GeometryFor(100);
+    ASSERT_EQ(geometry.convexes.size(), 1u);
+    const std::vector<Vec4> rows = RowsOf(0);
+    constexpr float kSwell = 0.04f;
+    std::vector<Vec3> shape, swollen;
+    Triangles solid, every, uncovered;
+    KeepFacing({geometry.vertices, rows}, geometry.indices, {view.matrix, view.size, true}, solid, shape);
+    const PosedMesh outline{geometry.vertices, rows, false, kSwell};
+    const Cover cover{geometry.convexes, shape};
+    KeepFacing(outline, geometry.indices, {view.matrix, view.size, false}, every, swollen);
+    KeepFacing(outline, geometry.indices, {view.matrix, view.size, false}, uncovered, swollen, &cover);
+
+    // What is left out is behind the ball: the eye's line to each corner passes through it.
+    const auto behindTheBall = [&](uint32_t index) {
+        const MeshVertex& vertex = geometry.vertices[index];
+        const Vec3 toCorner = Normalized(vertex.position + vertex.swell * kSwell - eye);
+        return Length(glm::cross(toCorner, -eye)) < 0.5f;
+    };
+    size_t left = 0, rim = 0;
+    for (size_t i = 0, j = 0; i < every.size(); i += 3) {
+        const bool kept =
+            j < uncovered.size() && std::equal(every.begin() + i, every.begin() + i + 3, uncovered.begin() + j);
+        const bool hidden = std::all_of(every.begin() + i, every.begin() + i + 3, behindTheBall);
+        j += kept ? 3 : 0;
+        left += !kept;
+        rim += kept && !hidden;
+        EXPECT_TRUE(kept || hidden) << "triangle " << i / 3;
+    }
+    EXPECT_GT(left, every.size() / 3 / 3);
+    EXPECT_GT(rim, 0u);
+}
+
 } // namespace
 } // namespace engine

@@ -209,9 +209,9 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
     preparedView_ = view.matrix;
     culling_ = BackgroundJob([this, view = view] {
         Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
-            std::vector<Vec3> scratch;
+            std::vector<Vec3> shape, swollen;
             for (size_t i = begin; i < end; ++i)
-                Cull(prepared_[i], view, scratch);
+                Cull(prepared_[i], view, shape, swollen);
         });
     });
     streamSent_ = false;
@@ -234,24 +234,27 @@ void MeshPainter::PrepareOne(Prepared& model, const MeshRenderer& renderer, cons
     model.outlined.reset();
     if (!MaterialOf(renderer).doubleSided)
         model.solid.emplace();
+    model.covers = model.solid && MaterialOf(renderer).depthTest;
     if (model.outline > 0)
         model.outlined.emplace();
 }
 
-void MeshPainter::Cull(Prepared& model, const View& view, std::vector<Vec3>& scratch) {
+void MeshPainter::Cull(Prepared& model, const View& view, std::vector<Vec3>& shape, std::vector<Vec3>& swollen) {
     PosedMesh posed{model.geometry->vertices, model.bones, model.skinned};
     const std::span<const uint32_t> indices = model.geometry->indices;
     Facing facing{view.matrix, view.size, !model.mirrored};
     if (model.solid) {
         model.solid->kept.clear();
-        KeepFacing(posed, indices, facing, model.solid->kept, scratch);
+        KeepFacing(posed, indices, facing, model.solid->kept, shape);
     }
     if (model.outlined) {
         posed.swell = model.outline;
         facing.clockwise = model.mirrored;
         model.outlined->kept.clear();
+        // The far side of its outline is mostly hidden behind the model itself, which is drawn first.
+        const Cover cover{model.geometry->convexes, shape};
         KeepFacing(posed, indices.first(static_cast<size_t>(model.geometry->outlinedIndices)), facing,
-                   model.outlined->kept, scratch);
+                   model.outlined->kept, swollen, model.covers ? &cover : nullptr);
     }
 }
 

@@ -49,13 +49,15 @@ private:
         std::vector<Vec4> bones;
         bool skinned = false;
         bool mirrored = false;
+        /// Its own solid side hides the far side of its outline.
+        bool covers = false;
         float outline = 0;
         /// None for a draw of all the geometry's own triangles.
         std::optional<Streamed> solid, outlined;
     };
 
     static void PrepareOne(Prepared& model, const MeshRenderer& renderer, const View& view);
-    static void Cull(Prepared& model, const View& view, std::vector<Vec3>& scratch);
+    static void Cull(Prepared& model, const View& view, std::vector<Vec3>& shape, std::vector<Vec3>& swollen);
     void SendStream();
     /// Nothing for a model that was not prepared in this view.
     const Prepared* PreparedOf(const MeshRenderer& renderer, const View& view);
