@@ -30,9 +30,10 @@ std::pair<Triangles, Triangles> SplitByNormals(const Geometry& geometry, const M
 }
 
 Triangles Kept(const PosedMesh& mesh, std::span<const uint32_t> indices, const View& view, bool clockwise) {
+    Places places;
+    Project(mesh, view.matrix, view.size, places);
     Triangles kept;
-    std::vector<Vec3> scratch;
-    KeepFacing(mesh, indices, {view.matrix, view.size, clockwise}, kept, scratch);
+    KeepFacing(places, indices, clockwise, kept);
     return kept;
 }
 
@@ -86,6 +87,36 @@ TEST_F(FacingTrianglesTest, WhatReachesBehindTheEyeOrIsEdgeOnIsKeptEitherWay) {
         EXPECT_EQ(Kept({vertices, rows}, indices, view, clockwise), indices) << clockwise;
 }
 
+TEST_F(FacingTrianglesTest, AShapeWhollyInFrontHidesWhatLiesWellWithinItsOutline) {
+    const Handle<Camera> camera =
+        Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {}}})")->GetComponent<Camera>();
+    const View view = View::Of(*camera, {540, 960});
+    // A slab near the eye, a ball right behind it, and one behind its edge.
+    const Mesh mesh = FromJson<Mesh>(R"({"parts": [{"shape": "Box", "size": [2, 2, 0.2], "at": [0, 0, -1]},
+        {"shape": "Sphere", "size": 0.6, "at": [0, 0, 1]}, {"shape": "Sphere", "size": 0.6, "at": [1.5, 0, 1]}]})");
+    const Geometry& geometry = mesh.GeometryFor(100);
+    ASSERT_EQ(geometry.convexes.size(), 3u);
+    Places places;
+    Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
+    const Covers covers(geometry.convexes, places);
+    const auto perShape = [&](const Covers* cover) {
+        Triangles kept;
+        KeepFacing(places, geometry.indices, true, kept, cover);
+        std::array<size_t, 3> counts{};
+        for (size_t i = 0; i < kept.size(); i += 3)
+            for (size_t shape = 0; shape < 3; ++shape) {
+                const Geometry::Convex& convex = geometry.convexes[shape];
+                counts[shape] += kept[i] >= convex.firstVertex && kept[i] < convex.firstVertex + convex.vertexCount;
+            }
+        return counts;
+    };
+    const std::array<size_t, 3> all = perShape(nullptr), shown = perShape(&covers);
+    EXPECT_EQ(shown[0], all[0]);
+    EXPECT_EQ(shown[1], 0u);
+    EXPECT_GT(shown[2], 0u);
+    EXPECT_LT(shown[2], all[2]);
+}
+
 TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesInFrontOfIt) {
     const Handle<Camera> camera =
         Spawn(R"({"position": [0, 0, -4], "components": {"Camera": {}}})")->GetComponent<Camera>();
@@ -96,13 +127,16 @@ TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesI
     ASSERT_EQ(geometry.convexes.size(), 1u);
     const std::vector<Vec4> rows = RowsOf(0);
     constexpr float kSwell = 0.04f;
-    std::vector<Vec3> shape, swollen;
+    Places shape, swollen;
+    Project({geometry.vertices, rows}, view.matrix, view.size, shape);
+    Project({geometry.vertices, rows, false, kSwell}, view.matrix, view.size, swollen);
+    const Covers covers(geometry.convexes, shape);
     Triangles solid, every, uncovered;
-    KeepFacing({geometry.vertices, rows}, geometry.indices, {view.matrix, view.size, true}, solid, shape);
-    const PosedMesh outline{geometry.vertices, rows, false, kSwell};
-    const Cover cover{geometry.convexes, shape};
-    KeepFacing(outline, geometry.indices, {view.matrix, view.size, false}, every, swollen);
-    KeepFacing(outline, geometry.indices, {view.matrix, view.size, false}, uncovered, swollen, &cover);
+    KeepFacing(shape, geometry.indices, true, solid, &covers);
+    EXPECT_EQ(solid, Kept({geometry.vertices, rows}, geometry.indices, view, true))
+        << "a shape hides its own near side";
+    KeepFacing(swollen, geometry.indices, false, every);
+    KeepFacing(swollen, geometry.indices, false, uncovered, &covers, true);
 
     // What is left out is behind the ball: the eye's line to each corner passes through it.
     const auto behindTheBall = [&](uint32_t index) {

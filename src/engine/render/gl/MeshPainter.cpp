@@ -209,7 +209,7 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
     preparedView_ = view.matrix;
     culling_ = BackgroundJob([this, view = view] {
         Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
-            std::vector<Vec3> shape, swollen;
+            Places shape, swollen;
             for (size_t i = begin; i < end; ++i)
                 Cull(prepared_[i], view, shape, swollen);
         });
@@ -239,22 +239,24 @@ void MeshPainter::PrepareOne(Prepared& model, const MeshRenderer& renderer, cons
         model.outlined.emplace();
 }
 
-void MeshPainter::Cull(Prepared& model, const View& view, std::vector<Vec3>& shape, std::vector<Vec3>& swollen) {
+void MeshPainter::Cull(Prepared& model, const View& view, Places& shape, Places& swollen) {
     PosedMesh posed{model.geometry->vertices, model.bones, model.skinned};
     const std::span<const uint32_t> indices = model.geometry->indices;
-    Facing facing{view.matrix, view.size, !model.mirrored};
+    Project(posed, view.matrix, view.size, shape);
+    // The model's solid shapes hide much of itself, and most of its outline's far side.
+    const std::optional<Covers> covers =
+        model.covers ? std::optional<Covers>(std::in_place, model.geometry->convexes, shape) : std::nullopt;
+    const Covers* cover = covers ? &*covers : nullptr;
     if (model.solid) {
         model.solid->kept.clear();
-        KeepFacing(posed, indices, facing, model.solid->kept, shape);
+        KeepFacing(shape, indices, !model.mirrored, model.solid->kept, cover);
     }
     if (model.outlined) {
         posed.swell = model.outline;
-        facing.clockwise = model.mirrored;
+        Project(posed, view.matrix, view.size, swollen);
         model.outlined->kept.clear();
-        // The far side of its outline is mostly hidden behind the model itself, which is drawn first.
-        const Cover cover{model.geometry->convexes, shape};
-        KeepFacing(posed, indices.first(static_cast<size_t>(model.geometry->outlinedIndices)), facing,
-                   model.outlined->kept, swollen, model.covers ? &cover : nullptr);
+        KeepFacing(swollen, indices.first(static_cast<size_t>(model.geometry->outlinedIndices)), model.mirrored,
+                   model.outlined->kept, cover, true);
     }
 }
 
