@@ -46,6 +46,10 @@ void Project(const PosedMesh& mesh, const Mat4& view, Vec2 pixels, Places& place
     }
 }
 
+PlacedTriangle::PlacedTriangle(Vec3 a, Vec3 b, Vec3 c)
+    : corners{a, b, c}, low(glm::min(Vec2(a), glm::min(Vec2(b), Vec2(c)))),
+      high(glm::max(Vec2(a), glm::max(Vec2(b), Vec2(c)))), nearest(std::min({a.z, b.z, c.z})) {}
+
 Covers::Covers(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places) {
     for (const Geometry::Convex& convex : convexes) {
         if (convex.firstVertex + convex.vertexCount > places.size())
@@ -98,23 +102,79 @@ bool Covers::Within(const Shape& shape, Vec2 point) const {
     return true;
 }
 
-bool Covers::Hide(size_t first, Vec3 a, Vec3 b, Vec3 c, bool swollen) const {
-    const Vec2 low = glm::min(Vec2(a), glm::min(Vec2(b), Vec2(c)));
-    const Vec2 high = glm::max(Vec2(a), glm::max(Vec2(b), Vec2(c)));
-    const float nearest = std::min({a.z, b.z, c.z});
-    for (const Shape& shape : shapes_) {
-        const bool own = first >= shape.firstIndex && first < shape.endIndex;
-        if ((own ? !swollen : shape.farthest >= nearest) || glm::any(glm::lessThan(low, shape.low)) ||
-            glm::any(glm::greaterThan(high, shape.high)))
-            continue;
-        if (Within(shape, a) && Within(shape, b) && Within(shape, c))
+bool Covers::Hide(size_t first, const PlacedTriangle& triangle, bool swollen) const {
+    for (size_t shape = 0; shape < shapes_.size(); ++shape)
+        if (Hides(shape, first, triangle, swollen, true))
+            return true;
+    return false;
+}
+
+size_t Covers::ShapeAt(size_t first) const {
+    const auto after = std::ranges::upper_bound(shapes_, first, {}, &Shape::firstIndex);
+    return after != shapes_.begin() && first < after[-1].endIndex ? static_cast<size_t>(after - shapes_.begin()) - 1
+                                                                  : shapes_.size();
+}
+
+bool Covers::Hides(size_t index, size_t first, const PlacedTriangle& triangle, bool swollen, bool ownModel) const {
+    const Shape& shape = shapes_[index];
+    const bool own = ownModel && first >= shape.firstIndex && first < shape.endIndex;
+    if (own ? !swollen : shape.farthest >= triangle.nearest)
+        return false;
+    return !glm::any(glm::lessThan(triangle.low, shape.low)) &&
+           !glm::any(glm::greaterThan(triangle.high, shape.high)) &&
+           std::ranges::all_of(triangle.corners, [&](const Vec3& corner) { return Within(shape, Vec2(corner)); });
+}
+
+namespace {
+
+/// Pixels on a side of the cells that a crowd's shapes are sorted into.
+constexpr float kCell = 32;
+
+} // namespace
+
+CrowdCovers::CrowdCovers(std::span<const Covers* const> models, Vec2 pixels)
+    : models_(models), half_(pixels / 2.f), cells_(glm::max(Vec2i(glm::ceil(pixels / kCell)), 1)) {
+    grid_.resize(static_cast<size_t>(cells_.x) * cells_.y);
+    for (size_t model = 0; model < models.size(); ++model)
+        for (size_t shape = 0; models[model] && shape < models[model]->ShapeCount(); ++shape) {
+            // A triangle within the shape lies within its box, so each cell that the box reaches lists it.
+            const auto [low, high, farthest] = models[model]->Reach(shape);
+            const Vec2i from = glm::clamp(Vec2i(glm::floor((low + half_) / kCell)), Vec2i(0), cells_ - 1);
+            const Vec2i to = glm::clamp(Vec2i(glm::floor((high + half_) / kCell)), Vec2i(0), cells_ - 1);
+            for (int y = from.y; y <= to.y; ++y)
+                for (int x = from.x; x <= to.x; ++x)
+                    grid_[static_cast<size_t>(y) * cells_.x + x].push_back(
+                        {farthest, low, high, static_cast<uint32_t>(model), static_cast<uint32_t>(shape)});
+        }
+    // The nearest first: past the first that reaches as far as a triangle, none can hide it.
+    for (std::vector<Entry>& cell : grid_)
+        std::ranges::sort(cell, {}, &Entry::farthest);
+}
+
+bool CrowdCovers::Hide(size_t model, size_t first, const PlacedTriangle& triangle, bool swollen) const {
+    // The far side of an outline lies behind its own shape whatever their distances, so that shape is asked apart.
+    const Covers* own = models_[model];
+    if (swollen && own) {
+        const size_t shape = own->ShapeAt(first);
+        if (shape < own->ShapeCount() && own->Hides(shape, first, triangle, true, true))
+            return true;
+    }
+    const Vec2i cell = Vec2i(glm::floor((triangle.low + half_) / kCell));
+    if (glm::any(glm::lessThan(cell, Vec2i(0))) || glm::any(glm::greaterThanEqual(cell, cells_)))
+        return false;
+    for (const Entry& entry : grid_[static_cast<size_t>(cell.y) * cells_.x + cell.x]) {
+        if (entry.farthest >= triangle.nearest)
+            break;
+        if (!glm::any(glm::lessThan(triangle.low, entry.low)) &&
+            !glm::any(glm::greaterThan(triangle.high, entry.high)) &&
+            models_[entry.model]->Hides(entry.shape, first, triangle, false, entry.model == model))
             return true;
     }
     return false;
 }
 
 void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices, bool clockwise,
-                std::vector<uint32_t>& kept, const Covers* covers, bool swollen) {
+                std::vector<uint32_t>& kept, const HiddenTest& hidden) {
     kept.reserve(kept.size() + indices.size());
     const float wanted = clockwise ? -1.f : 1.f;
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
@@ -129,7 +189,7 @@ void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices,
             const Vec2 ab = Vec2(b) - Vec2(a), ac = Vec2(c) - Vec2(a);
             const float area = (ab.x * ac.y - ab.y * ac.x) * wanted;
             shown = !ahead || (area > -kRoundingReach * (Spread(ab) + Spread(ac)) - 1e-3f &&
-                               !(covers && covers->Hide(first, a, b, c, swollen)));
+                               !(hidden && hidden(first, PlacedTriangle(a, b, c))));
         }
         if (shown)
             kept.insert(kept.end(), {i, j, k});

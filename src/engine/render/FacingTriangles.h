@@ -2,7 +2,10 @@
 
 #include "engine/render/Mesh.h"
 
+#include <array>
+#include <functional>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -24,6 +27,15 @@ using Places = std::vector<Vec3>;
 /// Nothing when a vertex names a bone that was not posed, which leaves its triangles to the rasteriser.
 void Project(const PosedMesh& mesh, const Mat4& view, Vec2 pixels, Places& places);
 
+/// A triangle's corners as placed, with the box around them and the distance of the nearest.
+struct PlacedTriangle {
+    PlacedTriangle(Vec3 a, Vec3 b, Vec3 c);
+
+    std::array<Vec3, 3> corners;
+    Vec2 low, high;
+    float nearest;
+};
+
 /// The closed convex shapes of a model, drawn solid and with depth before its outline. What lies well within the
 /// outline of one on the screen, and wholly behind it, is hidden by it.
 class Covers {
@@ -33,7 +45,16 @@ public:
 
     /// Whether the triangle that begins at `first` among the indices is hidden. Its own shape hides it only when it
     /// is of the swollen copy, whose far side lies behind the shape wherever the shape is seen.
-    bool Hide(size_t first, Vec3 a, Vec3 b, Vec3 c, bool swollen) const;
+    bool Hide(size_t first, const PlacedTriangle& triangle, bool swollen) const;
+    /// The same for one shape; one of another model hides what lies wholly behind it alike.
+    bool Hides(size_t shape, size_t first, const PlacedTriangle& triangle, bool swollen, bool ownModel) const;
+    size_t ShapeCount() const { return shapes_.size(); }
+    /// The shape that the triangle beginning at `first` belongs to, or the count when none.
+    size_t ShapeAt(size_t first) const;
+    /// The box around a shape on the screen, and the distance of its farthest point.
+    std::tuple<Vec2, Vec2, float> Reach(size_t shape) const {
+        return {shapes_[shape].low, shapes_[shape].high, shapes_[shape].farthest};
+    }
 
 private:
     struct Shape {
@@ -51,10 +72,38 @@ private:
     std::vector<Shape> shapes_;
 };
 
-/// Appends to `kept` the triangles of `indices` that may wind as asked on the screen and that nothing covers, in their
-/// order. Those too near to edge-on for rounding to tell, and those reaching behind the eye, are kept, for the
+/// The shapes of a crowd of models, sorted by where they lie on the screen, so that one model's shapes can hide
+/// another's triangles.
+class CrowdCovers {
+public:
+    /// Each model's covers, or none for one whose shapes hide nothing.
+    CrowdCovers(std::span<const Covers* const> models, Vec2 pixels);
+
+    /// Whether a triangle of the model numbered is hidden, by its own shapes as Covers tells, or by a shape of
+    /// another model that lies wholly in front of it.
+    bool Hide(size_t model, size_t first, const PlacedTriangle& triangle, bool swollen) const;
+
+private:
+    /// What tells at once that a shape cannot hide a triangle, and the shape.
+    struct Entry {
+        float farthest;
+        Vec2 low, high;
+        uint32_t model, shape;
+    };
+
+    std::span<const Covers* const> models_;
+    Vec2 half_;
+    Vec2i cells_;
+    std::vector<std::vector<Entry>> grid_;
+};
+
+/// Whether the triangle that begins at an index is hidden.
+using HiddenTest = std::function<bool(size_t first, const PlacedTriangle& triangle)>;
+
+/// Appends to `kept` the triangles of `indices` that may wind as asked on the screen and that are not hidden, in
+/// their order. Those too near to edge-on for rounding to tell, and those reaching behind the eye, are kept, for the
 /// rasteriser to decide alike.
 void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices, bool clockwise,
-                std::vector<uint32_t>& kept, const Covers* covers = nullptr, bool swollen = false);
+                std::vector<uint32_t>& kept, const HiddenTest& hidden = {});
 
 } // namespace engine

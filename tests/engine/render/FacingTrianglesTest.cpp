@@ -99,9 +99,9 @@ TEST_F(FacingTrianglesTest, AShapeWhollyInFrontHidesWhatLiesWellWithinItsOutline
     Places places;
     Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
     const Covers covers(geometry.convexes, places);
-    const auto perShape = [&](const Covers* cover) {
+    const auto perShape = [&](const HiddenTest& hidden) {
         Triangles kept;
-        KeepFacing(places, geometry.indices, true, kept, cover);
+        KeepFacing(places, geometry.indices, true, kept, hidden);
         std::array<size_t, 3> counts{};
         for (size_t i = 0; i < kept.size(); i += 3)
             for (size_t shape = 0; shape < 3; ++shape) {
@@ -110,11 +110,19 @@ TEST_F(FacingTrianglesTest, AShapeWhollyInFrontHidesWhatLiesWellWithinItsOutline
             }
         return counts;
     };
-    const std::array<size_t, 3> all = perShape(nullptr), shown = perShape(&covers);
-    EXPECT_EQ(shown[0], all[0]);
-    EXPECT_EQ(shown[1], 0u);
-    EXPECT_GT(shown[2], 0u);
-    EXPECT_LT(shown[2], all[2]);
+    const auto check = [&](const HiddenTest& hidden) {
+        const std::array<size_t, 3> all = perShape({}), shown = perShape(hidden);
+        EXPECT_EQ(shown[0], all[0]);
+        EXPECT_EQ(shown[1], 0u);
+        EXPECT_GT(shown[2], 0u);
+        EXPECT_LT(shown[2], all[2]);
+    };
+    check([&](size_t first, const PlacedTriangle& triangle) { return covers.Hide(first, triangle, false); });
+
+    // The same shapes as models of a crowd: the mesh is the second, after one that hides nothing.
+    const Covers* const models[] = {nullptr, &covers};
+    const CrowdCovers crowd(models, view.size);
+    check([&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(1, first, triangle, false); });
 }
 
 TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesInFrontOfIt) {
@@ -132,11 +140,13 @@ TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesI
     Project({geometry.vertices, rows, false, kSwell}, view.matrix, view.size, swollen);
     const Covers covers(geometry.convexes, shape);
     Triangles solid, every, uncovered;
-    KeepFacing(shape, geometry.indices, true, solid, &covers);
+    KeepFacing(shape, geometry.indices, true, solid,
+               [&](size_t first, const PlacedTriangle& triangle) { return covers.Hide(first, triangle, false); });
     EXPECT_EQ(solid, Kept({geometry.vertices, rows}, geometry.indices, view, true))
         << "a shape hides its own near side";
     KeepFacing(swollen, geometry.indices, false, every);
-    KeepFacing(swollen, geometry.indices, false, uncovered, &covers, true);
+    KeepFacing(swollen, geometry.indices, false, uncovered,
+               [&](size_t first, const PlacedTriangle& triangle) { return covers.Hide(first, triangle, true); });
 
     // What is left out is behind the ball: the eye's line to each corner passes through it.
     const auto behindTheBall = [&](uint32_t index) {

@@ -208,10 +208,18 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
     }
     preparedView_ = view.matrix;
     culling_ = BackgroundJob([this, view = view] {
+        // Every model is placed first, since the shapes of one may hide the triangles of another.
         Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
-            Places shape, swollen;
             for (size_t i = begin; i < end; ++i)
-                Cull(prepared_[i], view, shape, swollen);
+                Place(prepared_[i], view);
+        });
+        std::vector<const Covers*> covers;
+        for (const Prepared& model : prepared_)
+            covers.push_back(model.covers ? &*model.covers : nullptr);
+        const CrowdCovers crowd(covers, view.size);
+        Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i)
+                Cull(prepared_[i], i, crowd);
         });
     });
     streamSent_ = false;
@@ -234,29 +242,42 @@ void MeshPainter::PrepareOne(Prepared& model, const MeshRenderer& renderer, cons
     model.outlined.reset();
     if (!MaterialOf(renderer).doubleSided)
         model.solid.emplace();
-    model.covers = model.solid && MaterialOf(renderer).depthTest;
+    model.hidable = model.solid && MaterialOf(renderer).depthTest;
     if (model.outline > 0)
         model.outlined.emplace();
 }
 
-void MeshPainter::Cull(Prepared& model, const View& view, Places& shape, Places& swollen) {
+void MeshPainter::Place(Prepared& model, const View& view) {
     PosedMesh posed{model.geometry->vertices, model.bones, model.skinned};
-    const std::span<const uint32_t> indices = model.geometry->indices;
-    Project(posed, view.matrix, view.size, shape);
-    // The model's solid shapes hide much of itself, and most of its outline's far side.
-    const std::optional<Covers> covers =
-        model.covers ? std::optional<Covers>(std::in_place, model.geometry->convexes, shape) : std::nullopt;
-    const Covers* cover = covers ? &*covers : nullptr;
-    if (model.solid) {
-        model.solid->kept.clear();
-        KeepFacing(shape, indices, !model.mirrored, model.solid->kept, cover);
-    }
+    Project(posed, view.matrix, view.size, model.shape);
     if (model.outlined) {
         posed.swell = model.outline;
-        Project(posed, view.matrix, view.size, swollen);
+        Project(posed, view.matrix, view.size, model.swollen);
+    }
+    // What is drawn with depth hides what lies behind its round and boxy shapes: its own triangles, most of its
+    // outline's far side, and the models behind it.
+    model.covers.reset();
+    if (model.hidable)
+        model.covers.emplace(model.geometry->convexes, model.shape);
+}
+
+void MeshPainter::Cull(Prepared& model, size_t index, const CrowdCovers& crowd) {
+    const std::span<const uint32_t> indices = model.geometry->indices;
+    const auto hiddenIf = [&](bool swollen) -> HiddenTest {
+        if (!model.hidable)
+            return {};
+        return [&crowd, index, swollen](size_t first, const PlacedTriangle& triangle) {
+            return crowd.Hide(index, first, triangle, swollen);
+        };
+    };
+    if (model.solid) {
+        model.solid->kept.clear();
+        KeepFacing(model.shape, indices, !model.mirrored, model.solid->kept, hiddenIf(false));
+    }
+    if (model.outlined) {
         model.outlined->kept.clear();
-        KeepFacing(swollen, indices.first(static_cast<size_t>(model.geometry->outlinedIndices)), model.mirrored,
-                   model.outlined->kept, cover, true);
+        KeepFacing(model.swollen, indices.first(static_cast<size_t>(model.geometry->outlinedIndices)), model.mirrored,
+                   model.outlined->kept, hiddenIf(true));
     }
 }
 

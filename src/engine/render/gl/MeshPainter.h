@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Jobs.h"
+#include "engine/render/FacingTriangles.h"
 #include "engine/render/gl/DrawMode.h"
 #include "engine/render/gl/GlName.h"
 #include "engine/render/gl/Shader.h"
@@ -9,7 +10,6 @@
 
 namespace engine {
 
-struct Geometry;
 struct Material;
 class MeshRenderer;
 struct View;
@@ -49,15 +49,19 @@ private:
         std::vector<Vec4> bones;
         bool skinned = false;
         bool mirrored = false;
-        /// Its own solid side hides the far side of its outline.
-        bool covers = false;
+        /// Drawn with depth, so that what lies behind a solid shape is hidden.
+        bool hidable = false;
         float outline = 0;
+        /// Where its vertices land, without their swell and with it.
+        Places shape, swollen;
+        std::optional<Covers> covers;
         /// None for a draw of all the geometry's own triangles.
         std::optional<Streamed> solid, outlined;
     };
 
     static void PrepareOne(Prepared& model, const MeshRenderer& renderer, const View& view);
-    static void Cull(Prepared& model, const View& view, std::vector<Vec3>& shape, std::vector<Vec3>& swollen);
+    static void Place(Prepared& model, const View& view);
+    static void Cull(Prepared& model, size_t index, const CrowdCovers& crowd);
     void SendStream();
     /// Nothing for a model that was not prepared in this view.
     const Prepared* PreparedOf(const MeshRenderer& renderer, const View& view);
