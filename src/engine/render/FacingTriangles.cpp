@@ -64,6 +64,9 @@ Covers::Covers(std::span<const Geometry::Convex> convexes, std::span<const Vec3>
         shape.firstCorner = corners_.size();
         AddOutline(own);
         shape.endCorner = corners_.size();
+        for (size_t i = shape.firstCorner; i < shape.endCorner; ++i)
+            reaches_.push_back(kWithin *
+                               Length(corners_[i + 1 < shape.endCorner ? i + 1 : shape.firstCorner] - corners_[i]));
         shape.low = shape.high = Vec2(own.front());
         for (const Vec3& place : own) {
             shape.low = glm::min(shape.low, Vec2(place));
@@ -96,7 +99,7 @@ void Covers::AddOutline(std::span<const Vec3> places) {
 bool Covers::Within(const Shape& shape, Vec2 point) const {
     for (size_t i = shape.firstCorner; i < shape.endCorner; ++i) {
         const Vec2 from = corners_[i], to = corners_[i + 1 < shape.endCorner ? i + 1 : shape.firstCorner];
-        if (Turn(from, to, point) < kWithin * Length(to - from))
+        if (Turn(from, to, point) < reaches_[i])
             return false;
     }
     return true;

@@ -69,6 +69,8 @@ private:
     bool Within(const Shape& shape, Vec2 point) const;
 
     std::vector<Vec2> corners_;
+    /// For each corner, how far the edge that leaves it turns to a point that is just far enough within.
+    std::vector<float> reaches_;
     std::vector<Shape> shapes_;
 };
 
