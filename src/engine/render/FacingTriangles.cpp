@@ -51,6 +51,13 @@ PlacedTriangle::PlacedTriangle(Vec3 a, Vec3 b, Vec3 c)
       high(glm::max(Vec2(a), glm::max(Vec2(b), Vec2(c)))), nearest(std::min({a.z, b.z, c.z})) {}
 
 Covers::Covers(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places) {
+    Reset(convexes, places);
+}
+
+void Covers::Reset(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places) {
+    corners_.clear();
+    reaches_.clear();
+    shapes_.clear();
     for (const Geometry::Convex& convex : convexes) {
         if (convex.firstVertex + convex.vertexCount > places.size())
             continue;
@@ -79,7 +86,8 @@ Covers::Covers(std::span<const Geometry::Convex> convexes, std::span<const Vec3>
 }
 
 void Covers::AddOutline(std::span<const Vec3> places) {
-    std::vector<Vec2> points;
+    std::vector<Vec2>& points = sorted_;
+    points.clear();
     for (const Vec3& place : places)
         points.emplace_back(place);
     std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
@@ -135,9 +143,13 @@ constexpr float kCell = 32;
 
 } // namespace
 
-CrowdCovers::CrowdCovers(std::span<const Covers* const> models, Vec2 pixels)
-    : models_(models), half_(pixels / 2.f), cells_(glm::max(Vec2i(glm::ceil(pixels / kCell)), 1)) {
+void CrowdCovers::Reset(std::span<const Covers* const> models, Vec2 pixels) {
+    models_ = models;
+    half_ = pixels / 2.f;
+    cells_ = glm::max(Vec2i(glm::ceil(pixels / kCell)), 1);
     grid_.resize(static_cast<size_t>(cells_.x) * cells_.y);
+    for (std::vector<Entry>& cell : grid_)
+        cell.clear();
     for (size_t model = 0; model < models.size(); ++model)
         for (size_t shape = 0; models[model] && shape < models[model]->ShapeCount(); ++shape) {
             // A triangle within the shape lies within its box, so each cell that the box reaches lists it.

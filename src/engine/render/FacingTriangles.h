@@ -40,8 +40,11 @@ struct PlacedTriangle {
 /// outline of one on the screen, and wholly behind it, is hidden by it.
 class Covers {
 public:
+    Covers() = default;
     /// From the places of the model without its swell.
     Covers(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places);
+    /// The same, reusing what the last one took, since a crowd's covers are made again every frame.
+    void Reset(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places);
 
     /// Whether the triangle that begins at `first` among the indices is hidden. Its own shape hides it only when it
     /// is of the swollen copy, whose far side lies behind the shape wherever the shape is seen.
@@ -68,7 +71,7 @@ private:
     void AddOutline(std::span<const Vec3> places);
     bool Within(const Shape& shape, Vec2 point) const;
 
-    std::vector<Vec2> corners_;
+    std::vector<Vec2> corners_, sorted_;
     /// For each corner, how far the edge that leaves it turns to a point that is just far enough within.
     std::vector<float> reaches_;
     std::vector<Shape> shapes_;
@@ -78,8 +81,8 @@ private:
 /// another's triangles.
 class CrowdCovers {
 public:
-    /// Each model's covers, or none for one whose shapes hide nothing.
-    CrowdCovers(std::span<const Covers* const> models, Vec2 pixels);
+    /// Each model's covers, or none for one whose shapes hide nothing. The cells of the last are reused.
+    void Reset(std::span<const Covers* const> models, Vec2 pixels);
 
     /// Whether a triangle of the model numbered is hidden, by its own shapes as Covers tells, or by a shape of
     /// another model that lies wholly in front of it.

@@ -121,7 +121,8 @@ TEST_F(FacingTrianglesTest, AShapeWhollyInFrontHidesWhatLiesWellWithinItsOutline
 
     // The same shapes as models of a crowd: the mesh is the second, after one that hides nothing.
     const Covers* const models[] = {nullptr, &covers};
-    const CrowdCovers crowd(models, view.size);
+    CrowdCovers crowd;
+    crowd.Reset(models, view.size);
     check([&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(1, first, triangle, false); });
 }
 

@@ -213,13 +213,13 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
             for (size_t i = begin; i < end; ++i)
                 Place(prepared_[i], view);
         });
-        std::vector<const Covers*> covers;
+        covers_.clear();
         for (const Prepared& model : prepared_)
-            covers.push_back(model.covers ? &*model.covers : nullptr);
-        const CrowdCovers crowd(covers, view.size);
+            covers_.push_back(model.hidable ? &model.covers : nullptr);
+        crowd_.Reset(covers_, view.size);
         Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
             for (size_t i = begin; i < end; ++i)
-                Cull(prepared_[i], i, crowd);
+                Cull(prepared_[i], i, crowd_);
         });
     });
     streamSent_ = false;
@@ -238,13 +238,19 @@ void MeshPainter::PrepareOne(Prepared& model, const MeshRenderer& renderer, cons
     model.skinned = renderer.IsSkinned();
     model.mirrored = IsMirrored(renderer);
     model.outline = OutlineWidth(renderer, pixelsPerUnit);
-    model.solid.reset();
-    model.outlined.reset();
-    if (!MaterialOf(renderer).doubleSided)
-        model.solid.emplace();
+    // What the last frame left here is kept, so that the other cores find room made and need not take any.
+    const auto keep = [&](std::optional<Streamed>& part, bool wanted, size_t indexCount) {
+        if (!wanted)
+            return part.reset();
+        if (!part)
+            part.emplace();
+        part->kept.reserve(indexCount);
+    };
+    keep(model.solid, !MaterialOf(renderer).doubleSided, model.geometry->indices.size());
+    keep(model.outlined, model.outline > 0, static_cast<size_t>(model.geometry->outlinedIndices));
     model.hidable = model.solid && MaterialOf(renderer).depthTest;
-    if (model.outline > 0)
-        model.outlined.emplace();
+    model.shape.reserve(model.geometry->vertices.size());
+    model.swollen.reserve(model.geometry->vertices.size());
 }
 
 void MeshPainter::Place(Prepared& model, const View& view) {
@@ -256,9 +262,8 @@ void MeshPainter::Place(Prepared& model, const View& view) {
     }
     // What is drawn with depth hides what lies behind its round and boxy shapes: its own triangles, most of its
     // outline's far side, and the models behind it.
-    model.covers.reset();
     if (model.hidable)
-        model.covers.emplace(model.geometry->convexes, model.shape);
+        model.covers.Reset(model.geometry->convexes, model.shape);
 }
 
 void MeshPainter::Cull(Prepared& model, size_t index, const CrowdCovers& crowd) {

@@ -54,7 +54,8 @@ private:
         float outline = 0;
         /// Where its vertices land, without their swell and with it.
         Places shape, swollen;
-        std::optional<Covers> covers;
+        /// What its shapes hide, when it is hidable.
+        Covers covers;
         /// None for a draw of all the geometry's own triangles.
         std::optional<Streamed> solid, outlined;
     };
@@ -80,6 +81,8 @@ private:
     GlName stream_{GlName::Kind::Buffer};
     std::vector<uint32_t> streamed_;
     bool streamSent_ = false;
+    std::vector<const Covers*> covers_;
+    CrowdCovers crowd_;
     /// Goes before what it works on.
     BackgroundJob culling_;
 };
