@@ -113,13 +113,6 @@ bool Covers::Within(const Shape& shape, Vec2 point) const {
     return true;
 }
 
-bool Covers::Hide(size_t first, const PlacedTriangle& triangle, bool swollen) const {
-    for (size_t shape = 0; shape < shapes_.size(); ++shape)
-        if (Hides(shape, first, triangle, swollen, true))
-            return true;
-    return false;
-}
-
 size_t Covers::ShapeAt(size_t first) const {
     const auto after = std::ranges::upper_bound(shapes_, first, {}, &Shape::firstIndex);
     return after != shapes_.begin() && first < after[-1].endIndex ? static_cast<size_t>(after - shapes_.begin()) - 1

@@ -46,10 +46,9 @@ public:
     /// The same, reusing what the last one took, since a crowd's covers are made again every frame.
     void Reset(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places);
 
-    /// Whether the triangle that begins at `first` among the indices is hidden. Its own shape hides it only when it
-    /// is of the swollen copy, whose far side lies behind the shape wherever the shape is seen.
-    bool Hide(size_t first, const PlacedTriangle& triangle, bool swollen) const;
-    /// The same for one shape; one of another model hides what lies wholly behind it alike.
+    /// Whether one shape hides the triangle that begins at `first` among the indices. Any shape hides what lies
+    /// wholly behind it; the triangle's own shape hides it only when it is of the swollen copy, whose far side lies
+    /// behind the shape wherever the shape is seen.
     bool Hides(size_t shape, size_t first, const PlacedTriangle& triangle, bool swollen, bool ownModel) const;
     size_t ShapeCount() const { return shapes_.size(); }
     /// The shape that the triangle beginning at `first` belongs to, or the count when none.
@@ -84,8 +83,7 @@ public:
     /// Each model's covers, or none for one whose shapes hide nothing. The cells of the last are reused.
     void Reset(std::span<const Covers* const> models, Vec2 pixels);
 
-    /// Whether a triangle of the model numbered is hidden, by its own shapes as Covers tells, or by a shape of
-    /// another model that lies wholly in front of it.
+    /// Whether a triangle of the model numbered is hidden by one of the crowd's shapes, its own model's among them.
     bool Hide(size_t model, size_t first, const PlacedTriangle& triangle, bool swollen) const;
 
 private:

@@ -117,11 +117,13 @@ TEST_F(FacingTrianglesTest, AShapeWhollyInFrontHidesWhatLiesWellWithinItsOutline
         EXPECT_GT(shown[2], 0u);
         EXPECT_LT(shown[2], all[2]);
     };
-    check([&](size_t first, const PlacedTriangle& triangle) { return covers.Hide(first, triangle, false); });
+    CrowdCovers crowd;
+    const Covers* const alone[] = {&covers};
+    crowd.Reset(alone, view.size);
+    check([&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, false); });
 
     // The same shapes as models of a crowd: the mesh is the second, after one that hides nothing.
     const Covers* const models[] = {nullptr, &covers};
-    CrowdCovers crowd;
     crowd.Reset(models, view.size);
     check([&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(1, first, triangle, false); });
 }
@@ -140,14 +142,17 @@ TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesI
     Project({geometry.vertices, rows}, view.matrix, view.size, shape);
     Project({geometry.vertices, rows, false, kSwell}, view.matrix, view.size, swollen);
     const Covers covers(geometry.convexes, shape);
+    const Covers* const alone[] = {&covers};
+    CrowdCovers crowd;
+    crowd.Reset(alone, view.size);
     Triangles solid, every, uncovered;
     KeepFacing(shape, geometry.indices, true, solid,
-               [&](size_t first, const PlacedTriangle& triangle) { return covers.Hide(first, triangle, false); });
+               [&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, false); });
     EXPECT_EQ(solid, Kept({geometry.vertices, rows}, geometry.indices, view, true))
         << "a shape hides its own near side";
     KeepFacing(swollen, geometry.indices, false, every);
     KeepFacing(swollen, geometry.indices, false, uncovered,
-               [&](size_t first, const PlacedTriangle& triangle) { return covers.Hide(first, triangle, true); });
+               [&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, true); });
 
     // What is left out is behind the ball: the eye's line to each corner passes through it.
     const auto behindTheBall = [&](uint32_t index) {

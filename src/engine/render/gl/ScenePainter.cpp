@@ -66,8 +66,9 @@ void ScenePainter::Prepare(const View& view) {
 
 void ScenePainter::DrawGathered(const View& view) {
     pending_.Clear();
-    if (!std::exchange(prepared_, false))
+    if (!prepared_)
         Prepare(view);
+    prepared_ = false;
     for (const Sighting& sighting : solid_)
         meshes_.Draw(*sighting.mesh, view);
     // A software rasteriser can fill these pixels while the rest is still being prepared.
