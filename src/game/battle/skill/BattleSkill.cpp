@@ -80,15 +80,11 @@ float BattleSkill::CooldownTimeLength() const {
     return length / (DM::Instance->unitBaseStat.attackSpeed * unitBase->unitStatus->attackSpeed);
 }
 
-bool BattleSkill::HasEnergy() const {
-    return unitBase->unitStatus->skillEnergy >= skillData->needEnergy;
-}
-
 bool BattleSkill::CantUseByCC() const {
-    return CantUseByCC(unitBase->unitStateInfo);
+    return CantUseByCC(skillIndex, unitBase->unitStateInfo);
 }
 
-bool BattleSkill::CantUseByCC(const UnitStateInfo& caster) const {
+bool BattleSkill::CantUseByCC(int skillIndex, const UnitStateInfo& caster) {
     return skillIndex == 0 ? caster.cantAttack : caster.cantSkill;
 }
 

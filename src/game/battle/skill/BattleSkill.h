@@ -38,12 +38,13 @@ public:
 
     float CooldownTimeLength() const;
     void ResetCooldownTime() { cooldown->left = CooldownTimeLength(); }
-    bool CheckCooldownEnergy() const {
-        return cooldown->IsOver(skillData->cooldown) && (skillData->needEnergy <= 0 || HasEnergy());
+    /// Whether the cooldown is over and the caster has the energy that the row asks.
+    static bool IsReady(const SkillCooldown& cooldown, const SkillData& row, float casterEnergy) {
+        return cooldown.IsOver(row.cooldown) && (row.needEnergy <= 0 || casterEnergy >= row.needEnergy);
     }
     bool CantUseByCC() const;
-    /// The same, for a caster at hand.
-    bool CantUseByCC(const UnitStateInfo& caster) const;
+    /// The same, for the skill of that index of a caster at hand.
+    static bool CantUseByCC(int skillIndex, const UnitStateInfo& caster);
 
     /// Takes the stored parameters anew and applies the caster's cards to them.
     void ResetSkillParam();
@@ -124,7 +125,6 @@ private:
     SkillCooldown ownCooldown_;
     std::shared_ptr<SkillCooldown> keptCooldown_;
 
-    bool HasEnergy() const;
     bool MayRunForCaster(const SkillNodeData& node) const;
     void RequestDirectingEnd();
     void StartRun(Handle<Unit> target);

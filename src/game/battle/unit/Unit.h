@@ -343,8 +343,6 @@ private:
 
     void SortSkills();
     SkillPtr FindSkill(std::string_view skillName) const;
-    /// For one of the unit's own skills, which reads the caster's state from the unit itself.
-    SkillUseableType IsSkillUseable(const BattleSkill& skill);
     Unit* SearchSkillTarget(int skillIndex, SkillUseableType& reason);
     void EndUse(SkillPtr& slot);
 
@@ -364,16 +362,17 @@ private:
     Handle<BattleInteractable> nowInteractWith_;
     std::vector<Contact> alreadyHitUnits_;
 
-    /// One of the skills that a unit may choose, with what tells whether its cooldown is over: most are still
-    /// cooling down, and are passed over without a look at the skill itself.
+    /// One of the skills that a unit may choose, with what tells whether it is ready: a crowd asks each step, and its
+    /// skills' own objects are seldom in the cache.
     struct Choosable {
-        BattleSkill* skill;
         const SkillCooldown* cooldown;
         const SkillData* row;
         int index;
     };
     /// Highest index first. No other skill has a cooldown that matters.
     std::vector<Choosable> choosableSkills_;
+    /// For one of the unit's own skills, from what the choice has at hand and the unit itself.
+    SkillUseableType IsSkillUseable(const Choosable& skill);
     /// Those of battleSkill, in its order, which keeps them alive.
     std::span<SkillCooldown> cooldowns_;
     std::vector<CachedTarget> skillTargetCache_;

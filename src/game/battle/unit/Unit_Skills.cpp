@@ -20,8 +20,7 @@ void Unit::SortSkills() {
         else if (skill->skillData->skillName == "passive")
             passiveSkill = skill;
         if (skill->skillData->skillType == SkillType::skill)
-            choosableSkills_.insert(choosableSkills_.begin(),
-                                    {skill.get(), skill->cooldown, skill->skillData, skill->skillIndex});
+            choosableSkills_.insert(choosableSkills_.begin(), {skill->cooldown, skill->skillData, skill->skillIndex});
     }
 }
 
@@ -66,23 +65,23 @@ int Unit::GetBestUseableSkill() {
         !owner.autoSkill && IsPlayerTeam() && unitData->unitBattleType == UnitBattleType::normal;
     for (const Choosable& choosable : choosableSkills_)
         if (!(normalAttackOnly && choosable.index > 0) && choosable.cooldown->IsOver(choosable.row->cooldown) &&
-            IsSkillUseable(*choosable.skill) == SkillUseableType::useable)
+            IsSkillUseable(choosable) == SkillUseableType::useable)
             return choosable.index;
     return -1;
 }
 
 SkillUseableType Unit::IsSkillUseable(int skillIndex) {
-    return IsSkillUseable(*battleSkill.at(skillIndex));
+    const BattleSkill& skill = *battleSkill.at(skillIndex);
+    return IsSkillUseable({skill.cooldown, skill.skillData, skill.skillIndex});
 }
 
-SkillUseableType Unit::IsSkillUseable(const BattleSkill& skill) {
-    if (!skill.CheckCooldownEnergy())
+SkillUseableType Unit::IsSkillUseable(const Choosable& skill) {
+    if (!BattleSkill::IsReady(*skill.cooldown, *skill.row, unitStatus->skillEnergy))
         return SkillUseableType::cooldownOrNotEnoughEnergy;
-    // The unit's own skill: its state is at hand, where the skill's handle would look it up.
-    if (skill.CantUseByCC(unitStateInfo))
+    if (BattleSkill::CantUseByCC(skill.index, unitStateInfo))
         return SkillUseableType::cantUseByCC;
     SkillUseableType reason{};
-    return GetUseSkillTarget(skill.skillIndex, reason) ? SkillUseableType::useable : reason;
+    return GetUseSkillTarget(skill.index, reason) ? SkillUseableType::useable : reason;
 }
 
 Unit* Unit::GetUseSkillTarget(int skillIndex, SkillUseableType& cantFindTargetReason) {
