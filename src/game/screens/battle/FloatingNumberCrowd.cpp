@@ -15,6 +15,14 @@ constexpr std::array<Vec2, 32> kPlaces = {
      {1.65f, 1}, {-1.65f, 1}, {0.55f, -1}, {-0.55f, -1}, {2.2f, 0},   {-2.2f, 0},   {0.55f, 3},  {-0.55f, 3},
      {1.65f, 3}, {-1.65f, 3}, {2.2f, 2},   {-2.2f, 2},   {1.65f, -1}, {-1.65f, -1}, {2.75f, 1},  {-2.75f, 1},
      {0, 4},     {1.1f, 4},   {-1.1f, 4},  {2.2f, 4},    {-2.2f, 4},  {2.75f, 3},   {-2.75f, 3}, {0.55f, 5}}};
+/// A corner of the box that holds all those places: the lowest with `pick` std::min, the highest with std::max.
+constexpr Vec2 CornerOfPlaces(const float& (*pick)(const float&, const float&)) {
+    Vec2 corner = kPlaces[0];
+    for (const Vec2& place : kPlaces)
+        corner = {pick(corner.x, place.x), pick(corner.y, place.y)};
+    return corner;
+}
+constexpr Vec2 kPlacesLow = CornerOfPlaces(std::min<float>), kPlacesHigh = CornerOfPlaces(std::max<float>);
 /// Seconds ahead at which two texts are compared: at the height of its pop, and later, when a young text rises faster
 /// than an old one and can catch it up.
 constexpr std::array<float, FloatingNumberCrowd::kMoments> kMomentsAhead = {0, 0.07f, 0.15f, 0.25f, 0.4f};
@@ -49,35 +57,15 @@ std::pair<Vec4, Vec4> BoundsOf(const AnimationTrack* track, Vec4 otherwise) {
     return track ? track->Bounds() : std::pair{otherwise, otherwise};
 }
 
-/// Where a text is at one moment of its flight, wherever it starts.
-struct Pose {
-    /// In canvas units from its start, scaled.
-    Vec2 moved;
-    /// In pixels.
-    Vec2 half;
-    bool flying = false;
-};
-
-/// Nothing once it has landed.
-Pose PoseAt(const FloatingNumberCrowd::Text& text, const FloatingNumberCrowd::Path& path, float seconds) {
+/// Where a text covers the screen after `seconds` in flight, having started at `offset`; nothing once it has landed.
+Area AreaAt(const FloatingNumberCrowd::Text& text, const FloatingNumberCrowd::Path& path, Vec2 offset, float seconds) {
     if (seconds < 0 || seconds >= path.seconds)
         return {};
     const float time = seconds * text.speed;
     const Vec2 half = text.size * (text.scale * Sample(path.scale, time, Vec4(1)).x / 2) * text.pixelsPerUnit;
-    return {Vec2(Sample(path.position, time, {})) * text.scale, half, true};
-}
-
-/// Where a text in that pose covers the screen, having started at `offset`.
-Area AreaOf(const FloatingNumberCrowd::Text& text, const Pose& pose, Vec2 offset) {
-    if (!pose.flying)
-        return {};
-    const Vec2 centre = text.anchor + (offset + pose.moved) * text.pixelsPerUnit;
-    return {centre - pose.half - kMargin, centre + pose.half + kMargin};
-}
-
-/// Where a text covers the screen after `seconds` in flight; nothing once it has landed.
-Area AreaAt(const FloatingNumberCrowd::Text& text, const FloatingNumberCrowd::Path& path, Vec2 offset, float seconds) {
-    return AreaOf(text, PoseAt(text, path, seconds), offset);
+    const Vec2 centre =
+        text.anchor + (offset + Vec2(Sample(path.position, time, {})) * text.scale) * text.pixelsPerUnit;
+    return {centre - half - kMargin, centre + half + kMargin};
 }
 
 /// All that a text covers over its whole flight, a pixel wider, so that what it misses no moment of it reaches.
@@ -99,6 +87,34 @@ float Covered(const Area& one, const Area& other) {
     const Vec2 both = glm::max(one.Overlap(other).Size(), Vec2(0));
     return both.x * both.y;
 }
+
+/// One area moved to each of the places, laid out for the places to be weighed side by side.
+struct Spread {
+    using Row = std::array<float, kPlaces.size()>;
+    Row left, bottom, right, top;
+
+    /// `placeUnit`: a text's width and height, in pixels.
+    Spread(const Area& area, Vec2 placeUnit) {
+        for (size_t place = 0; place < kPlaces.size(); ++place) {
+            const Vec2 shift = kPlaces[place] * placeUnit;
+            left[place] = area.min.x + shift.x;
+            bottom[place] = area.min.y + shift.y;
+            right[place] = area.max.x + shift.x;
+            top[place] = area.max.y + shift.y;
+        }
+    }
+
+    /// Adds to each place what the area there covers of `other`, as Covered does.
+    void AddCovered(const Area& other, Row& covered) const {
+        // Held apart from `other`, which the compiler would otherwise read anew after each sum it writes.
+        const Vec2 low = other.min, high = other.max;
+        for (size_t place = 0; place < kPlaces.size(); ++place) {
+            const float wide = std::min(right[place], high.x) - std::max(left[place], low.x);
+            const float tall = std::min(top[place], high.y) - std::max(bottom[place], low.y);
+            covered[place] += std::max(wide, 0.f) * std::max(tall, 0.f);
+        }
+    }
+};
 
 Area Around(const Area& one, const Area& other) {
     return one.IsEmpty()     ? other
@@ -128,18 +144,15 @@ template <class AreaAtMoment> FloatingNumberCrowd::Ahead FloatingNumberCrowd::Sw
 Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
     Forget(now);
     const Path path = PathOf(text);
-    // Its flight is the same from every place, and is sampled once.
-    std::array<Pose, kMoments> poses;
-    for (size_t moment = 0; moment < kMoments; ++moment)
-        poses[moment] = PoseAt(text, path, kMomentsAhead[moment]);
-    // Where it would be from each place, and all that the places can reach, over the moments compared.
+    // Its flight is the same from every place, which only moves it: it is swept once, from over its unit.
+    const Ahead over = Sweep([&](size_t moment) { return AreaAt(text, path, {}, kMomentsAhead[moment]); });
     const Vec2 step = text.size * text.scale;
-    std::array<Ahead, kPlaces.size()> tried;
-    Area reach;
-    for (size_t place = 0; place < kPlaces.size(); ++place) {
-        tried[place] = Sweep([&](size_t moment) { return AreaOf(text, poses[moment], kPlaces[place] * step); });
-        reach = Around(reach, tried[place].swept);
-    }
+    const Vec2 placeUnit = step * text.pixelsPerUnit;
+    // All that the places can reach over the moments compared.
+    const Vec2 lowShift = kPlacesLow * placeUnit, highShift = kPlacesHigh * placeUnit;
+    const Area reach = over.swept.IsEmpty() ? Area{}
+                                            : Area{over.swept.min + glm::min(lowShift, highShift),
+                                                   over.swept.max + glm::max(lowShift, highShift)};
 
     ahead_.clear();
     // The newest first, and no more than a screenful: those under them are hidden already, and weighing every one
@@ -163,28 +176,18 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
     // Back to the order they came in, so that what a place covers adds up the same however many are weighed.
     std::ranges::reverse(ahead_);
 
-    // The first place that covers nothing, or else the one that covers least.
-    size_t best = 0;
-    float leastCovered = INFINITY;
-    for (size_t place = 0; place < kPlaces.size(); ++place) {
-        const Ahead& here = tried[place];
-        // Only those that come near this place add to what it covers; the rest would add nothing.
-        near_.clear();
+    // What the text covers of those flights from each place, over the moments compared. The places are weighed side by
+    // side, several at a time, since in a crowd nearly every one is weighed.
+    std::array<float, kPlaces.size()> covered{};
+    for (size_t moment = 0; moment < kMoments; ++moment) {
+        if (over.areas[moment].IsEmpty())
+            continue;
+        const Spread here(over.areas[moment], placeUnit);
         for (const Ahead* flight : ahead_)
-            if (Covered(here.swept, flight->swept) > 0)
-                near_.push_back(flight);
-        float covered = 0;
-        // A place that already covers as much as the best so far cannot win, however much more it covers.
-        for (size_t moment = 0; moment < kMoments && covered < leastCovered; ++moment)
-            for (size_t flight = 0; flight < near_.size() && covered < leastCovered; ++flight)
-                covered += Covered(here.areas[moment], near_[flight]->areas[moment]);
-        if (covered < leastCovered) {
-            leastCovered = covered;
-            best = place;
-        }
-        if (covered == 0)
-            break;
+            here.AddCovered(flight->areas[moment], covered);
     }
+    // The first that covers least: the first that covers nothing, if one does.
+    const auto best = static_cast<size_t>(std::ranges::min_element(covered) - covered.begin());
     const Vec2 offset = kPlaces[best] * step;
     Fly(text, path, offset, now);
     return offset;

@@ -78,8 +78,6 @@ private:
     double forgottenAt_ = NAN;
     /// The flights near the new text.
     std::vector<const Ahead*> ahead_;
-    /// Those of them near one of the places tried.
-    std::vector<const Ahead*> near_;
 };
 
 } // namespace velmora
