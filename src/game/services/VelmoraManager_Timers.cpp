@@ -40,7 +40,7 @@ void VelmoraManager::SavePlayTimeData(int64_t sessionDuration) {
     const int sent = Clamp(StoredSettings::GetInt(kReportedMarksKey), 0, INT32_MAX - 1);
     const int minutes = TruncateToInt(static_cast<double>(total / kTicksPerMinute));
     const int marks = minutes / kMinutesPerMark;
-    Log::Warning("TotalMinutes: {}", minutes);
+    Log::Info("TotalMinutes: {}", minutes);
 
     const EventParam playTime(FAParameters::PlayTime, minutes);
     for (int mark = sent + 1; mark <= std::min(marks, kLastNamedMark); ++mark)
