@@ -88,10 +88,15 @@ void Engine::RunFor(float seconds) {
         RunFrames();
 }
 
+// A frame is shown once the next has been simulated: a software rasteriser's threads fill the last of its pixels
+// meanwhile, where they would otherwise keep the simulation waiting.
 void Engine::Draw() {
+    if (std::exchange(painted_, false)) {
+        Require(painter_).Present(window_->ScreenOrigin());
+        window_->Swap();
+    }
     Require(painter_).Paint();
-    painter_->Present(window_->ScreenOrigin());
-    window_->Swap();
+    painted_ = true;
 }
 
 int Engine::Run() {
@@ -103,7 +108,9 @@ int Engine::Run() {
         const Clock::time_point previous = std::exchange(frameStart, Clock::now());
         Require(window_).PollEvents();
         Frame(std::chrono::duration<float>(frameStart - previous).count());
-        if (!window_->IsMinimized())
+        if (window_->IsMinimized())
+            painted_ = false;
+        else
             Guarded([this] { Draw(); });
     }
     return System::ExitStatus();

@@ -49,7 +49,7 @@ public:
     void RunFrames(int count = 1);
     void RunFor(float seconds);
 
-    /// Draws the scene as it stands and shows it. Needs a display.
+    /// Shows the frame drawn last, if any, then draws the scene as it stands, to be shown next time. Needs a display.
     void Draw();
     /// Takes input, runs and draws frames on the real clock until the program is asked to quit. Returns its
     /// exit status.
@@ -58,6 +58,8 @@ public:
 private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<FramePainter> painter_;
+    /// Whether the painter holds a frame that is not yet shown.
+    bool painted_ = false;
 };
 
 } // namespace engine

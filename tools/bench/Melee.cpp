@@ -100,11 +100,15 @@ double Melee::FrameMilliseconds(Figures& phases) {
     Graphics::Screenshot();
     FrameTimes::Reset();
     const Stopwatch watch, allThreads(CLOCK_PROCESS_CPUTIME_ID), mainThread(CLOCK_THREAD_CPUTIME_ID);
+    // In the order of the game's own loop, which shows a frame once the next has been simulated.
     for (int frame = 0; frame < kFrames; ++frame) {
         Sustain();
         game_.RunFrames();
-        Graphics::Screenshot();
+        if (frame > 0)
+            Graphics::PaintedPicture();
+        Graphics::Paint();
     }
+    Graphics::PaintedPicture();
     const double total = watch.Milliseconds() / kFrames;
     const double mainThreadWork = mainThread.Milliseconds() / kFrames,
                  allThreadsWork = allThreads.Milliseconds() / kFrames;

@@ -9,11 +9,21 @@ bool Graphics::CanDraw() {
     return FramePainter::Current() != nullptr;
 }
 
-std::shared_ptr<Texture> Graphics::Screenshot() {
+void Graphics::Paint() {
     if (!CanDraw())
         Fail("There is no display to take a picture of");
     FramePainter::Current()->Paint();
+}
+
+std::shared_ptr<Texture> Graphics::PaintedPicture() {
+    if (!CanDraw())
+        Fail("There is no display to take a picture of");
     return FramePainter::Current()->ReadBack();
+}
+
+std::shared_ptr<Texture> Graphics::Screenshot() {
+    Paint();
+    return PaintedPicture();
 }
 
 void Graphics::Reset() {

@@ -44,7 +44,12 @@ public:
 
     /// False without a window or an offscreen display.
     static bool CanDraw();
-    /// Draws every camera and list now and reads the picture back. Throws when nothing can be drawn.
+    /// Draws every camera and list now. A software rasteriser fills the pixels while the caller goes on. Throws when
+    /// nothing can be drawn.
+    static void Paint();
+    /// Waits for the picture that was painted last and reads it back.
+    static std::shared_ptr<Texture> PaintedPicture();
+    /// Paints, and reads the picture back.
     static std::shared_ptr<Texture> Screenshot();
     static void Reset();
 };

@@ -59,6 +59,8 @@ void FramePainter::Paint() {
         PaintInterfaceFirst(cameras);
     else
         PaintInOrder(cameras);
+    // The rasteriser fills the last of it while the caller goes on.
+    glFlush();
 }
 
 bool FramePainter::OnlyTheFirstDraws(std::span<Camera* const> cameras) {
