@@ -186,6 +186,15 @@ bool IsMirrored(const MeshRenderer& renderer) {
     return glm::determinant(glm::mat3(renderer.Owner().WorldMatrix())) < 0;
 }
 
+/// What hides a model's triangles: the crowd's shapes, when the model is drawn with depth.
+HiddenTest HiddenIn(const CrowdCovers& crowd, size_t model, bool hidable, bool swollen) {
+    if (!hidable)
+        return {};
+    return [&crowd, model, swollen](size_t first, const PlacedTriangle& triangle) {
+        return crowd.Hide(model, first, triangle, swollen);
+    };
+}
+
 } // namespace
 
 const Material& MeshPainter::MaterialOf(const MeshRenderer& renderer) {
@@ -219,14 +228,16 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
         crowd_.Reset(covers_, view.size);
         Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
             for (size_t i = begin; i < end; ++i)
-                Cull(prepared_[i], i, crowd_);
+                CullSolid(prepared_[i], i, crowd_);
         });
     });
-    streamSent_ = false;
+    inStream_ = Stream::None;
+    outliningStarted_ = false;
 }
 
 void MeshPainter::Forget() {
     culling_.Join();
+    outlining_.Join();
     preparedIndex_.clear();
 }
 
@@ -254,60 +265,64 @@ void MeshPainter::PrepareOne(Prepared& model, const MeshRenderer& renderer, cons
 }
 
 void MeshPainter::Place(Prepared& model, const View& view) {
-    PosedMesh posed{model.geometry->vertices, model.bones, model.skinned};
-    Project(posed, view.matrix, view.size, model.shape);
-    if (model.outlined) {
-        posed.swell = model.outline;
-        Project(posed, view.matrix, view.size, model.swollen);
-    }
+    Project({model.geometry->vertices, model.bones, model.skinned}, view.matrix, view.size, model.shape);
     // What is drawn with depth hides what lies behind its round and boxy shapes: its own triangles, most of its
     // outline's far side, and the models behind it.
     if (model.hidable)
         model.covers.Reset(model.geometry->convexes, model.shape);
 }
 
-void MeshPainter::Cull(Prepared& model, size_t index, const CrowdCovers& crowd) {
-    const std::span<const uint32_t> indices = model.geometry->indices;
-    const auto hiddenIf = [&](bool swollen) -> HiddenTest {
-        if (!model.hidable)
-            return {};
-        return [&crowd, index, swollen](size_t first, const PlacedTriangle& triangle) {
-            return crowd.Hide(index, first, triangle, swollen);
-        };
-    };
-    if (model.solid) {
-        model.solid->kept.clear();
-        KeepFacing(model.shape, indices, !model.mirrored, model.solid->kept, hiddenIf(false));
-    }
-    if (model.outlined) {
-        model.outlined->kept.clear();
-        KeepFacing(model.swollen, indices.first(static_cast<size_t>(model.geometry->outlinedIndices)), model.mirrored,
-                   model.outlined->kept, hiddenIf(true));
-    }
+void MeshPainter::CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd) {
+    if (!model.solid)
+        return;
+    model.solid->kept.clear();
+    KeepFacing(model.shape, model.geometry->indices, !model.mirrored, model.solid->kept,
+               HiddenIn(crowd, index, model.hidable, false));
 }
 
-void MeshPainter::SendStream() {
+void MeshPainter::CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view) {
+    if (!model.outlined)
+        return;
+    Project({model.geometry->vertices, model.bones, model.skinned, model.outline}, view.matrix, view.size,
+            model.swollen);
+    model.outlined->kept.clear();
+    const std::span<const uint32_t> outlined =
+        std::span(model.geometry->indices).first(static_cast<size_t>(model.geometry->outlinedIndices));
+    KeepFacing(model.swollen, outlined, model.mirrored, model.outlined->kept,
+               HiddenIn(crowd, index, model.hidable, true));
+}
+
+void MeshPainter::SendStream(Stream part, const View& view) {
     culling_.Join();
-    streamSent_ = true;
+    // The outlines are sorted out while the models themselves are sent.
+    if (!std::exchange(outliningStarted_, true))
+        outlining_ = BackgroundJob([this, view] {
+            Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
+                for (size_t i = begin; i < end; ++i)
+                    CullOutline(prepared_[i], i, crowd_, view);
+            });
+        });
+    if (part == Stream::Outline)
+        outlining_.Join();
+    inStream_ = part;
     streamed_.clear();
     for (Prepared& model : prepared_)
-        for (std::optional<Streamed>* part : {&model.solid, &model.outlined})
-            if (*part) {
-                (*part)->first = streamed_.size();
-                streamed_.insert(streamed_.end(), (*part)->kept.begin(), (*part)->kept.end());
-            }
+        if (std::optional<Streamed>& kept = part == Stream::Solid ? model.solid : model.outlined) {
+            kept->first = streamed_.size();
+            streamed_.insert(streamed_.end(), kept->kept.begin(), kept->kept.end());
+        }
     // Unbound, so that no mesh's own indices are traded for these.
     glBindVertexArray(0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(streamed_).size_bytes(), streamed_.data(), GL_STREAM_DRAW);
 }
 
-const MeshPainter::Prepared* MeshPainter::PreparedOf(const MeshRenderer& renderer, const View& view) {
+const MeshPainter::Prepared* MeshPainter::PreparedOf(const MeshRenderer& renderer, const View& view, Stream part) {
     const auto found = preparedIndex_.find(&renderer);
     if (found == preparedIndex_.end() || view.matrix != preparedView_)
         return nullptr;
-    if (!streamSent_)
-        SendStream();
+    if (inStream_ != part)
+        SendStream(part, view);
     return &prepared_[found->second];
 }
 
@@ -316,7 +331,7 @@ void MeshPainter::Draw(const MeshRenderer& renderer, const View& view, float alp
     const unsigned features = material.lit * kMeshLit | bool(material.texture) * kMeshPicture |
                               material.HasProperty("_progress") * kMeshProgress |
                               (material.lit && material.blend == Blend::Opaque) * kMeshOpaque;
-    const Prepared* prepared = alpha == 1 ? PreparedOf(renderer, view) : nullptr;
+    const Prepared* prepared = alpha == 1 ? PreparedOf(renderer, view, Stream::Solid) : nullptr;
     Begin(renderer, features, view.matrix, prepared);
     SetMaterial(renderer, alpha, material.doubleSided ? DrawMode::Faces::Both : DrawMode::Faces::Front);
     SetSurface(material);
@@ -329,7 +344,7 @@ void MeshPainter::Draw(const MeshRenderer& renderer, const View& view, float alp
 
 // The outline is the far side of a slightly swollen copy.
 void MeshPainter::DrawOutline(const MeshRenderer& renderer, const View& view) {
-    const Prepared* prepared = PreparedOf(renderer, view);
+    const Prepared* prepared = PreparedOf(renderer, view, Stream::Outline);
     const float pixelsPerUnit = prepared ? 0 : PixelsPerMeshUnit(renderer, view);
     const float width = prepared ? prepared->outline : OutlineWidth(renderer, pixelsPerUnit);
     if (width <= 0)

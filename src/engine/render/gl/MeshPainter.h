@@ -60,12 +60,16 @@ private:
         std::optional<Streamed> solid, outlined;
     };
 
+    /// Which of the prepared triangles the stream holds: those of the models' own draws, or of their outlines.
+    enum class Stream { None, Solid, Outline };
+
     static void PrepareOne(Prepared& model, const MeshRenderer& renderer, const View& view);
     static void Place(Prepared& model, const View& view);
-    static void Cull(Prepared& model, size_t index, const CrowdCovers& crowd);
-    void SendStream();
+    static void CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd);
+    static void CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view);
+    void SendStream(Stream part, const View& view);
     /// Nothing for a model that was not prepared in this view.
-    const Prepared* PreparedOf(const MeshRenderer& renderer, const View& view);
+    const Prepared* PreparedOf(const MeshRenderer& renderer, const View& view, Stream part);
     void Begin(const MeshRenderer& renderer, unsigned features, const Mat4& view, const Prepared* prepared);
     void SetMaterial(const MeshRenderer& renderer, float alpha, DrawMode::Faces faces);
     void SetSurface(const Material& material);
@@ -80,11 +84,12 @@ private:
     Mat4 preparedView_{0};
     GlName stream_{GlName::Kind::Buffer};
     std::vector<uint32_t> streamed_;
-    bool streamSent_ = false;
+    Stream inStream_ = Stream::None;
+    bool outliningStarted_ = false;
     std::vector<const Covers*> covers_;
     CrowdCovers crowd_;
-    /// Goes before what it works on.
-    BackgroundJob culling_;
+    /// The models' own triangles, then the outlines'. They go before what they work on.
+    BackgroundJob culling_, outlining_;
 };
 
 } // namespace engine
