@@ -15,14 +15,16 @@ constexpr std::array<Vec2, 32> kPlaces = {
      {1.65f, 1}, {-1.65f, 1}, {0.55f, -1}, {-0.55f, -1}, {2.2f, 0},   {-2.2f, 0},   {0.55f, 3},  {-0.55f, 3},
      {1.65f, 3}, {-1.65f, 3}, {2.2f, 2},   {-2.2f, 2},   {1.65f, -1}, {-1.65f, -1}, {2.75f, 1},  {-2.75f, 1},
      {0, 4},     {1.1f, 4},   {-1.1f, 4},  {2.2f, 4},    {-2.2f, 4},  {2.75f, 3},   {-2.75f, 3}, {0.55f, 5}}};
-/// A corner of the box that holds all those places: the lowest with `pick` std::min, the highest with std::max.
-constexpr Vec2 CornerOfPlaces(const float& (*pick)(const float&, const float&)) {
-    Vec2 corner = kPlaces[0];
-    for (const Vec2& place : kPlaces)
-        corner = {pick(corner.x, place.x), pick(corner.y, place.y)};
-    return corner;
+/// The lowest and the highest corner of the box that holds all those places.
+constexpr std::pair<Vec2, Vec2> BoundsOfPlaces() {
+    Vec2 low = kPlaces[0], high = kPlaces[0];
+    for (const Vec2& place : kPlaces) {
+        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
+        high = {std::max(high.x, place.x), std::max(high.y, place.y)};
+    }
+    return {low, high};
 }
-constexpr Vec2 kPlacesLow = CornerOfPlaces(std::min<float>), kPlacesHigh = CornerOfPlaces(std::max<float>);
+constexpr Vec2 kPlacesLow = BoundsOfPlaces().first, kPlacesHigh = BoundsOfPlaces().second;
 /// Seconds ahead at which two texts are compared: at the height of its pop, and later, when a young text rises faster
 /// than an old one and can catch it up.
 constexpr std::array<float, FloatingNumberCrowd::kMoments> kMomentsAhead = {0, 0.07f, 0.15f, 0.25f, 0.4f};
