@@ -64,8 +64,7 @@ int Unit::GetBestUseableSkill() {
     const bool normalAttackOnly =
         !owner.autoSkill && IsPlayerTeam() && unitData->unitBattleType == UnitBattleType::normal;
     for (const Choosable& choosable : choosableSkills_)
-        if (!(normalAttackOnly && choosable.index > 0) && choosable.cooldown->IsOver(choosable.row->cooldown) &&
-            IsSkillUseable(choosable) == SkillUseableType::useable)
+        if (!(normalAttackOnly && choosable.index > 0) && IsSkillUseable(choosable) == SkillUseableType::useable)
             return choosable.index;
     return -1;
 }
