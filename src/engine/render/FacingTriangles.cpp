@@ -7,6 +7,8 @@ namespace {
 constexpr float kRoundingReach = 0.01f;
 /// Pixels that a triangle keeps clear of a shape's edge to count as within it, far more than rounding moves either.
 constexpr float kWithin = 0.1f;
+/// Pixels on a side of the cells that a crowd's shapes are sorted into.
+constexpr float kCell = 32;
 
 float Spread(Vec2 edge) {
     return std::abs(edge.x) + std::abs(edge.y);
@@ -124,17 +126,9 @@ bool Covers::Hides(size_t index, size_t first, const PlacedTriangle& triangle, b
     const bool own = ownModel && first >= shape.firstIndex && first < shape.endIndex;
     if (own ? !swollen : shape.farthest >= triangle.nearest)
         return false;
-    return !glm::any(glm::lessThan(triangle.low, shape.low)) &&
-           !glm::any(glm::greaterThan(triangle.high, shape.high)) &&
-           std::ranges::all_of(triangle.corners, [&](const Vec3& corner) { return Within(shape, Vec2(corner)); });
+    // A corner within the outline lies within its box too, which the crowd's cells test before they ask.
+    return std::ranges::all_of(triangle.corners, [&](const Vec3& corner) { return Within(shape, Vec2(corner)); });
 }
-
-namespace {
-
-/// Pixels on a side of the cells that a crowd's shapes are sorted into.
-constexpr float kCell = 32;
-
-} // namespace
 
 void CrowdCovers::Reset(std::span<const Covers* const> models, Vec2 pixels) {
     models_ = models;
