@@ -4,21 +4,26 @@
 #include "engine/render/gl/FramePainter.h"
 
 namespace engine {
+namespace {
+
+FramePainter& Painter() {
+    if (!Graphics::CanDraw())
+        Fail("There is no display to take a picture of");
+    return *FramePainter::Current();
+}
+
+} // namespace
 
 bool Graphics::CanDraw() {
     return FramePainter::Current() != nullptr;
 }
 
 void Graphics::Paint() {
-    if (!CanDraw())
-        Fail("There is no display to take a picture of");
-    FramePainter::Current()->Paint();
+    Painter().Paint();
 }
 
 std::shared_ptr<Texture> Graphics::PaintedPicture() {
-    if (!CanDraw())
-        Fail("There is no display to take a picture of");
-    return FramePainter::Current()->ReadBack();
+    return Painter().ReadBack();
 }
 
 std::shared_ptr<Texture> Graphics::Screenshot() {
