@@ -186,6 +186,11 @@ bool IsMirrored(const MeshRenderer& renderer) {
     return glm::determinant(glm::mat3(renderer.Owner().WorldMatrix())) < 0;
 }
 
+/// What the program that draws a mesh has, apart from its material's surface: bones to pose, and colour.
+unsigned Variant(const MeshRenderer& renderer) {
+    return renderer.IsSkinned() * kMeshBones | MeshPainter::MaterialOf(renderer).greyScale * kMeshGrey;
+}
+
 /// What hides a model's triangles: the crowd's shapes, when the model is drawn with depth.
 HiddenTest HiddenIn(const CrowdCovers& crowd, size_t model, bool hidable, bool swollen) {
     if (!hidable)
@@ -326,13 +331,17 @@ const MeshPainter::Prepared* MeshPainter::PreparedOf(const MeshRenderer& rendere
     return &prepared_[found->second];
 }
 
+unsigned MeshPainter::ProgramOf(const MeshRenderer& renderer) {
+    const Material& material = MaterialOf(renderer);
+    return material.lit * kMeshLit | bool(material.texture) * kMeshPicture |
+           material.HasProperty("_progress") * kMeshProgress |
+           (material.lit && material.blend == Blend::Opaque) * kMeshOpaque | Variant(renderer);
+}
+
 void MeshPainter::Draw(const MeshRenderer& renderer, const View& view, float alpha) {
     const Material& material = MaterialOf(renderer);
-    const unsigned features = material.lit * kMeshLit | bool(material.texture) * kMeshPicture |
-                              material.HasProperty("_progress") * kMeshProgress |
-                              (material.lit && material.blend == Blend::Opaque) * kMeshOpaque;
     const Prepared* prepared = alpha == 1 ? PreparedOf(renderer, view, Stream::Solid) : nullptr;
-    Begin(renderer, features, view.matrix, prepared);
+    Begin(renderer, ProgramOf(renderer), view.matrix, prepared);
     SetMaterial(renderer, alpha, material.doubleSided ? DrawMode::Faces::Both : DrawMode::Faces::Front);
     SetSurface(material);
     shader_.Set("sun", Normalized(view.sun.direction));
@@ -377,7 +386,7 @@ void MeshPainter::DrawSilhouettes(std::span<const MeshRenderer* const> casters, 
 }
 
 void MeshPainter::Begin(const MeshRenderer& renderer, unsigned features, const Mat4& view, const Prepared* prepared) {
-    shader_.Use(features | renderer.IsSkinned() * kMeshBones | MaterialOf(renderer).greyScale * kMeshGrey);
+    shader_.Use(features | Variant(renderer));
     shader_.Set("view", view);
     if (!prepared)
         PoseBones(renderer, bones_);

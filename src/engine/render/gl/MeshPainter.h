@@ -21,6 +21,8 @@ public:
     static constexpr float kShadowHeight = 0.012f;
 
     static const Material& MaterialOf(const MeshRenderer& renderer);
+    /// Which program draws the model itself. Each change of program costs the sending thread dearly.
+    static unsigned ProgramOf(const MeshRenderer& renderer);
 
     MeshPainter();
     ~MeshPainter();

@@ -43,16 +43,17 @@ bool ScenePainter::Gather(const View& view, LayerMask layers) {
             continue;
         const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
         const float depth = view.DepthOf(bounds.centre);
-        // Near things first and the ground last, so that fewer pixels are shaded only to be covered.
+        // Near things first and the ground last, so that fewer pixels are shaded only to be covered; and the solid
+        // models of one program together, since each change of program costs the sending thread more than that.
         if (mesh && MeshPainter::MaterialOf(*mesh).blend == Blend::Opaque)
-            solid_.push_back({mesh, nullptr, 0, depth + bounds.radius});
+            solid_.push_back({mesh, nullptr, static_cast<int>(MeshPainter::ProgramOf(*mesh)), depth + bounds.radius});
         else
             blended_.push_back({mesh, dynamic_cast<const QuadRenderer*>(renderer), renderer->order, -depth});
         if (mesh && mesh->shadow > 0 && Graphics::qualityLevel > 0)
             casters_.push_back(mesh);
     }
     for (std::vector<Sighting>* sightings : {&solid_, &blended_})
-        std::ranges::stable_sort(*sightings, {}, [](const Sighting& s) { return std::pair(s.order, s.depth); });
+        std::ranges::stable_sort(*sightings, {}, [](const Sighting& s) { return std::pair(s.group, s.depth); });
     return !solid_.empty() || !blended_.empty();
 }
 

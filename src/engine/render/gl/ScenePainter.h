@@ -25,7 +25,8 @@ private:
     struct Sighting {
         const MeshRenderer* mesh;
         const QuadRenderer* quads;
-        int order;
+        /// Drawn before the greater groups: a blended renderer's order, or the program of a solid model.
+        int group;
         float depth;
     };
 
