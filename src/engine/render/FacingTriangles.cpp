@@ -1,5 +1,7 @@
 #include "engine/render/FacingTriangles.h"
 
+#include <numeric>
+
 namespace engine {
 namespace {
 
@@ -7,6 +9,8 @@ namespace {
 constexpr float kRoundingReach = 0.01f;
 /// Pixels that a triangle keeps clear of a shape's edge to count as within it, far more than rounding moves either.
 constexpr float kWithin = 0.1f;
+/// Pixels that the circles within and around an outline keep clear of it, so that rounding never decides them.
+constexpr float kCircleMargin = 0.01f;
 /// Pixels on a side of the cells that a crowd's shapes are sorted into.
 constexpr float kCell = 32;
 
@@ -84,7 +88,24 @@ void Covers::Reset(std::span<const Geometry::Convex> convexes, std::span<const V
         }
         if (shape.endCorner - shape.firstCorner < 3)
             shapes_.pop_back();
+        else
+            AddCircles(shape);
     }
+}
+
+// Most of a crowd's triangles lie well within a shape or well outside it, which two circles tell at the cost of one
+// distance; only those between them are held against each edge.
+void Covers::AddCircles(Shape& shape) const {
+    const std::span<const Vec2> corners(corners_.begin() + shape.firstCorner, corners_.begin() + shape.endCorner);
+    shape.middle = std::accumulate(corners.begin(), corners.end(), Vec2()) / static_cast<float>(corners.size());
+    float within = INFINITY, around = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+        within = std::min(within, Turn(from, to, shape.middle) / Length(to - from));
+        around = std::max(around, Length(from - shape.middle));
+    }
+    shape.surelyWithin = within - kWithin - kCircleMargin;
+    shape.surelyNot = around + kCircleMargin;
 }
 
 void Covers::AddOutline(std::span<const Vec3> places) {
@@ -107,6 +128,11 @@ void Covers::AddOutline(std::span<const Vec3> places) {
 }
 
 bool Covers::Within(const Shape& shape, Vec2 point) const {
+    const float distance = Length(point - shape.middle);
+    if (distance < shape.surelyWithin)
+        return true;
+    if (distance > shape.surelyNot)
+        return false;
     for (size_t i = shape.firstCorner; i < shape.endCorner; ++i) {
         const Vec2 from = corners_[i], to = corners_[i + 1 < shape.endCorner ? i + 1 : shape.firstCorner];
         if (Turn(from, to, point) < reaches_[i])

@@ -65,9 +65,13 @@ private:
         size_t firstCorner = 0, endCorner = 0;
         Vec2 low, high;
         float farthest = 0;
+        /// A point of the outline's inside, and how far from it a point is surely within or surely not.
+        Vec2 middle;
+        float surelyWithin = 0, surelyNot = 0;
     };
 
     void AddOutline(std::span<const Vec3> places);
+    void AddCircles(Shape& shape) const;
     bool Within(const Shape& shape, Vec2 point) const;
 
     std::vector<Vec2> corners_, sorted_;
