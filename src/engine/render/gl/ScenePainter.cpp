@@ -10,12 +10,20 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int kSpotSide = 32;
+
+// Near things first and the ground last, so that fewer pixels are shaded only to be covered; and the solid models of
+// one program together, since each change of program costs the sending thread more than the pixels shaded again.
+int SolidGroup(const MeshRenderer& mesh) {
+    return MeshPainter::MaterialOf(mesh).mapping == Mapping::Ground ? std::numeric_limits<int>::max()
+                                                                    : static_cast<int>(MeshPainter::ProgramOf(mesh));
+}
 
 } // namespace
 
@@ -43,10 +51,8 @@ bool ScenePainter::Gather(const View& view, LayerMask layers) {
             continue;
         const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
         const float depth = view.DepthOf(bounds.centre);
-        // Near things first and the ground last, so that fewer pixels are shaded only to be covered; and the solid
-        // models of one program together, since each change of program costs the sending thread more than that.
         if (mesh && MeshPainter::MaterialOf(*mesh).blend == Blend::Opaque)
-            solid_.push_back({mesh, nullptr, static_cast<int>(MeshPainter::ProgramOf(*mesh)), depth + bounds.radius});
+            solid_.push_back({mesh, nullptr, SolidGroup(*mesh), depth + bounds.radius});
         else
             blended_.push_back({mesh, dynamic_cast<const QuadRenderer*>(renderer), renderer->order, -depth});
         if (mesh && mesh->shadow > 0 && Graphics::qualityLevel > 0)

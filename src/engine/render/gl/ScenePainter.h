@@ -25,7 +25,7 @@ private:
     struct Sighting {
         const MeshRenderer* mesh;
         const QuadRenderer* quads;
-        /// Drawn before the greater groups: a blended renderer's order, or the program of a solid model.
+        /// Drawn before the greater groups: a blended renderer's order, or a solid model's program, the ground last.
         int group;
         float depth;
     };
