@@ -152,7 +152,8 @@ bool Covers::Hides(size_t index, size_t first, const PlacedTriangle& triangle, b
     const bool own = ownModel && first >= shape.firstIndex && first < shape.endIndex;
     if (own ? !swollen : shape.farthest >= triangle.nearest)
         return false;
-    // A corner within the outline lies within its box too, which the crowd's cells test before they ask.
+    // No test of the shape's box: a corner within the outline lies within it anyway, the crowd's cells test it for
+    // another model's shapes, and the circles answer most corners as quickly.
     return std::ranges::all_of(triangle.corners, [&](const Vec3& corner) { return Within(shape, Vec2(corner)); });
 }
 
