@@ -153,7 +153,9 @@ TEST_F(NetRequestTest, ResendsWaitLongerEachTimeAndRunOut) {
         Script("AuthG", {.drop = true});
         const size_t sent = Calls().size();
         AnswerDialog("ui.netError.connectionError");
-        game->Wait(wait / Time::Scale() - 0.2f);
+        // The wait is in game time, which a skill of the lobby's battle may slow for a moment.
+        const double nearlyDue = Time::Now() + wait - 0.2;
+        game->WaitUntil([&] { return Time::Now() >= nearlyDue; }, 60);
         EXPECT_EQ(watched.lock()->currentWaitTime, wait);
         EXPECT_THAT(Calls(), SizeIs(sent));
         EXPECT_TRUE(ScreenReader::IsOpen("ui_popup_net_waiting"));
