@@ -186,6 +186,13 @@ bool IsMirrored(const MeshRenderer& renderer) {
     return glm::determinant(glm::mat3(renderer.Owner().WorldMatrix())) < 0;
 }
 
+/// What the program that draws a model itself takes from its material's surface.
+unsigned SurfaceOf(const Material& material) {
+    return material.lit * kMeshLit | bool(material.texture) * kMeshPicture |
+           material.HasProperty("_progress") * kMeshProgress |
+           (material.lit && material.blend == Blend::Opaque) * kMeshOpaque;
+}
+
 /// What the program that draws a mesh has, apart from its material's surface: bones to pose, and colour.
 unsigned Variant(const MeshRenderer& renderer) {
     return renderer.IsSkinned() * kMeshBones | MeshPainter::MaterialOf(renderer).greyScale * kMeshGrey;
@@ -332,16 +339,14 @@ const MeshPainter::Prepared* MeshPainter::PreparedOf(const MeshRenderer& rendere
 }
 
 unsigned MeshPainter::ProgramOf(const MeshRenderer& renderer) {
-    const Material& material = MaterialOf(renderer);
-    return material.lit * kMeshLit | bool(material.texture) * kMeshPicture |
-           material.HasProperty("_progress") * kMeshProgress |
-           (material.lit && material.blend == Blend::Opaque) * kMeshOpaque | Variant(renderer);
+    return SurfaceOf(MaterialOf(renderer)) | Variant(renderer);
 }
 
 void MeshPainter::Draw(const MeshRenderer& renderer, const View& view, float alpha) {
     const Material& material = MaterialOf(renderer);
     const Prepared* prepared = alpha == 1 ? PreparedOf(renderer, view, Stream::Solid) : nullptr;
-    Begin(renderer, ProgramOf(renderer), view.matrix, prepared);
+    // Begin adds the variant, which makes the program that ProgramOf names.
+    Begin(renderer, SurfaceOf(material), view.matrix, prepared);
     SetMaterial(renderer, alpha, material.doubleSided ? DrawMode::Faces::Both : DrawMode::Faces::Front);
     SetSurface(material);
     shader_.Set("sun", Normalized(view.sun.direction));
