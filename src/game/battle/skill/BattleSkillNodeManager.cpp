@@ -96,6 +96,8 @@ void BattleSkillNodeManager::Start(const BattleSkillNodePtr& node) {
         node->Init();
         node->playing_ = true;
         playingNodes_.push_back(node);
+        if (node->battleActionCC)
+            controls_.push_back(node.get());
         if (node->skill)
             Enlist(node->skill->startedNodes, *node);
         if (IsOfType(*node, SkillNodeType::SkillDirecting))
@@ -131,6 +133,8 @@ void BattleSkillNodeManager::Update(float deltaTime) {
     for (BattleSkillNode* node : finished_)
         RemoveNode(*node);
 
+    // Dropped first: the shared pointers below may be the last that keep the nodes.
+    std::erase_if(controls_, [](const BattleSkillNode* node) { return !node->playing_; });
     std::erase_if(playingNodes_, [](const BattleSkillNodePtr& node) {
         if (!node->playing_)
             node->Release();
@@ -150,10 +154,9 @@ void BattleSkillNodeManager::RemoveNode(BattleSkillNode& node) {
 
 void BattleSkillNodeManager::UpdateUnitState() {
     battle->unitManager->InitUnitStateInfo();
-    ForEachPlaying([](BattleSkillNode& node) {
-        if (node.battleActionCC)
+    for (size_t i = 0, count = controls_.size(); i < std::min(count, controls_.size()); ++i)
+        if (BattleSkillNode& node = *controls_[i]; node.playing_)
             node.UpdateUnitStateInfo();
-    });
 }
 
 void BattleSkillNodeManager::UpdateUnitState(Unit& unit) {
@@ -192,6 +195,7 @@ void BattleSkillNodeManager::OnEndWave() {
 void BattleSkillNodeManager::Destroy() {
     RemoveIf([](const BattleSkillNode&) { return true; });
     reserveNodes_.clear();
+    controls_.clear();
     for (const BattleSkillNodePtr& node : std::exchange(playingNodes_, {}))
         node->Release();
 }

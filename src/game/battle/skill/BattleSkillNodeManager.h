@@ -91,6 +91,9 @@ private:
     std::deque<BattleSkillNodePtr> reserveNodes_;
     /// Every effect asks about these, so they are not searched for among all the others.
     std::vector<Handle<BattleSkillNode>> directings_;
+    /// Those of playingNodes_ with a crowd control, in the same order: the units' state is made from these alone,
+    /// several times a step.
+    std::vector<BattleSkillNode*> controls_;
     std::vector<BattleSkillNode*> finished_;
 };
 
