@@ -30,10 +30,14 @@ float StepOf(const BattleSkillNode& node, float battleStep) {
 
 } // namespace
 
-template <class Visit> void BattleSkillNodeManager::ForEachPlaying(Visit visit) {
-    for (size_t i = 0, count = playingNodes_.size(); i < std::min(count, playingNodes_.size()); ++i)
-        if (BattleSkillNode& node = *playingNodes_[i]; node.playing_)
+template <class Nodes, class Visit> void BattleSkillNodeManager::ForEachPlaying(const Nodes& nodes, Visit visit) {
+    for (size_t i = 0, count = nodes.size(); i < std::min(count, nodes.size()); ++i)
+        if (BattleSkillNode& node = *nodes[i]; node.playing_)
             visit(node);
+}
+
+template <class Visit> void BattleSkillNodeManager::ForEachPlaying(Visit visit) {
+    ForEachPlaying(playingNodes_, visit);
 }
 
 template <class Test> void BattleSkillNodeManager::RemoveIf(Test test) {
@@ -154,9 +158,7 @@ void BattleSkillNodeManager::RemoveNode(BattleSkillNode& node) {
 
 void BattleSkillNodeManager::UpdateUnitState() {
     battle->unitManager->InitUnitStateInfo();
-    for (size_t i = 0, count = controls_.size(); i < std::min(count, controls_.size()); ++i)
-        if (BattleSkillNode& node = *controls_[i]; node.playing_)
-            node.UpdateUnitStateInfo();
+    ForEachPlaying(controls_, [](BattleSkillNode& node) { node.UpdateUnitStateInfo(); });
 }
 
 void BattleSkillNodeManager::UpdateUnitState(Unit& unit) {

@@ -75,7 +75,9 @@ public:
     Handle<Battle> battle;
 
 private:
-    /// Calls `visit` for the nodes that play now, skipping those that end meanwhile.
+    /// Calls `visit` for those of `nodes` that play now, skipping those that end meanwhile and those added meanwhile.
+    template <class Nodes, class Visit> static void ForEachPlaying(const Nodes& nodes, Visit visit);
+    /// The same for all the playing nodes.
     template <class Visit> void ForEachPlaying(Visit visit);
     template <class Test> void RemoveIf(Test test);
     template <class Test> bool AnyPlaying(Test test) const;
