@@ -157,14 +157,22 @@ void BattleSkillNodeManager::RemoveNode(BattleSkillNode& node) {
 }
 
 void BattleSkillNodeManager::UpdateUnitState() {
-    battle->unitManager->InitUnitStateInfo();
-    ForEachPlaying(controls_, [](BattleSkillNode& node) { node.UpdateUnitStateInfo(); });
+    // Only a unit that a crowd control has reached can have a state to clear: a crowd of a thousand has a few.
+    for (const Handle<Unit>& unit : controlled_)
+        if (unit)
+            unit->unitStateInfo.Reset();
+    controlled_.clear();
+    ForEachPlaying(controls_, [this](BattleSkillNode& node) {
+        node.UpdateUnitStateInfo();
+        controlled_.push_back(node.sendUnitBase);
+    });
 }
 
 void BattleSkillNodeManager::UpdateUnitState(Unit& unit) {
     unit.unitStateInfo.Reset();
     for (const BattleSkillNodePtr& node : GetBattleActions(unit))
         node->UpdateUnitStateInfo();
+    controlled_.emplace_back(&unit);
 }
 
 std::vector<Handle<BattleSkillNode>> BattleSkillNodeManager::EndSkill(const BattleSkill& skill) {
@@ -198,6 +206,7 @@ void BattleSkillNodeManager::Destroy() {
     RemoveIf([](const BattleSkillNode&) { return true; });
     reserveNodes_.clear();
     controls_.clear();
+    controlled_.clear();
     for (const BattleSkillNodePtr& node : std::exchange(playingNodes_, {}))
         node->Release();
 }

@@ -96,6 +96,8 @@ private:
     /// Those of playingNodes_ with a crowd control, in the same order: the units' state is made from these alone,
     /// several times a step.
     std::vector<BattleSkillNode*> controls_;
+    /// The units whose state the last rebuild set, which the next clears before it sets them anew.
+    std::vector<Handle<Unit>> controlled_;
     std::vector<BattleSkillNode*> finished_;
 };
 

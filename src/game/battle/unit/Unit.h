@@ -89,10 +89,6 @@ public:
         }
         static constexpr bool kBodyToo = true;
     };
-    struct CrowdControlReads {
-        static void Own(const Unit& unit) { AskFor(unit.unitStateInfo); }
-        static void Parts(const Unit&) {}
-    };
     struct DeltaTimeReads {
         static void Own(const Unit& unit) {
             AskFor(unit.battle, unit.usingSkill, unit.deltaTime, unit.buff, unit.isBuffLocked, unit.cacheClearTime_);

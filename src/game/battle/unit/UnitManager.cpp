@@ -160,10 +160,6 @@ void UnitManager::UpdateAni() {
     ForEachUnit<Unit::AnimationReads>(unitsById, [](Unit& unit) { unit.UpdateAnimation(); });
 }
 
-void UnitManager::InitUnitStateInfo() {
-    ForEachUnit<Unit::CrowdControlReads>(unitsById, [](Unit& unit) { unit.unitStateInfo.Reset(); });
-}
-
 void UnitManager::RecalculateAllStatus() {
     for (Unit* unit : allUnitArray)
         unit->unitStatus->RecalculateAll();

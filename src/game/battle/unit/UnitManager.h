@@ -81,7 +81,6 @@ public:
     void UpdateEndSkill();
     void UpdateInteraction();
     void UpdateAni();
-    void InitUnitStateInfo();
     /// Pushes apart the given units, which must stand in the order of allUnitArray.
     void EaseOffUnitCollision(std::span<Unit* const> easeOffUnits, bool renewPath);
     /// Sorts the units into spatialHashGrid, which lasts until the next Update.
