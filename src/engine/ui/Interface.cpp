@@ -21,7 +21,7 @@ void ArrangeTree(SceneObject& object, int axis, const Area& parent) {
         if (const std::optional<float> length = ContentFitter::FittedLength(*rectangle, axis, parent))
             rectangle->SetLength(parent, axis, *length);
         area = rectangle->AreaIn(parent);
-        if (Layout* layout = rectangle->EnabledParts().layout)
+        if (Layout* layout = rectangle->EnabledLayout())
             layout->Arrange(axis, area);
     }
     for (const ObjectHandle& child : object.Children())
@@ -33,7 +33,7 @@ void ArrangeTree(SceneObject& object, int axis, const Area& parent) {
 void PlaceTree(SceneObject& object, const Area& parent, bool arranged) {
     Area area;
     if (Rectangle* rectangle = Rectangle::On(object)) {
-        if (const Rectangle::Parts parts = rectangle->EnabledParts(); !arranged && (parts.layout || parts.fitter)) {
+        if (!arranged && rectangle->IsArranged()) {
             ArrangeTree(object, kHorizontal, parent);
             ArrangeTree(object, kVertical, parent);
             arranged = true;

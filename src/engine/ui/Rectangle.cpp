@@ -9,6 +9,13 @@
 #include "engine/ui/Mask.h"
 
 namespace engine {
+namespace {
+
+template <class Part> Part* IfEnabled(Part* part) {
+    return part && part->IsEnabled() ? part : nullptr;
+}
+
+} // namespace
 
 ENGINE_COMPONENT(Rectangle);
 
@@ -103,7 +110,7 @@ void Rectangle::RebuildLayout() {
     Interface::LayOut(Owner(), ParentArea());
 }
 
-Rectangle::Parts Rectangle::EnabledParts() {
+const Rectangle::Parts& Rectangle::KnownParts() {
     // Components are only ever appended, so the count and the last one tell whether the list has changed.
     const SceneObject& object = Owner();
     const Handle<Component> last = object.Components().back().get();
@@ -115,9 +122,22 @@ Rectangle::Parts Rectangle::EnabledParts() {
                   object.FindComponent<Layout>(),        object.FindComponent<Mask>(),
                   object.FindComponent<Renderer>()};
     }
-    const auto enabled = [](auto* part) { return part && part->IsEnabled() ? part : nullptr; };
-    return {enabled(parts_.canvas), enabled(parts_.group), enabled(parts_.fitter),  enabled(parts_.graphic),
-            enabled(parts_.layout), enabled(parts_.mask),  enabled(parts_.renderer)};
+    return parts_;
+}
+
+Rectangle::Parts Rectangle::EnabledParts() {
+    const auto& [canvas, group, fitter, graphic, layout, mask, renderer] = KnownParts();
+    return {IfEnabled(canvas), IfEnabled(group), IfEnabled(fitter),  IfEnabled(graphic),
+            IfEnabled(layout), IfEnabled(mask),  IfEnabled(renderer)};
+}
+
+Layout* Rectangle::EnabledLayout() {
+    return IfEnabled(KnownParts().layout);
+}
+
+bool Rectangle::IsArranged() {
+    const Parts& parts = KnownParts();
+    return IfEnabled(parts.layout) || IfEnabled(parts.fitter);
 }
 
 Area Rectangle::PlaceIn(const Area& parent) {

@@ -80,6 +80,10 @@ public:
         Renderer* renderer = nullptr;
     };
     Parts EnabledParts();
+    /// The same for the layout alone, and whether a layout or a fitter arranges it: a walk over every rectangle
+    /// that asked for all its parts would read components that it never uses.
+    Layout* EnabledLayout();
+    bool IsArranged();
 
     // For the layout passes, which know the parent's box already.
     Area AreaIn(const Area& parent) const { return AreaOfSize(parent.Size() * (anchorMax_ - anchorMin_) + size_); }
@@ -100,6 +104,8 @@ private:
     void TakeOverMove(const Area& parent);
     void Change(Vec2& field, Vec2 value);
     void PlaceSubtree(const Area& parent);
+    /// The parts beside it, enabled or not.
+    const Parts& KnownParts();
 
     Vec2 anchorMin_{0, 0};
     Vec2 anchorMax_{1, 1};

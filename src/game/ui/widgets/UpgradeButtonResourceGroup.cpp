@@ -47,7 +47,7 @@ std::string OwnedOverRequired(const CostLine& line, bool held) {
 /// Amounts are written in full, so a row of them that is wider than its face is scaled down to fit it.
 void FitToWidth(SceneObject& row) {
     Rectangle& rectangle = Require(Rectangle::On(row));
-    const float wanted = Require(rectangle.EnabledParts().layout).PreferredLength(kHorizontal, rectangle.LocalArea());
+    const float wanted = Require(rectangle.EnabledLayout()).PreferredLength(kHorizontal, rectangle.LocalArea());
     const float room = rectangle.Size().x;
     const float scale = wanted > room && room > 0 ? room / wanted : 1;
     row.SetLocalScale({scale, scale, 1});
