@@ -33,7 +33,7 @@ void ArrangeTree(SceneObject& object, int axis, const Area& parent) {
 void PlaceTree(SceneObject& object, const Area& parent, bool arranged) {
     Area area;
     if (Rectangle* rectangle = Rectangle::On(object)) {
-        if (!arranged && rectangle->IsArranged()) {
+        if (!arranged && (rectangle->EnabledLayout() || rectangle->EnabledFitter())) {
             ArrangeTree(object, kHorizontal, parent);
             ArrangeTree(object, kVertical, parent);
             arranged = true;

@@ -135,9 +135,8 @@ Layout* Rectangle::EnabledLayout() {
     return IfEnabled(KnownParts().layout);
 }
 
-bool Rectangle::IsArranged() {
-    const Parts& parts = KnownParts();
-    return IfEnabled(parts.layout) || IfEnabled(parts.fitter);
+ContentFitter* Rectangle::EnabledFitter() {
+    return IfEnabled(KnownParts().fitter);
 }
 
 Area Rectangle::PlaceIn(const Area& parent) {

@@ -80,10 +80,10 @@ public:
         Renderer* renderer = nullptr;
     };
     Parts EnabledParts();
-    /// The same for the layout alone, and whether a layout or a fitter arranges it: a walk over every rectangle
-    /// that asked for all its parts would read components that it never uses.
+    /// The same for one part alone: a walk over every rectangle that asked for all its parts would read
+    /// components that it never uses.
     Layout* EnabledLayout();
-    bool IsArranged();
+    ContentFitter* EnabledFitter();
 
     // For the layout passes, which know the parent's box already.
     Area AreaIn(const Area& parent) const { return AreaOfSize(parent.Size() * (anchorMax_ - anchorMin_) + size_); }
