@@ -9,7 +9,8 @@
 namespace engine {
 
 void Component::SetEnabled(bool enabled) {
-    enabled_ = enabled;
+    if (std::exchange(enabled_, enabled) != enabled)
+        object_->NoteStructureChange();
     MatchRunningState();
 }
 

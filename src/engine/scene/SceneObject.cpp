@@ -87,7 +87,7 @@ void SceneObject::SetSiblingIndex(int index) {
     if (std::vector<ObjectHandle>* siblings = Siblings()) {
         siblings->erase(siblings->begin() + SiblingIndex());
         siblings->insert(siblings->begin() + std::clamp(index, 0, static_cast<int>(siblings->size())), this);
-        ++structureVersion_;
+        NoteStructureChange();
     }
 }
 
@@ -121,7 +121,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, uint8_t hoo
     component->object_ = this;
     component->objectHandle_ = this;
     component->hooks_ = hooks;
-    ++structureVersion_;
+    NoteStructureChange();
     return *components_.emplace_back(std::move(component));
 }
 
@@ -138,10 +138,12 @@ void SceneObject::Remove(Component& component) {
     component.RetireHandles();
     graveyard.push_back(std::move(*owned));
     components_.erase(owned);
-    ++structureVersion_;
+    NoteStructureChange();
 }
 
 void SceneObject::Link(SceneObject* parent, Scene* scene) {
+    if (parent_)
+        parent_->NoteStructureChange();
     if (std::vector<ObjectHandle>* siblings = Siblings())
         std::erase(*siblings, ObjectHandle(this));
     parent_ = parent;
@@ -149,15 +151,21 @@ void SceneObject::Link(SceneObject* parent, Scene* scene) {
     if (std::vector<ObjectHandle>* siblings = Siblings())
         siblings->push_back(this);
     MarkMoved();
-    ++structureVersion_;
+    NoteStructureChange();
 }
 
 std::vector<ObjectHandle>* SceneObject::Siblings() const {
     return parent_ ? &parent_->children_ : scene_ ? &scene_->roots_ : nullptr;
 }
 
-void SceneObject::RefreshActiveState() {
+void SceneObject::NoteStructureChange() {
     ++structureVersion_;
+    for (SceneObject* object = this; object; object = object->parent_)
+        object->subtreeVersion_ = structureVersion_;
+}
+
+void SceneObject::RefreshActiveState() {
+    NoteStructureChange();
     // The whole subtree changes state before any hook sees it.
     std::vector<Handle<Component>> changed;
     MarkActiveState(changed);

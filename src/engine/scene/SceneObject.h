@@ -49,8 +49,11 @@ public:
     ObjectHandle FindDeep(std::string_view wanted);
     /// The names from the root down, joined by '/'.
     std::string Path() const;
-    /// Changes whenever any object is added, removed, moved in the tree, activated or given a component.
+    /// Changes whenever any object is added, removed, moved in the tree or activated, or a component is added,
+    /// removed, enabled or disabled.
     static uint64_t StructureVersion() { return structureVersion_; }
+    /// The structure version of the last such change in its own subtree.
+    uint64_t SubtreeVersion() const { return subtreeVersion_; }
 
     Vec3 LocalPosition() const { return localPosition_; }
     Quat LocalRotation() const { return localRotation_; }
@@ -124,6 +127,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
 private:
+    friend class Component;
     friend class FrameLoop;
     friend class Scenes;
     friend class Templates;
@@ -152,6 +156,8 @@ private:
     void RefreshActiveState();
     void MarkActiveState(std::vector<Handle<Component>>& changed);
     void MarkMoved();
+    /// Counts a change of structure here, in its own subtree and in those of all its ancestors.
+    void NoteStructureChange();
     void End();
     void Bury();
 
@@ -163,6 +169,7 @@ private:
     std::vector<ObjectHandle> children_;
     std::vector<std::unique_ptr<Component>> components_;
     size_t storeIndex_ = 0;
+    uint64_t subtreeVersion_ = 0;
 
     Vec3 localPosition_ = kZero;
     Quat localRotation_ = kNoRotation;

@@ -23,26 +23,38 @@ void ArrangeTree(SceneObject& object, int axis, const Area& parent) {
         area = rectangle->AreaIn(parent);
         if (Layout* layout = rectangle->EnabledLayout())
             layout->Arrange(axis, area);
+        else if (rectangle->ArrangesNothing())
+            return;
     }
     for (const ObjectHandle& child : object.Children())
         if (child->IsActive())
             ArrangeTree(*child, axis, area);
 }
 
-/// One walk serves a tree that has no layouts; only the subtrees that have some are walked again.
-void PlaceTree(SceneObject& object, const Area& parent, bool arranged) {
+/// One walk serves a tree that has no layouts; only the subtrees that have some are walked again. Returns whether
+/// the subtree holds an enabled layout or fitter.
+bool PlaceTree(SceneObject& object, const Area& parent, bool arranged) {
     Area area;
-    if (Rectangle* rectangle = Rectangle::On(object)) {
-        if (!arranged && (rectangle->EnabledLayout() || rectangle->EnabledFitter())) {
+    Rectangle* rectangle = Rectangle::On(object);
+    bool arranges = false;
+    if (rectangle) {
+        arranges = rectangle->EnabledLayout() || rectangle->EnabledFitter();
+        if (!arranged && arranges) {
             ArrangeTree(object, kHorizontal, parent);
             ArrangeTree(object, kVertical, parent);
             arranged = true;
         }
         area = rectangle->PlaceIn(parent);
+        if (!arranges && rectangle->CanPassOver(area))
+            return false;
     }
+    const uint64_t version = SceneObject::StructureVersion();
     for (const ObjectHandle& child : object.Children())
         if (child->IsActive())
-            PlaceTree(*child, area, arranged);
+            arranges |= PlaceTree(*child, area, arranged);
+    if (rectangle)
+        rectangle->NoteWalk(version, area, arranges);
+    return arranges;
 }
 
 bool Catches(const DrawOrder::Entry& entry, Handle<Camera> camera, Vec2 pixel) {

@@ -95,6 +95,15 @@ public:
     /// Centres it on its object at a size that owes nothing to its parent.
     void Pin(Vec2 size);
 
+    /// The frame's walk may pass over its children when it has seen them before in the same box, nothing in its
+    /// subtree has been added, removed, activated or enabled since, and nothing there arranges or fits, which has
+    /// to run every frame. Their setters place them at once, so the walk would move none of them.
+    bool CanPassOver(const Area& area) const { return ArrangesNothing() && walked_.area == area; }
+    /// Whether its subtree is known to hold no enabled layout or fitter.
+    bool ArrangesNothing() const { return !walked_.arranges && walked_.version >= Owner().SubtreeVersion(); }
+    /// What the walk that began at this structure version found below it.
+    void NoteWalk(uint64_t version, const Area& area, bool arranges) { walked_ = {version, area, arranges}; }
+
     void OnCreate() override { PlaceIn(ParentArea()); }
 
 private:
@@ -114,6 +123,13 @@ private:
     Vec2 size_;
     /// Where it last put the object; a field so that a copy notices a pending move too.
     Vec2 placedAt_;
+
+    struct Walk {
+        uint64_t version = 0;
+        Area area;
+        bool arranges = true;
+    };
+    Walk walked_;
 
     Parts parts_;
     size_t partsOfCount_ = 0;

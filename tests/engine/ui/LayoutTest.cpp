@@ -2,6 +2,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/LineLayout.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -54,6 +55,41 @@ TEST_F(LayoutTest, ARowSharesWhatIsLeftAndPassesOverHiddenAndFloatingChildren) {
     EXPECT_THAT(PixelsOf(fixed), IsArea(20, 25, 120, 65));
     EXPECT_THAT(PixelsOf(stretching), IsArea(130, 0, 370, 90));
     EXPECT_THAT(PixelsOf(floating), IsArea(0, 0, 400, 100));
+}
+
+TEST_F(LayoutTest, ASettledSubtreeFollowsWhatChangesAroundAndWithinIt) {
+    const ObjectHandle row = Add(canvas, "row", Box(0, 0, 400, 100) + R"(, "LineLayout": {"alignment": "Left"})");
+    const ObjectHandle sibling = Add(row, "sibling", Box(0, 0, 100, 40));
+    sibling->SetActive(false);
+    const ObjectHandle inner = Add(Add(Add(row, "stretching", R"("Rectangle": {})"), "middle", R"("Rectangle": {})"),
+                                   "inner", Box(0, 0, 50, 50));
+    const ObjectHandle stack = Add(Add(canvas, "panel", Box(0, 200, 300, 300)), "stack",
+                                   R"("Rectangle": {}, "LineLayout": {"vertical": true})");
+    stack->GetComponent<LineLayout>()->SetEnabled(false);
+    const ObjectHandle top = Add(stack, "top", Box(0, 0, 300, 50));
+    const ObjectHandle shelf = Add(canvas, "shelf", Box(400, 400, 100, 100));
+    const ObjectHandle item = Add(canvas, "item", Box(10, 10, 50, 50));
+    const ObjectHandle card = Add(Add(canvas, "frame", Box(300, 0, 200, 100)), "card", Box(0, 0, 100, 50));
+    const ObjectHandle note =
+        Add(card, "note", R"("Rectangle": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+        "size": [20, 10]})");
+    note->SetActive(false);
+    engine.RunFrames(2);
+    EXPECT_THAT(PixelsOf(inner), IsArea(0, 0, 50, 50));
+    EXPECT_THAT(PixelsOf(top), IsArea(0, 200, 300, 250));
+
+    // A sibling that shows up, a layout that is switched on deep inside, a child that moves in, and one that is
+    // shown after its parent grew.
+    sibling->SetActive(true);
+    stack->GetComponent<LineLayout>()->SetEnabled(true);
+    item->SetParent(shelf, false);
+    Rectangle::On(*card)->SetSizeDelta({100, 80});
+    note->SetActive(true);
+    engine.RunFrames();
+    EXPECT_THAT(PixelsOf(inner), IsArea(100, 0, 150, 50));
+    EXPECT_THAT(PixelsOf(top), IsArea(0, 450, 300, 500));
+    EXPECT_THAT(PixelsOf(item), IsArea(410, 410, 460, 460));
+    EXPECT_THAT(PixelsOf(note), IsArea(300, 70, 320, 80));
 }
 
 TEST_F(LayoutTest, AFittedColumnGrowsWithItsWrappedTextInOneRebuild) {
