@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -93,7 +94,7 @@ public:
     /// The same as a plain pointer, which also serves for an interface that is no Component.
     template <class T> T* FindComponent() const {
         for (const auto& component : components_)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = Match<T>(*component))
                 return match;
         return nullptr;
     }
@@ -138,9 +139,17 @@ private:
     /// All of them are created before any is enabled.
     static void RunActivationHooks(const std::vector<Handle<Component>>& changed);
 
+    /// A final type is told by its type alone, which costs much less than a cast that fails.
+    template <class T> static T* Match(Component& component) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        else
+            return dynamic_cast<T*>(&component);
+    }
+
     template <class T> void Collect(std::vector<Handle<T>>& found, bool includeInactive) const {
         for (const auto& component : components_)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = Match<T>(*component))
                 found.push_back(match);
         for (const ObjectHandle& child : children_)
             if (includeInactive || child->active_)
