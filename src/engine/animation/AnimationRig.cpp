@@ -21,21 +21,25 @@ ObjectHandle FindTrackTarget(SceneObject& root, const std::string& target) {
 } // namespace
 
 AnimationRig::AnimationRig(SceneObject& root, std::span<const AnimationClip> clips) : firstClip_(clips.data()) {
+    PoseTable pose;
     for (const AnimationClip& clip : clips) {
-        ClipBindings& bindings = bindings_.emplace_back();
+        pose.emplace_back();
+        properties_.emplace_back();
         for (const AnimationTrack& track : clip.tracks)
-            Bind(root, track, bindings);
+            Bind(root, track, pose.back(), properties_.back());
     }
+    pose_ = Shared(std::move(pose));
 }
 
-void AnimationRig::Bind(SceneObject& root, const AnimationTrack& track, ClipBindings& bindings) {
+void AnimationRig::Bind(SceneObject& root, const AnimationTrack& track, std::vector<PoseBinding>& pose,
+                        std::vector<PropertyBinding>& properties) {
     const ObjectHandle object = FindTrackTarget(root, track.target);
     if (!object)
         return;
     const std::string& property = track.property;
     if (property != "position" && property != "rotation" && property != "scale") {
         if (const AnimatedProperty::Setter set = AnimatedProperty::Find(property))
-            bindings.properties.push_back({&track, object, set});
+            properties.push_back({&track, object, set});
         else
             Log::Error("\"{}\": there is no animated property \"{}\"", root.Path(), property);
         return;
@@ -46,14 +50,27 @@ void AnimationRig::Bind(SceneObject& root, const AnimationTrack& track, ClipBind
         bones_.push_back({object, {object->LocalPosition(), object->LocalRotation(), object->LocalScale()}});
     const Channel channel = property == "position" ? kPosition : property == "rotation" ? kRotation : kScale;
     bones_[bone].channels |= channel;
-    bindings.pose.push_back({&track, bone, channel});
+    pose.push_back({&track, bone, channel});
+}
+
+std::shared_ptr<const AnimationRig::PoseTable> AnimationRig::Shared(PoseTable table) {
+    // Read in every frame by every rig: one copy for a crowd of one kind stays in the cache. The tables are told
+    // apart by what they hold, which also keeps a stale one from being taken for a new set at the same address.
+    static std::vector<std::weak_ptr<const PoseTable>> tables;
+    std::erase_if(tables, [](const auto& kept) { return kept.expired(); });
+    for (const std::weak_ptr<const PoseTable>& kept : tables)
+        if (std::shared_ptr<const PoseTable> same = kept.lock(); *same == table)
+            return same;
+    auto made = std::make_shared<const PoseTable>(std::move(table));
+    tables.push_back(made);
+    return made;
 }
 
 void AnimationRig::Sample(const AnimationClip* clip, float time, Pose& pose) const {
     pose.assign(bones_.size(), {});
     if (!clip)
         return;
-    for (const PoseBinding& binding : bindings_[clip - firstClip_].pose) {
+    for (const PoseBinding& binding : (*pose_)[clip - firstClip_]) {
         const Vec3 value = binding.track->Sample(time);
         switch (binding.channel) {
         case kPosition: pose[binding.bone].position = value; break;
@@ -74,7 +91,7 @@ void AnimationRig::Apply(const Pose& pose) const {
 }
 
 void AnimationRig::ApplyProperties(const AnimationClip& clip, float time) const {
-    for (const PropertyBinding& binding : bindings_[&clip - firstClip_].properties)
+    for (const PropertyBinding& binding : properties_[&clip - firstClip_])
         if (binding.object)
             binding.set(*binding.object, binding.track->Sample(time));
 }

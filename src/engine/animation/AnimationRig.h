@@ -44,22 +44,26 @@ private:
         const AnimationTrack* track;
         size_t bone;
         Channel channel;
+
+        bool operator==(const PoseBinding&) const = default;
     };
     struct PropertyBinding {
         const AnimationTrack* track;
         ObjectHandle object;
         AnimatedProperty::Setter set;
     };
-    struct ClipBindings {
-        std::vector<PoseBinding> pose;
-        std::vector<PropertyBinding> properties;
-    };
+    /// By clip. Bodies of one build bind their clips alike, so their rigs share one table.
+    using PoseTable = std::vector<std::vector<PoseBinding>>;
 
-    void Bind(SceneObject& root, const AnimationTrack& track, ClipBindings& bindings);
+    void Bind(SceneObject& root, const AnimationTrack& track, std::vector<PoseBinding>& pose,
+              std::vector<PropertyBinding>& properties);
+    static std::shared_ptr<const PoseTable> Shared(PoseTable table);
 
     const AnimationClip* firstClip_ = nullptr;
     std::vector<Bone> bones_;
-    std::vector<ClipBindings> bindings_;
+    std::shared_ptr<const PoseTable> pose_;
+    /// By clip.
+    std::vector<std::vector<PropertyBinding>> properties_;
 };
 
 } // namespace engine

@@ -28,7 +28,8 @@ protected:
     ObjectHandle cat = Spawn(
         R"({"children": [{"name": "tail", "position": [0, 5, 0]}], "components": {"Animator": {"animations": {"clips": [
         {"name": "wag", "length": 1, "loop": true, "events": [{"time": 0, "name": "w"}],
-         "tracks": [{"target": "tail", "property": "position", "blend": "linear", "keys": [[0, 0], [1, [4, 0, 0]]]}]},
+         "tracks": [{"target": "tail", "property": "position", "blend": "linear", "keys": [[0, 0], [1, [4, 0, 0]]]},
+                    {"target": "ear", "property": "position", "blend": "linear", "keys": [[0, 0], [1, [0, 0, 8]]]}]},
         {"name": "raise", "length": 0.5, "events": [{"time": 0.5, "name": "r"}],
          "tracks": [{"target": "tail", "property": "position", "keys": [[0, [0, 2, 0]]]}]}]}}}})");
     Handle<Animator> animator = cat->GetComponent<Animator>();
@@ -47,6 +48,23 @@ TEST_F(AnimatorTest, MovesBonesFromTheirRestPoseAndBlendsStatesAndLayers) {
     animator->SetLayerWeight(1, 0.25f);
     animator->Advance(0);
     EXPECT_EQ(tail->LocalPosition(), Vec3(2, 5.5f, 0));
+}
+
+TEST_F(AnimatorTest, BodiesOfOtherBuildsPlayOneSetEachWithTheBonesItHas) {
+    const auto body = [&](std::string_view children) {
+        const ObjectHandle made =
+            Spawn(fmt::format(R"({{"children": [{}], "components": {{"Animator": {{}}}}}})", children));
+        made->GetComponent<Animator>()->animations = animator->animations;
+        return made;
+    };
+    const ObjectHandle earOnly = body(R"({"name": "ear", "position": [1, 0, 0]})");
+    const ObjectHandle both = body(R"({"name": "ear"}, {"name": "tail"})");
+    for (const ObjectHandle& played : {cat, earOnly, both})
+        played->GetComponent<Animator>()->Advance(0.5f);
+    EXPECT_EQ(tail->LocalPosition(), Vec3(2, 5, 0));
+    EXPECT_EQ(earOnly->Find("ear")->LocalPosition(), Vec3(1, 0, 4));
+    EXPECT_EQ(both->Find("ear")->LocalPosition(), Vec3(0, 0, 4));
+    EXPECT_EQ(both->Find("tail")->LocalPosition(), Vec3(2, 0, 0));
 }
 
 TEST_F(AnimatorTest, SendsEachEventOnceARoundAndRestartsOnReactivation) {
