@@ -20,7 +20,8 @@ ObjectHandle FindTrackTarget(SceneObject& root, const std::string& target) {
 
 } // namespace
 
-AnimationRig::AnimationRig(SceneObject& root, std::span<const AnimationClip> clips) : firstClip_(clips.data()) {
+AnimationRig::AnimationRig(SceneObject& root, std::span<const AnimationClip> clips)
+    : root_(&root), firstClip_(clips.data()) {
     PoseTable pose;
     for (const AnimationClip& clip : clips) {
         pose.emplace_back();
@@ -80,14 +81,22 @@ void AnimationRig::Sample(const AnimationClip* clip, float time, Pose& pose) con
     }
 }
 
-void AnimationRig::Apply(const Pose& pose) const {
+void AnimationRig::Apply(const Pose& pose) {
+    ReadBones();
     for (size_t i = 0; i < bones_.size(); ++i) {
-        const auto& [handle, rest, channels] = bones_[i];
-        if (SceneObject* object = handle.Get())
+        const auto& [handle, rest, channels, object] = bones_[i];
+        if (object)
             object->SetLocalPose(channels & kPosition ? rest.position + pose[i].position : object->LocalPosition(),
                                  channels & kRotation ? rest.rotation * pose[i].rotation : object->LocalRotation(),
                                  channels & kScale ? rest.scale * pose[i].scale : object->LocalScale());
     }
+}
+
+void AnimationRig::ReadBones() {
+    if (!root_ || std::exchange(bonesReadAt_, root_->SubtreeVersion()) == root_->SubtreeVersion())
+        return;
+    for (Bone& bone : bones_)
+        bone.read = bone.object.Get();
 }
 
 void AnimationRig::ApplyProperties(const AnimationClip& clip, float time) const {

@@ -24,7 +24,7 @@ public:
     /// Bones that the clip does not move are at rest; all are for no clip.
     void Sample(const AnimationClip* clip, float time, Pose& pose) const;
     /// Writes only the channels that some clip drives, leaving the others to game code.
-    void Apply(const Pose& pose) const;
+    void Apply(const Pose& pose);
     void ApplyProperties(const AnimationClip& clip, float time) const;
 
     static void Blend(Pose& pose, const Pose& other, float weight);
@@ -39,6 +39,8 @@ private:
         ObjectHandle object;
         Offset rest;
         uint8_t channels = 0;
+        /// The object as it was last read through its handle.
+        SceneObject* read = nullptr;
     };
     struct PoseBinding {
         const AnimationTrack* track;
@@ -59,8 +61,15 @@ private:
               std::vector<PropertyBinding>& properties);
     static std::shared_ptr<const PoseTable> Shared(PoseTable table);
 
+    /// Reads the bones' objects through their handles again once the root's subtree has changed.
+    void ReadBones();
+
+    SceneObject* root_ = nullptr;
     const AnimationClip* firstClip_ = nullptr;
     std::vector<Bone> bones_;
+    /// A bone that is destroyed or moved away changes the root's subtree. Until it does, the objects are used
+    /// directly, which spares every frame a look-up per bone that is seldom in the cache.
+    uint64_t bonesReadAt_ = ~uint64_t{0};
     std::shared_ptr<const PoseTable> pose_;
     /// By clip.
     std::vector<std::vector<PropertyBinding>> properties_;

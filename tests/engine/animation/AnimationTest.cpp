@@ -50,7 +50,7 @@ TEST_F(AnimatorTest, MovesBonesFromTheirRestPoseAndBlendsStatesAndLayers) {
     EXPECT_EQ(tail->LocalPosition(), Vec3(2, 5.5f, 0));
 }
 
-TEST_F(AnimatorTest, BodiesOfOtherBuildsPlayOneSetEachWithTheBonesItHas) {
+TEST_F(AnimatorTest, BodiesOfOtherBuildsPlayOneSetEachWithTheBonesThatItHas) {
     const auto body = [&](std::string_view children) {
         const ObjectHandle made =
             Spawn(fmt::format(R"({{"children": [{}], "components": {{"Animator": {{}}}}}})", children));
@@ -65,6 +65,13 @@ TEST_F(AnimatorTest, BodiesOfOtherBuildsPlayOneSetEachWithTheBonesItHas) {
     EXPECT_EQ(earOnly->Find("ear")->LocalPosition(), Vec3(1, 0, 4));
     EXPECT_EQ(both->Find("ear")->LocalPosition(), Vec3(0, 0, 4));
     EXPECT_EQ(both->Find("tail")->LocalPosition(), Vec3(2, 0, 0));
+
+    // A bone that is gone is passed over.
+    DestroyNow(both->Find("tail"));
+    engine.RunFrames();
+    both->GetComponent<Animator>()->Play("wag", 0, 0.75f);
+    both->GetComponent<Animator>()->Advance(0);
+    EXPECT_EQ(both->Find("ear")->LocalPosition(), Vec3(0, 0, 6));
 }
 
 TEST_F(AnimatorTest, SendsEachEventOnceARoundAndRestartsOnReactivation) {
