@@ -76,6 +76,7 @@ void ui_battle_on_ch::Init() {
     if (!tweenCanvasGroupAlpha_)
         BindControls(Object(), {});
     code_img_buf_icon_template->Owner().SetActive(false);
+    ShowIconRow();
     tweenCanvasGroupAlpha_ = Owner().GetComponent<TweenCanvasGroupAlpha>();
     tweenCanvasGroupAlpha_->time = kOverlayFadeTime;
     drain_ = DrainingBar(code_img_hp_bar_delta);
@@ -84,6 +85,7 @@ void ui_battle_on_ch::Init() {
 
 void ui_battle_on_ch::SetUnit(const SceneUnitInfo& scene) {
     battleActionDic_.clear();
+    ShowIconRow();
     ReturnAllEffects();
     Owner().SetActive(false);
 
@@ -248,6 +250,12 @@ void ui_battle_on_ch::AddBattleActionIcon(const BattleSkillNode_BattleAction& re
         icon->SetStack(record.stackCount);
     else
         icon = MakeIcon("buf/" + record.battleAction->iconKey);
+    ShowIconRow();
+}
+
+void ui_battle_on_ch::RemoveBattleActionIcon(const BattleSkillNode_BattleAction& record) {
+    battleActionDic_.erase(&record);
+    ShowIconRow();
 }
 
 void ui_battle_on_ch::AddAbilityIcon(const AbilityData& ability) {
@@ -255,6 +263,16 @@ void ui_battle_on_ch::AddAbilityIcon(const AbilityData& ability) {
         icon->SetStack(unit_->GetAbilityCount(ability.strId));
     else
         icon = MakeIcon(ability.iconKey);
+    ShowIconRow();
+}
+
+void ui_battle_on_ch::ClearAbilityIcons() {
+    abilityDic_.clear();
+    ShowIconRow();
+}
+
+void ui_battle_on_ch::ShowIconRow() const {
+    code_img_buf_icon_template->Owner().Parent()->SetActive(!battleActionDic_.empty() || !abilityDic_.empty());
 }
 
 std::shared_ptr<UIBufImage> ui_battle_on_ch::MakeIcon(std::string_view iconPath) const {

@@ -54,9 +54,9 @@ public:
     void ShowHPBar();
 
     void AddBattleActionIcon(const BattleSkillNode_BattleAction& record);
-    void RemoveBattleActionIcon(const BattleSkillNode_BattleAction& record) { battleActionDic_.erase(&record); }
+    void RemoveBattleActionIcon(const BattleSkillNode_BattleAction& record);
     void AddAbilityIcon(const AbilityData& ability);
-    void ClearAbilityIcons() { abilityDic_.clear(); }
+    void ClearAbilityIcons();
 
 private:
     /// One floating text in flight.
@@ -80,6 +80,8 @@ private:
     void ReturnEffect(const BattleUIOnChData& effect) const;
     void ReturnAllEffects();
     std::shared_ptr<UIBufImage> MakeIcon(std::string_view iconPath) const;
+    /// The row of icons is laid out in every frame while it is shown, and most units have none.
+    void ShowIconRow() const;
 
     Handle<Unit> unit_;
     BattleType battleType_ = BattleType::count;

@@ -1,10 +1,13 @@
 #include "game/screens/battle/HudTest.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "game/battle/unit/SceneUnitInfo.h"
 #include "game/battle/unit/UnitStatus.h"
+#include "game/data/AbilityTables.h"
+#include "game/data/DM.h"
 #include "game/record/SaveData.h"
 #include "game/screens/battle/UIBattleSkillTemplate.h"
 #include "game/screens/battle/UIBattleTopBreak.h"
@@ -150,6 +153,32 @@ TEST_F(HudTest, OverlayShowsAHitDrainsAndFadesAway) {
     EXPECT_TRUE(overlay.Owner().IsActive());
     game->Wait(1);
     EXPECT_FALSE(overlay.Owner().IsActive());
+}
+
+TEST_F(HudTest, AnOverlayShowsTheIconsOfTheCardsThatItsUnitHolds) {
+    Unit& monster = Spawn("tinCan");
+    ui_battle_on_ch& overlay = *monster.sceneInfo->ui;
+    const ObjectHandle row = overlay.code_img_buf_icon_template->Owner().Parent();
+    const auto shownIcons = [&] {
+        return std::ranges::count_if(Interface::ShownGraphics(), [&](const Handle<Graphic>& graphic) {
+            return graphic->Owner().Parent() == row && graphic.As<Image>();
+        });
+    };
+    const RowList<AbilityData>& cards = DM::Instance->abilityData.GetCommonAbilityData();
+    ASSERT_GE(cards.size(), 2);
+    overlay.ShowHPBar();
+    game->Wait(0.6f);
+    EXPECT_EQ(shownIcons(), 0);
+    EXPECT_FALSE(row->IsActive());
+
+    overlay.AddAbilityIcon(*cards[0]);
+    overlay.AddAbilityIcon(*cards[1]);
+    game->Wait(0.1f);
+    EXPECT_EQ(shownIcons(), 2);
+
+    overlay.ClearAbilityIcons();
+    game->Wait(0.1f);
+    EXPECT_EQ(shownIcons(), 0);
 }
 
 /// The pixels that the letters of each shown text of this wording cover.
