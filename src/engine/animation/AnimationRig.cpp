@@ -29,7 +29,7 @@ AnimationRig::AnimationRig(SceneObject& root, std::span<const AnimationClip> cli
         for (const AnimationTrack& track : clip.tracks)
             Bind(root, track, pose.back(), properties_.back());
     }
-    pose_ = Shared(std::move(pose));
+    poseTable_ = Shared(std::move(pose));
 }
 
 void AnimationRig::Bind(SceneObject& root, const AnimationTrack& track, std::vector<PoseBinding>& pose,
@@ -71,7 +71,7 @@ void AnimationRig::Sample(const AnimationClip* clip, float time, Pose& pose) con
     pose.assign(bones_.size(), {});
     if (!clip)
         return;
-    for (const PoseBinding& binding : (*pose_)[clip - firstClip_]) {
+    for (const PoseBinding& binding : (*poseTable_)[clip - firstClip_]) {
         const Vec3 value = binding.track->Sample(time);
         switch (binding.channel) {
         case kPosition: pose[binding.bone].position = value; break;

@@ -70,7 +70,7 @@ private:
     /// A bone that is destroyed or moved away changes the root's subtree. Until it does, the objects are used
     /// directly, which spares every frame a look-up per bone that is seldom in the cache.
     uint64_t bonesReadAt_ = ~uint64_t{0};
-    std::shared_ptr<const PoseTable> pose_;
+    std::shared_ptr<const PoseTable> poseTable_;
     /// By clip.
     std::vector<std::vector<PropertyBinding>> properties_;
 };
