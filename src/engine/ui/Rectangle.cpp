@@ -20,10 +20,7 @@ template <class Part> Part* IfEnabled(Part* part) {
 ENGINE_COMPONENT(Rectangle);
 
 Rectangle* Rectangle::On(const SceneObject& object) {
-    for (const auto& owned : object.Components())
-        if (Component& component = *owned; typeid(component) == typeid(Rectangle))
-            return static_cast<Rectangle*>(&component);
-    return nullptr;
+    return object.FindComponent<Rectangle>();
 }
 
 Vec2 Rectangle::AnchoredPosition() {
@@ -111,7 +108,8 @@ void Rectangle::RebuildLayout() {
 }
 
 const Rectangle::Parts& Rectangle::KnownParts() {
-    // Components are only ever appended, so the count and the last one tell whether the list has changed.
+    // A component that is added comes last and one that is removed shortens the list, so the count and the last one
+    // tell whether the list has changed.
     const SceneObject& object = Owner();
     const Handle<Component> last = object.Components().back().get();
     if (partsOfCount_ != object.Components().size() || partsOfLast_ != last) {

@@ -30,7 +30,7 @@ public:
 
     ENGINE_FIELDS(anchorMin_, anchorMax_, pivot_, position_, size_, ignoreLayout, placedAt_);
 
-    /// The object's rectangle, or null; quicker than a general search.
+    /// The object's rectangle, or null.
     static Rectangle* On(const SceneObject& object);
 
     Vec2 AnchorMin() const { return anchorMin_; }
