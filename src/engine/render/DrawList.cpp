@@ -2,6 +2,10 @@
 
 #include "engine/render/Material.h"
 
+#include <algorithm>
+#include <limits>
+#include <ranges>
+
 namespace engine {
 namespace {
 
@@ -19,6 +23,78 @@ bool CanShare(const DrawState& a, const DrawState& b) {
 void MarkPlain(std::span<DrawVertex> vertices) {
     for (DrawVertex& vertex : vertices)
         vertex.edge = DrawVertex::kPlain;
+}
+
+/// The box that a quad's pixels lie in, in clip space. Edges that touch count as overlapping.
+struct Area {
+    Vec2 min{std::numeric_limits<float>::max()};
+    Vec2 max{std::numeric_limits<float>::lowest()};
+
+    static Area Everywhere() {
+        return {Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+    }
+
+    static Area Of(std::span<const DrawVertex> corners, const Mat4& toClip) {
+        Area area;
+        for (const DrawVertex& corner : corners) {
+            const Vec4 clip = toClip * Vec4(corner.position, 1);
+            const Vec2 point = Vec2(clip) / clip.w;
+            // A corner at or behind the eye has no place on the screen.
+            if (!(clip.w >= 1e-6f) || glm::any(glm::isnan(point)))
+                return Everywhere();
+            area.Add(point);
+        }
+        return area;
+    }
+
+    void Add(Vec2 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    void Add(const Area& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
+    bool Overlaps(const Area& other) const {
+        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+    }
+};
+
+/// A batch of the regrouped list as it is gathered: the runs of the first list's quads that it draws, in order.
+struct Group {
+    const DrawList::Batch* batch;
+    std::vector<std::pair<int, int>> runs;
+    Area bounds;
+
+    /// Whether any of these quads, which lie within `within`, overlaps one of the group's.
+    bool Overlaps(std::span<const Area> quads, const Area& within, std::span<const Area> areas) const {
+        if (!bounds.Overlaps(within))
+            return false;
+        for (const auto& [first, count] : runs)
+            for (const Area& mine : areas.subspan(first, count))
+                if (mine.Overlaps(within) &&
+                    std::ranges::any_of(quads, [&](const Area& quad) { return mine.Overlaps(quad); }))
+                    return true;
+        return false;
+    }
+};
+
+/// The group that a batch of quads can join: the last of its state, unless a renderer or an overlapping quad lies
+/// between.
+Group* JoinableGroup(std::vector<Group>& groups, const DrawList::Batch& batch, std::span<const Area> areas) {
+    const std::span<const Area> quads = areas.subspan(batch.firstQuad, batch.quadCount);
+    Area within;
+    for (const Area& quad : quads)
+        within.Add(quad);
+    for (Group& group : groups | std::views::reverse) {
+        if (group.batch->renderer)
+            return nullptr;
+        if (group.batch->state == batch.state)
+            return &group;
+        if (group.Overlaps(quads, within, areas))
+            return nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -59,6 +135,39 @@ void DrawList::AddRenderer(const Renderer& renderer, std::optional<ScreenRect> c
 void DrawList::Clear() {
     batches_.clear();
     vertices_.clear();
+}
+
+void DrawList::RegroupInto(DrawList& regrouped, const Mat4& toClip) const {
+    std::vector<Area> areas;
+    areas.reserve(vertices_.size() / 4);
+    for (size_t first = 0; first + 4 <= vertices_.size(); first += 4)
+        areas.push_back(Area::Of(std::span(vertices_).subspan(first, 4), toClip));
+
+    std::vector<Group> groups;
+    for (const Batch& batch : batches_) {
+        Group* group = batch.renderer ? nullptr : JoinableGroup(groups, batch, areas);
+        if (!group)
+            group = &groups.emplace_back(Group{.batch = &batch});
+        if (batch.renderer)
+            continue;
+        group->runs.emplace_back(batch.firstQuad, batch.quadCount);
+        for (const Area& quad : std::span(areas).subspan(batch.firstQuad, batch.quadCount))
+            group->bounds.Add(quad);
+    }
+
+    regrouped.Clear();
+    for (const Group& group : groups) {
+        Batch& batch = regrouped.batches_.emplace_back(*group.batch);
+        if (batch.renderer)
+            continue;
+        batch.firstQuad = static_cast<int>(regrouped.vertices_.size() / 4);
+        batch.quadCount = 0;
+        for (const auto& [first, count] : group.runs) {
+            const auto from = vertices_.begin() + first * std::ptrdiff_t{4};
+            regrouped.vertices_.insert(regrouped.vertices_.end(), from, from + count * std::ptrdiff_t{4});
+            batch.quadCount += count;
+        }
+    }
 }
 
 } // namespace engine

@@ -77,6 +77,10 @@ public:
     void AddRenderer(const Renderer& renderer, std::optional<ScreenRect> clip = {}, float alpha = 1);
     /// Keeps its memory.
     void Clear();
+    /// Makes the same picture in fewer batches: a batch of quads joins the last one of its state, so long as nothing
+    /// drawn between the two overlaps it on the screen. `toClip` takes the list's positions to clip space. Renderers
+    /// keep their places, and no quads pass them.
+    void RegroupInto(DrawList& regrouped, const Mat4& toClip) const;
 
     const std::vector<Batch>& Batches() const { return batches_; }
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }

@@ -147,6 +147,56 @@ TEST_F(DrawingTest, PlainBoxesRideInTheBatchOfAPictureOrTextAndKeepTheirColour) 
     EXPECT_THAT(at(0, -200), LooksLike(kPureBlue));
 }
 
+// Each word is a batch. In a quad, a letter names its state, or 'r' a renderer, and a digit its place: quads of
+// one place overlap, and those ten pixels apart do not; '*' lies behind the eye.
+TEST_F(DrawingTest, QuadsJoinAnEarlierBatchOfTheirStateOnlyPastWhatTheyDoNotOverlap) {
+    const struct {
+        std::string_view drawn, regrouped;
+    } cases[] = {
+        {"a0 b0 a1 b1 a2", "a0a1a2 b0b1"},  {"a0 b0 a0", "a0 b0 a0"},
+        {"a0 b1 c2 b0 a3", "a0a3 b1b0 c2"}, {"a0 r a1", "a0 r a1"},
+        {"a0 b* a1", "a0 b* a1"},           {"a0 b1b3 a2", "a0a2 b1b3"},
+    };
+    const Texture pictures[3];
+    const Handle<MeshRenderer> renderer =
+        Spawn(R"({"components": {"MeshRenderer": {}}})")->GetComponent<MeshRenderer>();
+    // Clip space a hundred pixels wide, in which the eye lies one unit up the depth axis.
+    Mat4 toClip = glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(0.02f, 0.02f, 1));
+    toClip[2][3] = -1;
+
+    const auto describe = [&](const DrawList& list) {
+        std::string words;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            words += words.empty() ? "" : " ";
+            if (batch.renderer)
+                words += 'r';
+            for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+                const DrawVertex& corner = list.Vertices()[quad * size_t{4}];
+                words += static_cast<char>('a' + (batch.state.texture - pictures));
+                words += corner.position.z > 1 ? '*' : static_cast<char>('0' + corner.position.x / 10);
+            }
+        }
+        return words;
+    };
+    for (const auto& [drawn, regrouped] : cases) {
+        DrawList list;
+        // Neighbouring words differ in state, so that each makes a batch of its own.
+        for (const auto word : std::views::split(drawn, ' ')) {
+            if (word.front() == 'r')
+                list.AddRenderer(*renderer);
+            for (size_t i = 0; word.front() != 'r' && i + 1 < word.size(); i += 2) {
+                const bool behind = word[i + 1] == '*';
+                const float x = behind ? 0 : static_cast<float>(word[i + 1] - '0') * 10, z = behind ? 2 : 0;
+                list.AddQuad({.texture = &pictures[word[i] - 'a']},
+                             {{{{x, 0, z}}, {{x, 8, z}}, {{x + 8, 8, z}}, {{x + 8, 0, z}}}});
+            }
+        }
+        DrawList result;
+        list.RegroupInto(result, toClip);
+        EXPECT_EQ(describe(result), regrouped) << drawn;
+    }
+}
+
 using TextureTest = EngineTest;
 
 TEST_F(TextureTest, APictureSurvivesItsFileAndADamagedOneIsNamed) {

@@ -191,7 +191,10 @@ void FramePainter::LayScene(const Camera& camera, const RenderTarget* overlay) {
         compositor_.Lay(scene_, frame_, !covers, 1, smooth, overlay);
 }
 
-void FramePainter::PaintList(const DrawList& list, const View& view) {
+void FramePainter::PaintList(const DrawList& given, const View& view) {
+    // Each call costs a software rasteriser dearly, and more so when it changes the texture.
+    given.RegroupInto(regrouped_, view.matrix);
+    const DrawList& list = regrouped_;
     quads_.Load(list);
     for (Batches rest = list.Batches(); !rest.empty();) {
         const DrawList::Batch& batch = rest.front();

@@ -56,6 +56,8 @@ private:
     ScenePainter scenes_{meshes_, quads_};
     Compositor compositor_;
     DrawList particles_;
+    /// The list at hand, in fewer batches.
+    DrawList regrouped_;
     RenderTarget frame_;
     /// The interface, when it is drawn before the scene that it lies over.
     RenderTarget interface_;
