@@ -3,6 +3,7 @@
 #include "engine/render/Surface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 
 namespace engine {
@@ -172,6 +173,11 @@ private:
 };
 
 } // namespace
+
+uint64_t Mesh::NextSerial() {
+    static std::atomic<uint64_t> made = 0;
+    return ++made;
+}
 
 const Geometry& Mesh::GeometryFor(float pixelsPerUnit) const {
     const int level = Clamp(RoundToInt(std::log2(std::max(pixelsPerUnit, 1e-6f))) + kPixelLevel, 0, kDetailLevels - 1);

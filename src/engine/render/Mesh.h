@@ -42,6 +42,8 @@ public:
     static constexpr int kMaxBones = 31;
 
     const std::vector<std::string>& BoneNames() const { return boneNames_; }
+    /// Tells meshes apart in the order they were made, which is the same in every run.
+    uint64_t Serial() const { return serial_; }
     const Geometry& GeometryFor(float pixelsPerUnit) const;
     /// The box around what has no bone, and then around the parts of each bone, in its own space.
     const std::vector<Extent>& Extents() const;
@@ -52,10 +54,13 @@ public:
 private:
     static constexpr int kDetailLevels = 24;
 
+    static uint64_t NextSerial();
+
     MeshPart root_;
     std::vector<std::string> boneNames_;
     mutable std::vector<Extent> extents_;
     mutable std::array<std::unique_ptr<Geometry>, kDetailLevels> levels_;
+    uint64_t serial_ = NextSerial();
 };
 
 } // namespace engine

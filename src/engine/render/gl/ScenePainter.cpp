@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -18,8 +19,8 @@ namespace {
 
 constexpr int kSpotSide = 32;
 
-// Near things first and the ground last, so that fewer pixels are shaded only to be covered; and the solid models of
-// one program together, since each change of program costs the sending thread more than the pixels shaded again.
+// The ground last, so that fewer pixels are shaded only to be covered; and the solid models of one program together,
+// since each change of program costs the sending thread more than the pixels shaded again.
 int SolidGroup(const MeshRenderer& mesh) {
     return MeshPainter::MaterialOf(mesh).mapping == Mapping::Ground ? std::numeric_limits<int>::max()
                                                                     : static_cast<int>(MeshPainter::ProgramOf(mesh));
@@ -58,8 +59,12 @@ bool ScenePainter::Gather(const View& view, LayerMask layers) {
         if (mesh && mesh->shadow > 0 && Graphics::qualityLevel > 0)
             casters_.push_back(mesh);
     }
-    for (std::vector<Sighting>* sightings : {&solid_, &blended_})
-        std::ranges::stable_sort(*sightings, {}, [](const Sighting& s) { return std::pair(s.group, s.depth); });
+    std::ranges::stable_sort(blended_, {}, [](const Sighting& s) { return std::pair(s.group, s.depth); });
+    // Within a program, the models of one mesh go together, near to far: a change of mesh costs the sending thread the
+    // setting up of the vertex input anew.
+    std::ranges::stable_sort(solid_, {}, [](const Sighting& s) {
+        return std::tuple(s.group, s.mesh->mesh ? s.mesh->mesh->Serial() : 0, s.depth);
+    });
     return !solid_.empty() || !blended_.empty();
 }
 
