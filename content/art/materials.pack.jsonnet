@@ -1,4 +1,5 @@
 // The shared materials, and the white pictures that particles and grounds tint.
+local p = import 'particles.libsonnet';
 local s = import 'shapes.libsonnet';
 
 local svg(size, body) =
@@ -63,9 +64,23 @@ local patterns = {
   'Material/Glow.json': { lit: false, blend: 'Additive', doubleSided: true },
 }
 + { ['Particle/%s.svg' % name]: svg(128, particles[name]) for name in std.objectFields(particles) }
+// The same pictures side by side, each in a square of 128 pixels as on its own. Their gradients are named apart.
++ {
+  local placed(i, name) =
+    local own(text) = std.strReplace(std.strReplace(text, 'id="g"', 'id="g%d"' % i), 'url(#g)', 'url(#g%d)' % i);
+    '<g transform="translate(%d %d)">%s</g>' % [i % p.sheetColumns * 100, std.floor(i / p.sheetColumns) * 100, own(particles[name])],
+  'Particle/Sheet.svg':
+    '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" fill="#fff" stroke-linejoin="round" stroke-linecap="round">%s</svg>' % [
+      p.sheetColumns * 128,
+      p.sheetRows * 128,
+      p.sheetColumns * 100,
+      p.sheetRows * 100,
+      std.join('', [placed(i, p.sheet[i]) for i in std.range(0, std.length(p.sheet) - 1)]),
+    ],
+}
 + { ['Pattern/%s.svg' % name]: svg(256, fill('#fff') + patterns[name]) for name in std.objectFields(patterns) }
 + {
   ['Material/Particle/%s%s.json' % [name, kind[0]]]: { texture: 'Particle/' + name, blend: kind[1], lit: false, doubleSided: true }
-  for name in std.objectFields(particles)
+  for name in std.objectFields(particles) + ['Sheet']
   for kind in [['', 'Alpha'], ['_light', 'Additive']]
 }

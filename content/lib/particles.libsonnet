@@ -7,9 +7,48 @@
 // Pictures: soft, dot, ring, star, sparkle, streak, puff, flame, heart, paw, plus, leaf, snow, drop, note, shard,
 // confetti, bubble, slash, bolt, arrow, burst, beam, trail.
 {
-  // Painted particles keep their colour on bright ground; light adds up and suits the dark.
+  // Painted particles keep their colour on bright ground; light adds up and suits the dark. These are for meshes and
+  // trails: a particle system takes `picture` or `glow`.
   paint(picture): 'Material/Particle/' + picture,
   light(picture): 'Material/Particle/' + picture + '_light',
+
+  // The pictures that also lie on one sheet, in rows of `sheetColumns` from the top. Systems that show them share the
+  // sheet's material, so that a crowd's hits are drawn in one call. The trail, whose sides are solid, is not on it.
+  sheet: [
+    'arrow',
+    'beam',
+    'bolt',
+    'bubble',
+    'burst',
+    'confetti',
+    'dot',
+    'drop',
+    'flame',
+    'heart',
+    'leaf',
+    'note',
+    'paw',
+    'plus',
+    'puff',
+    'ring',
+    'shard',
+    'slash',
+    'snow',
+    'soft',
+    'sparkle',
+    'star',
+    'streak',
+  ],
+  sheetColumns: 8,
+  sheetRows: 4,
+  local cell(picture) =
+    local at = std.find(picture, $.sheet);
+    assert std.length(at) == 1 : 'No picture %s on the particle sheet' % picture;
+    local column = at[0] % $.sheetColumns, row = std.floor(at[0] / $.sheetColumns);
+    [column / $.sheetColumns, 1 - (row + 1) / $.sheetRows, (column + 1) / $.sheetColumns, 1 - row / $.sheetRows],
+  // The fields of a particle system that shows a picture, painted or as light.
+  picture(picture): { material: 'Material/Particle/Sheet', uv: cell(picture) },
+  glow(picture): { material: 'Material/Particle/Sheet_light', uv: cell(picture) },
 
   // Curves over a particle's life.
   fadeOut: [[0, 1], [0.6, 1], [1, 0]],
@@ -18,7 +57,7 @@
   grow: [[0, 0.15, 0, 2.5], [1, 1, 0, 0]],
   shrink: [[0, 1], [1, 0]],
 
-  local once(picture, colors, count) = { material: $.paint(picture), colors: colors, bursts: [{ count: count }], duration: 0.1 },
+  local once(picture, colors, count) = $.picture(picture) { colors: colors, bursts: [{ count: count }], duration: 0.1 },
   local vary(value) = [value * 0.65, value * 1.2],
 
   // Once: thrown out all round, or up to fall back.
@@ -45,8 +84,7 @@
     $.flash(color, width, lifetime, 'beam') { facing: 'Upright', stretch: height / width, sizeOverLife: [[0, 0.5], [0.15, 1], [1, 1]] },
 
   // For as long as the object is active: rising from a circle, or left behind as it moves.
-  aura(picture, colors, rate, radius=0.5, size=0.3, rise=1.5, lifetime=0.9): {
-    material: $.paint(picture),
+  aura(picture, colors, rate, radius=0.5, size=0.3, rise=1.5, lifetime=0.9): $.picture(picture) {
     colors: colors,
     looping: true,
     rate: rate,

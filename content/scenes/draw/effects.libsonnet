@@ -6,7 +6,7 @@ local s = import 'shapes.libsonnet';
 
 local starlight = ['#ffffff', '#bfe6ff', '#8fc8ff'];
 local rainbow = ['#ff7ad9', '#ffd84a', '#7dffd8', '#c58bff', '#ffffff'];
-local shining(system, picture) = system { material: p.light(picture) };
+local shining(system, picture) = system + p.glow(picture);
 local spinning(seconds) = { components+: { Animator: { animations: { clips: [{
   name: 'spin',
   length: seconds,

@@ -92,7 +92,7 @@ local hilltop = [
   ] + [s.sphere(at, [0.24, 0.3, 0.24], '#fff0b0') { glow: true, outline: false } for at in bulbs]),
   halos('lamplight', [halo([at[0], at[1], 5.7], 1.5, lamplight + '90') for at in bulbs]),
   p.effect('fireflies', [
-    p.aura('soft', ['#eaff9a', '#ffe9a0'], 7, 5, 0.22, 0.35, 4) { material: p.light('soft'), prewarm: true, orbit: 9, sizeOverLife: p.fadeInOut },
+    p.aura('soft', ['#eaff9a', '#ffe9a0'], 7, 5, 0.22, 0.35, 4) + p.glow('soft') { prewarm: true, orbit: 9, sizeOverLife: p.fadeInOut },
   ]) { position: [0, 0.6, 1] },
 ];
 

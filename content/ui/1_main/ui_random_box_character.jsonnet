@@ -28,7 +28,7 @@ local lights(g) = ui.group('code_obj_pick_up_fx_' + g.name, [
 
 // Rings close in on the silhouette for as long as it waits.
 local gathering(g) = p.onCanvas('gathering', [
-  p.flash(g.colors[0], 15, 0.55, 'ring') { material: p.light('ring'), bursts: [], rate: 4, duration: g.wait - 0.5, sizeOverLife: p.shrink, alphaOverLife: p.fadeInOut },
+  p.flash(g.colors[0], 15, 0.55, 'ring') + p.glow('ring') { bursts: [], rate: 4, duration: g.wait - 0.5, sizeOverLife: p.shrink, alphaOverLife: p.fadeInOut },
 ]);
 local burst(g) = p.onCanvas('burst', [system { delay: g.wait } for system in [
   p.flash('#ffffff', 12 + 3 * g.rank, 0.6, 'ring'),

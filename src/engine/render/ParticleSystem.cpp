@@ -217,10 +217,10 @@ void ParticleSystem::AddQuads(DrawList& list, Quat view, float alpha) const {
         color.a *= FactorAt(alphaOverLife, life) * alpha;
         const auto [right, up] = Axes(particle, frame, view);
         const Vec3 centre = PlaceAt(particle, particle.age, frame) + (facing == ParticleFacing::Upright ? up : kZero);
-        list.AddQuad(state, {{{centre - right - up, {0, 0}, color},
-                              {centre - right + up, {0, 1}, color},
-                              {centre + right + up, {1, 1}, color},
-                              {centre + right - up, {1, 0}, color}}});
+        list.AddQuad(state, {{{centre - right - up, {uv.x, uv.y}, color},
+                              {centre - right + up, {uv.x, uv.w}, color},
+                              {centre + right + up, {uv.z, uv.w}, color},
+                              {centre + right - up, {uv.z, uv.y}, color}}});
     }
 }
 

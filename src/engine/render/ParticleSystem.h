@@ -79,6 +79,9 @@ public:
     /// Factors over a life from 0 to 1.
     Curve sizeOverLife;
     Curve alphaOverLife;
+    /// The part of the material's picture that a particle shows: left, bottom, right and top, from 0 to 1. Systems
+    /// whose pictures lie on one sheet share its material, and are drawn together.
+    Vec4 uv{0, 0, 1, 1};
 
     /// Resumes a paused system, starts a stopped or empty one afresh, and leaves any other alone.
     void Play(bool withChildren = true);
@@ -103,7 +106,7 @@ public:
     ENGINE_DERIVED_FIELDS(Renderer, duration, delay, looping, prewarm, playOnEnable, unscaledTime, worldSpace,
                           maxParticles, rate, rateOverDistance, bursts, shape, radius, angle, box, lifetime, speed,
                           velocity, gravity, drag, orbit, size, stretch, rotation, spin, facing, colors, endColor,
-                          sizeOverLife, alphaOverLife);
+                          sizeOverLife, alphaOverLife, uv);
 
 private:
     /// The emitter's pose in the world.

@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/DrawList.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -39,6 +40,28 @@ TEST_F(ParticleSystemTest, OneLongStepByHandMatchesManyFramesAndPauses) {
     engine.RunFor(2);
     EXPECT_EQ(byHand->ParticleCount(), 18);
     EXPECT_EQ(framed->ParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, SystemsOfOneSheetShowTheirOwnPicturesInOneBatch) {
+    const Handle<ParticleSystem> left = Make(R"("bursts": [{"count": 2}], "uv": [0, 0.5, 0.25, 1])");
+    const Handle<ParticleSystem> right = Make(R"("bursts": [{"count": 1}], "uv": [0.25, 0.5, 0.5, 1])");
+    engine.RunFor(0.05f);
+    DrawList list;
+    for (const Handle<ParticleSystem>& system : {left, right})
+        system->AddQuads(list, kNoRotation, 1);
+
+    ASSERT_EQ(list.Batches().size(), 1);
+    ASSERT_EQ(list.Vertices().size(), 12);
+    const auto corners = [&](size_t quad) {
+        std::set<std::pair<float, float>> uvs;
+        for (size_t i = quad * 4; i < quad * 4 + 4; ++i)
+            uvs.emplace(list.Vertices()[i].uv.x, list.Vertices()[i].uv.y);
+        return uvs;
+    };
+    const std::set<std::pair<float, float>> leftCell = {{0, 0.5f}, {0, 1}, {0.25f, 0.5f}, {0.25f, 1}};
+    EXPECT_EQ(corners(0), leftCell);
+    EXPECT_EQ(corners(1), leftCell);
+    EXPECT_EQ(corners(2), (std::set<std::pair<float, float>>{{0.25f, 0.5f}, {0.25f, 1}, {0.5f, 0.5f}, {0.5f, 1}}));
 }
 
 TEST_F(ParticleSystemTest, OnlyUnscaledSystemsRunWhileTimeStandsStill) {
