@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <limits>
@@ -47,6 +48,14 @@ struct Area {
         return area;
     }
 
+    /// Of the box around a sphere.
+    static Area Of(const BoundingSphere& sphere, const Mat4& toClip) {
+        std::array<DrawVertex, 8> corners;
+        for (size_t i = 0; i < corners.size(); ++i)
+            corners[i].position = sphere.centre + Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1) * sphere.radius;
+        return Of(corners, toClip);
+    }
+
     void Add(Vec2 point) {
         min = glm::min(min, point);
         max = glm::max(max, point);
@@ -79,16 +88,20 @@ struct Group {
     }
 };
 
-/// The group that a batch of quads can join: the last of its state, unless a renderer or an overlapping quad lies
-/// between.
-Group* JoinableGroup(std::vector<Group>& groups, const DrawList::Batch& batch, std::span<const Area> areas) {
+/// The group that a batch of quads can join: the last of its state, unless an overlapping quad or renderer lies
+/// between, or a renderer that quads may not pass.
+Group* JoinableGroup(std::vector<Group>& groups, const DrawList::Batch& batch, std::span<const Area> areas,
+                     bool passRenderers) {
     const std::span<const Area> quads = areas.subspan(batch.firstQuad, batch.quadCount);
     Area within;
     for (const Area& quad : quads)
         within.Add(quad);
     for (Group& group : groups | std::views::reverse) {
-        if (group.batch->renderer)
-            return nullptr;
+        if (group.batch->renderer) {
+            if (!passRenderers || group.bounds.Overlaps(within))
+                return nullptr;
+            continue;
+        }
         if (group.batch->state == batch.state)
             return &group;
         if (group.Overlaps(quads, within, areas))
@@ -137,7 +150,7 @@ void DrawList::Clear() {
     vertices_.clear();
 }
 
-void DrawList::RegroupInto(DrawList& regrouped, const Mat4& toClip) const {
+void DrawList::RegroupInto(DrawList& regrouped, const Mat4& toClip, bool quadsPassRenderers) const {
     std::vector<Area> areas;
     areas.reserve(vertices_.size() / 4);
     for (size_t first = 0; first + 4 <= vertices_.size(); first += 4)
@@ -145,11 +158,13 @@ void DrawList::RegroupInto(DrawList& regrouped, const Mat4& toClip) const {
 
     std::vector<Group> groups;
     for (const Batch& batch : batches_) {
-        Group* group = batch.renderer ? nullptr : JoinableGroup(groups, batch, areas);
+        Group* group = batch.renderer ? nullptr : JoinableGroup(groups, batch, areas, quadsPassRenderers);
         if (!group)
             group = &groups.emplace_back(Group{.batch = &batch});
-        if (batch.renderer)
+        if (batch.renderer) {
+            group->bounds = quadsPassRenderers ? Area::Of(batch.renderer->Bounds(), toClip) : Area::Everywhere();
             continue;
+        }
         group->runs.emplace_back(batch.firstQuad, batch.quadCount);
         for (const Area& quad : std::span(areas).subspan(batch.firstQuad, batch.quadCount))
             group->bounds.Add(quad);

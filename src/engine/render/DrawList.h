@@ -79,8 +79,8 @@ public:
     void Clear();
     /// Makes the same picture in fewer batches: a batch of quads joins the last one of its state, so long as nothing
     /// drawn between the two overlaps it on the screen. `toClip` takes the list's positions to clip space. Renderers
-    /// keep their places, and no quads pass them.
-    void RegroupInto(DrawList& regrouped, const Mat4& toClip) const;
+    /// keep their places. Quads pass one only where it is drawn in place, within its bounds, and is asked to.
+    void RegroupInto(DrawList& regrouped, const Mat4& toClip, bool quadsPassRenderers = false) const;
 
     const std::vector<Batch>& Batches() const { return batches_; }
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }

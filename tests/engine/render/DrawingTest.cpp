@@ -148,13 +148,16 @@ TEST_F(DrawingTest, PlainBoxesRideInTheBatchOfAPictureOrTextAndKeepTheirColour) 
 }
 
 // Each word is a batch. In a quad, a letter names its state, or 'r' a renderer, and a digit its place: quads of
-// one place overlap, and those ten pixels apart do not; '*' lies behind the eye.
+// one place overlap, and those ten pixels apart do not; '*' lies behind the eye. The renderer, which has no mesh,
+// lies at place 0.
 TEST_F(DrawingTest, QuadsJoinAnEarlierBatchOfTheirStateOnlyPastWhatTheyDoNotOverlap) {
     const struct {
         std::string_view drawn, regrouped;
+        bool passingRenderers = false;
     } cases[] = {
         {"a0 b0 a1 b1 a2", "a0a1a2 b0b1"},  {"a0 b0 a0", "a0 b0 a0"},
-        {"a0 b1 c2 b0 a3", "a0a3 b1b0 c2"}, {"a0 r a1", "a0 r a1"},
+        {"a0 b1 c2 b0 a3", "a0a3 b1b0 c2"}, {"a1 r a2", "a1 r a2"},
+        {"a1 r a2", "a1a2 r", true},        {"a1 r a0", "a1 r a0", true},
         {"a0 b* a1", "a0 b* a1"},           {"a0 b1b3 a2", "a0a2 b1b3"},
     };
     const Texture pictures[3];
@@ -178,7 +181,7 @@ TEST_F(DrawingTest, QuadsJoinAnEarlierBatchOfTheirStateOnlyPastWhatTheyDoNotOver
         }
         return words;
     };
-    for (const auto& [drawn, regrouped] : cases) {
+    for (const auto& [drawn, regrouped, passingRenderers] : cases) {
         DrawList list;
         // Neighbouring words differ in state, so that each makes a batch of its own.
         for (const auto word : std::views::split(drawn, ' ')) {
@@ -192,8 +195,8 @@ TEST_F(DrawingTest, QuadsJoinAnEarlierBatchOfTheirStateOnlyPastWhatTheyDoNotOver
             }
         }
         DrawList result;
-        list.RegroupInto(result, toClip);
-        EXPECT_EQ(describe(result), regrouped) << drawn;
+        list.RegroupInto(result, toClip, passingRenderers);
+        EXPECT_EQ(describe(result), regrouped) << drawn << (passingRenderers ? ", passing renderers" : "");
     }
 }
 

@@ -91,14 +91,12 @@ void ScenePainter::DrawGathered(const View& view) {
     glFlush();
     DrawShadows(view);
     for (const Sighting& sighting : blended_) {
-        if (sighting.quads) {
+        if (sighting.quads)
             sighting.quads->AddQuads(pending_, view.rotation, 1);
-        } else {
-            FlushQuads(view);
-            meshes_.Draw(*sighting.mesh, view);
-        }
+        else
+            pending_.AddRenderer(*sighting.mesh);
     }
-    FlushQuads(view);
+    DrawPending(view);
 }
 
 void ScenePainter::DrawShadows(const View& view) {
@@ -123,8 +121,16 @@ void ScenePainter::AddShadowSpot(const MeshRenderer& caster, const View& view) {
                                             {centre + across - along, {1, 0}, color}}});
 }
 
-void ScenePainter::FlushQuads(const View& view) {
-    quads_.DrawAll(pending_, view, true);
+// Quads pass the blended models that they do not overlap, so that the particles about a crowd join in one call.
+void ScenePainter::DrawPending(const View& view) {
+    pending_.RegroupInto(regrouped_, view.matrix, true);
+    quads_.Load(regrouped_);
+    for (const DrawList::Batch& batch : regrouped_.Batches()) {
+        if (batch.renderer)
+            meshes_.Draw(static_cast<const MeshRenderer&>(*batch.renderer), view);
+        else
+            quads_.Draw(batch, view, true);
+    }
     pending_.Clear();
 }
 

@@ -32,12 +32,13 @@ private:
 
     void DrawShadows(const View& view);
     void AddShadowSpot(const MeshRenderer& caster, const View& view);
-    void FlushQuads(const View& view);
+    void DrawPending(const View& view);
 
     MeshPainter& meshes_;
     QuadPainter& quads_;
     Texture spot_;
     DrawList pending_;
+    DrawList regrouped_;
     std::vector<Sighting> solid_;
     std::vector<Sighting> blended_;
     std::vector<const MeshRenderer*> casters_;
