@@ -117,9 +117,8 @@ void QuadPainter::Draw(const DrawList::Batch& batch, const View& view, bool test
 void QuadPainter::DrawAll(const DrawList& list, const View& view, bool testDepth) {
     if (list.Batches().empty())
         return;
-    list.RegroupInto(regrouped_, view.matrix);
-    Load(regrouped_);
-    for (const DrawList::Batch& batch : regrouped_.Batches())
+    Load(list);
+    for (const DrawList::Batch& batch : list.Batches())
         Draw(batch, view, testDepth);
 }
 

@@ -17,7 +17,7 @@ public:
     void Load(const DrawList& list);
     /// A batch of the loaded list. Clipping is left to the caller.
     void Draw(const DrawList::Batch& batch, const View& view, bool testDepth);
-    /// Both at once, for a list of nothing but quads, in as few calls as make the same picture.
+    /// Both at once, for a list of nothing but quads.
     void DrawAll(const DrawList& list, const View& view, bool testDepth);
 
 private:
@@ -26,7 +26,6 @@ private:
     GlName vertices_{GlName::Kind::Buffer};
     GlName indices_{GlName::Kind::Buffer};
     size_t indexedQuads_ = 0;
-    DrawList regrouped_;
 };
 
 } // namespace engine
