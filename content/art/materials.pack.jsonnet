@@ -2,8 +2,9 @@
 local p = import 'particles.libsonnet';
 local s = import 'shapes.libsonnet';
 
-local svg(size, body) =
-  '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 100 100" fill="#fff" stroke-linejoin="round" stroke-linecap="round">%s</svg>' % [size, size, body];
+// A picture of squares of `size` pixels, each a hundred units wide.
+local svg(size, body, columns=1, rows=1) =
+  '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" fill="#fff" stroke-linejoin="round" stroke-linecap="round">%s</svg>' % [size * columns, size * rows, 100 * columns, 100 * rows, body];
 local path(d, more='') = '<path d="%s" %s/>' % [d, more];
 local line(d, width, color='#fff') = path(d, 'fill="none" stroke="%s" stroke-width="%s"' % [color, width]);
 local plump(d) = path(d, 'stroke="#fff" stroke-width="8"');
@@ -69,14 +70,7 @@ local patterns = {
   local placed(i, name) =
     local own(text) = std.strReplace(std.strReplace(text, 'id="g"', 'id="g%d"' % i), 'url(#g)', 'url(#g%d)' % i);
     '<g transform="translate(%d %d)">%s</g>' % [i % p.sheetColumns * 100, std.floor(i / p.sheetColumns) * 100, own(particles[name])],
-  'Particle/Sheet.svg':
-    '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" fill="#fff" stroke-linejoin="round" stroke-linecap="round">%s</svg>' % [
-      p.sheetColumns * 128,
-      p.sheetRows * 128,
-      p.sheetColumns * 100,
-      p.sheetRows * 100,
-      std.join('', [placed(i, p.sheet[i]) for i in std.range(0, std.length(p.sheet) - 1)]),
-    ],
+  'Particle/Sheet.svg': svg(128, std.join('', [placed(i, p.sheet[i]) for i in std.range(0, std.length(p.sheet) - 1)]), p.sheetColumns, p.sheetRows),
 }
 + { ['Pattern/%s.svg' % name]: svg(256, fill('#fff') + patterns[name]) for name in std.objectFields(patterns) }
 + {
