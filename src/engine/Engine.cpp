@@ -88,14 +88,16 @@ void Engine::RunFor(float seconds) {
         RunFrames();
 }
 
-// A frame is shown once the next has been simulated: a software rasteriser's threads fill the last of its pixels
-// meanwhile, where they would otherwise keep the simulation waiting.
+// A frame is shown once the next has been simulated and gathered: a software rasteriser's threads fill the last of
+// its pixels meanwhile, where they would otherwise keep the processor waiting.
 void Engine::Draw() {
+    FramePainter& painter = Require(painter_);
+    painter.Gather();
     if (std::exchange(painted_, false)) {
-        Require(painter_).Present(window_->ScreenOrigin());
+        painter.Present(window_->ScreenOrigin());
         window_->Swap();
     }
-    Require(painter_).Paint();
+    painter.Paint();
     painted_ = true;
 }
 

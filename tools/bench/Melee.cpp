@@ -100,10 +100,11 @@ double Melee::FrameMilliseconds(Figures& phases) {
     Graphics::Screenshot();
     FrameTimes::Reset();
     const Stopwatch watch, allThreads(CLOCK_PROCESS_CPUTIME_ID), mainThread(CLOCK_THREAD_CPUTIME_ID);
-    // In the order of the game's own loop, which shows a frame once the next has been simulated.
+    // In the order of the game's own loop, which shows a frame once the next has been simulated and gathered.
     for (int frame = 0; frame < kFrames; ++frame) {
         Sustain();
         game_.RunFrames();
+        Graphics::Gather();
         if (frame > 0)
             Graphics::PaintedPicture();
         Graphics::Paint();

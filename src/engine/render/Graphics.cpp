@@ -18,6 +18,10 @@ bool Graphics::CanDraw() {
     return FramePainter::Current() != nullptr;
 }
 
+void Graphics::Gather() {
+    Painter().Gather();
+}
+
 void Graphics::Paint() {
     Painter().Paint();
 }

@@ -44,6 +44,9 @@ public:
 
     /// False without a window or an offscreen display.
     static bool CanDraw();
+    /// Gathers what the next Paint of this frame draws: work for the processor alone, which a software rasteriser's
+    /// threads may overlap with the filling of the picture before. Paint gathers anew if this was not called.
+    static void Gather();
     /// Draws every camera and list now. A software rasteriser fills the pixels while the caller goes on. Throws when
     /// nothing can be drawn.
     static void Paint();

@@ -53,6 +53,26 @@ TEST_F(DrawingTest, PartsFollowTheirBonesAndTheCameraObeysItsMask) {
     EXPECT_THAT(ColorAt(place), LooksLike(kPureBlue));
 }
 
+TEST_F(DrawingTest, WhatIsGatheredAheadIsDrawnOnlyInItsOwnFrame) {
+    const Vec2i pixel = camera->WorldToScreenPoint(kZero);
+    const auto painted = [&] {
+        Graphics::Paint();
+        return Graphics::PaintedPicture()->GetPixel(pixel.x, pixel.y);
+    };
+    Graphics::Gather();
+    EXPECT_THAT(painted(), LooksLike(kPureBlue));
+    // What was gathered a frame before would miss the model, and hold on to those that have left since.
+    Graphics::Gather();
+    const ObjectHandle model =
+        Spawn(R"({"components": {"MeshRenderer": {"mesh": {"shape": "Sphere", "color": "#ff0000"}}}})");
+    engine.RunFrames();
+    EXPECT_THAT(painted(), LooksLike(kPureRed));
+    Graphics::Gather();
+    DestroyNow(model);
+    engine.RunFrames();
+    EXPECT_THAT(painted(), LooksLike(kPureBlue));
+}
+
 TEST_F(DrawingTest, EverySettingShowsTheSameSceneWithAShadowAboveTheLowest) {
     Spawn(R"({"components": {"MeshRenderer": {"mesh": {"shape": "Quad", "size": 30}}}})");
     Spawn(R"({"components": {"MeshRenderer": {"shadow": 1, "material": {"outline": 0.02},

@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameTimes.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcess.h"
@@ -49,18 +50,42 @@ FramePainter::~FramePainter() {
     GlName::AbandonAll();
 }
 
+void FramePainter::Gather() {
+    const FrameTimes::Measure measure(FrameTimes::Painting);
+    gathered_ = GatherFor(CamerasInOrder());
+}
+
 void FramePainter::Paint() {
     const FrameTimes::Measure measure(FrameTimes::Painting);
-    std::vector<Camera*> cameras = Roster<Camera>::Members();
-    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    std::vector<Camera*> cameras = CamerasInOrder();
+    std::optional<Gathered> gathered = std::exchange(gathered_, std::nullopt);
+    if (!gathered || gathered->frame != Time::FrameCount() || gathered->cameras != cameras)
+        gathered = GatherFor(cameras);
 
     RenderTarget::Clip({});
-    if (OnlyTheFirstDraws(cameras))
-        PaintInterfaceFirst(cameras);
+    if (gathered)
+        PaintInterfaceFirst(*gathered);
     else
         PaintInOrder(cameras);
     // The rasteriser fills the last of it while the caller goes on.
     glFlush();
+}
+
+std::vector<Camera*> FramePainter::CamerasInOrder() {
+    std::vector<Camera*> cameras = Roster<Camera>::Members();
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    return cameras;
+}
+
+// The scene is gathered first, so that the other cores sort out its triangles while the interface is sent.
+std::optional<FramePainter::Gathered> FramePainter::GatherFor(std::vector<Camera*> cameras) {
+    if (!OnlyTheFirstDraws(cameras))
+        return std::nullopt;
+    const View view = ViewOf(*cameras.front());
+    const bool seen = scenes_.Gather(view, cameras.front()->cullingMask);
+    if (seen)
+        scenes_.Prepare(view);
+    return Gathered{Time::FrameCount(), std::move(cameras), view, seen, GatherLists()};
 }
 
 bool FramePainter::OnlyTheFirstDraws(std::span<Camera* const> cameras) {
@@ -89,27 +114,20 @@ void FramePainter::PaintInOrder(std::span<Camera* const> cameras) {
 // A software rasteriser fills the pixels of what it was sent while the next is being sent. The interface goes
 // first, into a picture of its own, so that its pixels are filled while the scene is sent; it is laid over the
 // scene at the end. Layers of colours that are multiplied by their alpha make the same picture in either order.
-void FramePainter::PaintInterfaceFirst(std::span<Camera* const> cameras) {
-    // The scene is gathered first, so that the other cores sort out its triangles while the interface is sent.
-    const Camera& first = *cameras.front();
-    const View view = ViewOf(first);
-    const bool seen = scenes_.Gather(view, first.cullingMask);
-    if (seen)
-        scenes_.Prepare(view);
-
-    const std::vector<PlacedList> lists = GatherLists();
+void FramePainter::PaintInterfaceFirst(const Gathered& gathered) {
     interface_.Begin(Screen::size);
     interface_.Clear(kClear);
     canvas_ = &interface_;
-    for (const Camera* camera : cameras)
-        PaintListsOf(*camera, lists);
-    PaintOverlays(lists);
+    for (const Camera* camera : gathered.cameras)
+        PaintListsOf(*camera, gathered.lists);
+    PaintOverlays(gathered.lists);
     canvas_ = &frame_;
 
+    const Camera& first = *gathered.cameras.front();
     frame_.Begin(Screen::size);
     if (first.clear != CameraClear::Background)
         frame_.Clear(kBlack);
-    const bool drawn = DrawScene(first, view, seen);
+    const bool drawn = DrawScene(first, gathered.view, gathered.seen);
     RenderTarget::Clip({});
     if (drawn)
         LayScene(first, &interface_);

@@ -3,7 +3,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/Compositor.h"
 #include "engine/render/gl/ScenePainter.h"
+#include "engine/render/gl/View.h"
 
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -17,6 +19,9 @@ public:
     FramePainter();
     ~FramePainter();
 
+    /// Gathers what the next Paint of this frame sends. It asks nothing of the device, so it may run while a
+    /// software rasteriser still fills the frame before.
+    void Gather();
     void Paint();
     /// Copies the painted frame into the window.
     void Present(Vec2i origin) const { frame_.CopyToWindow(origin); }
@@ -26,12 +31,24 @@ public:
 
 private:
     using Batches = std::span<const DrawList::Batch>;
+    /// What a frame whose interface is drawn first sends.
+    struct Gathered {
+        int64_t frame;
+        std::vector<Camera*> cameras;
+        View view;
+        bool seen;
+        std::vector<PlacedList> lists;
+    };
+
+    static std::vector<Camera*> CamerasInOrder();
+    /// Nothing when the frame is painted in order.
+    std::optional<Gathered> GatherFor(std::vector<Camera*> cameras);
 
     /// Whether the cameras after the first neither cover the frame nor see anything.
     bool OnlyTheFirstDraws(std::span<Camera* const> cameras);
     /// Each camera's scene and lists in turn, then the overlays.
     void PaintInOrder(std::span<Camera* const> cameras);
-    void PaintInterfaceFirst(std::span<Camera* const> cameras);
+    void PaintInterfaceFirst(const Gathered& gathered);
     static std::vector<PlacedList> GatherLists();
     void PaintListsOf(const Camera& camera, const std::vector<PlacedList>& lists);
     void PaintOverlays(const std::vector<PlacedList>& lists);
@@ -48,6 +65,8 @@ private:
     void PaintBlended(const DrawList::Batch& batch, const View& view);
 
     static inline FramePainter* current_ = nullptr;
+
+    std::optional<Gathered> gathered_;
 
     MeshPainter meshes_;
     QuadPainter quads_;
