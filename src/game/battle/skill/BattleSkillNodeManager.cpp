@@ -31,9 +31,16 @@ float StepOf(const BattleSkillNode& node, float battleStep) {
 } // namespace
 
 template <class Nodes, class Visit> void BattleSkillNodeManager::ForEachPlaying(const Nodes& nodes, Visit visit) {
-    for (size_t i = 0, count = nodes.size(); i < std::min(count, nodes.size()); ++i)
+    // A crowd's nodes lie apart in memory, so each is asked for a few visits ahead.
+    constexpr size_t kNodesAhead = 8;
+    for (size_t i = 0, count = nodes.size(); i < std::min(count, nodes.size()); ++i) {
+        if (i + kNodesAhead < nodes.size()) {
+            const BattleSkillNode& ahead = *nodes[i + kNodesAhead];
+            AskFor(ahead, ahead.playing_, ahead.unitBase);
+        }
         if (BattleSkillNode& node = *nodes[i]; node.playing_)
             visit(node);
+    }
 }
 
 template <class Visit> void BattleSkillNodeManager::ForEachPlaying(Visit visit) {
