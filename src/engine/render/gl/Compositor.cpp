@@ -139,7 +139,8 @@ void main() {
     result = Picture() * alpha;
 #endif
 #ifdef OVERLAY
-    vec4 over = texture(overlay, vUv);
+    // Read pixel by pixel, which a software rasteriser does more cheaply than filtering.
+    vec4 over = texelFetch(overlay, ivec2(gl_FragCoord.xy), 0);
     result = over + result * (1.0 - over.a);
 #endif
 })";

@@ -13,8 +13,9 @@ class Compositor {
 public:
     Compositor();
 
-    /// Smoothing the edges stands in for drawing the picture with several samples a pixel. An overlay is laid over
-    /// the picture in the same pass, which spares a software rasteriser a second pass over the whole screen.
+    /// Smoothing the edges stands in for drawing the picture with several samples a pixel. An overlay, of the target's
+    /// size, is laid over the picture in the same pass, which spares a software rasteriser a second pass over the
+    /// whole screen.
     void Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, float alpha = 1,
              bool smoothEdges = false, const RenderTarget* overlay = nullptr);
     void Lay(const RenderTarget& picture, const RenderTarget& target, bool blend, bool smoothEdges,
