@@ -89,16 +89,15 @@ struct Group {
 };
 
 /// The group that a batch of quads can join: the last of its state, unless an overlapping quad or renderer lies
-/// between, or a renderer that quads may not pass.
-Group* JoinableGroup(std::vector<Group>& groups, const DrawList::Batch& batch, std::span<const Area> areas,
-                     bool passRenderers) {
+/// between. A renderer that quads may not pass has bounds everywhere.
+Group* JoinableGroup(std::vector<Group>& groups, const DrawList::Batch& batch, std::span<const Area> areas) {
     const std::span<const Area> quads = areas.subspan(batch.firstQuad, batch.quadCount);
     Area within;
     for (const Area& quad : quads)
         within.Add(quad);
     for (Group& group : groups | std::views::reverse) {
         if (group.batch->renderer) {
-            if (!passRenderers || group.bounds.Overlaps(within))
+            if (group.bounds.Overlaps(within))
                 return nullptr;
             continue;
         }
@@ -158,7 +157,7 @@ void DrawList::RegroupInto(DrawList& regrouped, const Mat4& toClip, bool quadsPa
 
     std::vector<Group> groups;
     for (const Batch& batch : batches_) {
-        Group* group = batch.renderer ? nullptr : JoinableGroup(groups, batch, areas, quadsPassRenderers);
+        Group* group = batch.renderer ? nullptr : JoinableGroup(groups, batch, areas);
         if (!group)
             group = &groups.emplace_back(Group{.batch = &batch});
         if (batch.renderer) {
