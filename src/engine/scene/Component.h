@@ -55,6 +55,7 @@ private:
     friend class SceneObject;
     friend class FrameLoop;
     friend class Templates;
+    template <class> friend class Roster;
 
     void Create();
     void MatchRunningState();
@@ -63,6 +64,8 @@ private:
     SceneObject* object_ = nullptr;
     ObjectHandle objectHandle_;
     std::vector<RoutineHandle> routines_;
+    /// Where it stands among the members of its kind's roster, if it is one.
+    size_t rosterSlot_ = 0;
     /// One bit a Hook: those the class overrides, and those whose list holds the component.
     uint8_t hooks_ = 0;
     uint8_t listed_ = 0;

@@ -1,6 +1,7 @@
 #include "Probe.h"
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Roster.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 
@@ -11,7 +12,14 @@ ENGINE_COMPONENT(Probe);
 namespace {
 
 using SceneTest = EngineTest;
+using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Stands in the roster of its kind while it runs, as the engine's renderers and colliders do.
+struct Listed : Component {
+    void OnEnable() override { Roster<Listed>::Join(this); }
+    void OnDisable() override { Roster<Listed>::Leave(this); }
+};
 
 TEST_F(SceneTest, HooksRunInOrderThroughALife) {
     Time::SetFixedStep(1.f / 60);
@@ -65,6 +73,37 @@ TEST_F(SceneTest, AHookThatDestroysItsObjectAndThrowsEndsOnlyItself) {
     const ExpectedLog expected("hairball");
     engine.RunFrames();
     EXPECT_THAT(Probe::trace, testing::EndsWith("a.update a.disable a.destroy b.update b.late "));
+}
+
+TEST_F(SceneTest, ARosterKeepsTheOrderOfEnablingThroughLeavesAndComebacks) {
+    std::vector<ObjectHandle> objects;
+    std::vector<Listed*> listed;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        objects.push_back(SceneObject::Create(name));
+        listed.push_back(objects.back()->AddComponent<Listed>().Get());
+    }
+    objects[1]->SetActive(false);
+    objects[2]->SetActive(false);
+    objects[1]->SetActive(true);
+    EXPECT_THAT(Roster<Listed>::Members(), ElementsAre(listed[0], listed[3], listed[1]));
+
+    // One that left twice, or after the gaps were closed, takes no other's place.
+    objects[3]->SetActive(false);
+    Roster<Listed>::Leave(listed[3]);
+    Roster<Listed>::Leave(listed[2]);
+    EXPECT_THAT(Roster<Listed>::Members(), ElementsAre(listed[0], listed[1]));
+
+    // Comings and goings with nobody looking, whose gaps the joins close, leave every member's place known.
+    for (int round = 0; round < 100; ++round) {
+        objects[2]->SetActive(true);
+        objects[2]->SetActive(false);
+    }
+    objects[2]->SetActive(true);
+    objects[0]->SetActive(false);
+    EXPECT_THAT(Roster<Listed>::Members(), ElementsAre(listed[1], listed[2]));
+    for (const ObjectHandle& object : objects)
+        DestroyNow(object);
+    EXPECT_THAT(Roster<Listed>::Members(), testing::IsEmpty());
 }
 
 TEST_F(SceneTest, ReparentingKeepsThePoseAskedForAndRefusesCycles) {
