@@ -144,8 +144,11 @@ void SceneObject::Remove(Component& component) {
 void SceneObject::Link(SceneObject* parent, Scene* scene) {
     if (parent_)
         parent_->NoteStructureChange();
+    // A pool's objects come and go at its end, among thousands of siblings, so the search starts there.
     if (std::vector<ObjectHandle>* siblings = Siblings())
-        std::erase(*siblings, ObjectHandle(this));
+        if (const auto self = std::ranges::find(siblings->rbegin(), siblings->rend(), ObjectHandle(this));
+            self != siblings->rend())
+            siblings->erase(std::next(self).base());
     parent_ = parent;
     scene_ = parent ? nullptr : scene;
     if (std::vector<ObjectHandle>* siblings = Siblings())
