@@ -64,8 +64,8 @@ private:
     SceneObject* object_ = nullptr;
     ObjectHandle objectHandle_;
     std::vector<RoutineHandle> routines_;
-    /// Where it stands among the members of its kind's roster, if it is one.
-    size_t rosterSlot_ = 0;
+    /// When it last joined the roster of its kind, if it has one: among those that joined, it stands by this.
+    uint64_t rosterOrder_ = 0;
     /// One bit a Hook: those the class overrides, and those whose list holds the component.
     uint8_t hooks_ = 0;
     uint8_t listed_ = 0;

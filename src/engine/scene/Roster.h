@@ -12,44 +12,29 @@ namespace engine {
 template <class T> class Roster {
 public:
     static void Join(T* member) {
-        // With nobody looking, as in a battle stepped without drawing, the gaps are closed here.
-        if (gaps_ * 2 > members_.size())
-            CloseGaps();
-        Slot(*member) = members_.size();
+        Order(*member) = ++lastOrder_;
         members_.push_back(member);
+        orders_.push_back(lastOrder_);
     }
-    /// A crowd's sparks leave by the hundred in a step, so one that leaves leaves a gap, which the next look
-    /// at the members closes.
+    /// A crowd's sparks leave by the hundred in a step, from among thousands, so a member is found by the order in
+    /// which it joined.
     static void Leave(T* member) {
-        const size_t slot = Slot(*member);
-        if (slot < members_.size() && members_[slot] == member) {
-            members_[slot] = nullptr;
-            firstGap_ = std::min(firstGap_, slot);
-            ++gaps_;
+        const auto found = std::ranges::lower_bound(orders_, Order(*member));
+        const auto place = found - orders_.begin();
+        if (found != orders_.end() && *found == Order(*member) && members_[place] == member) {
+            orders_.erase(found);
+            members_.erase(members_.begin() + place);
         }
     }
-    static const std::vector<T*>& Members() {
-        if (gaps_ > 0)
-            CloseGaps();
-        return members_;
-    }
+    static const std::vector<T*>& Members() { return members_; }
 
 private:
-    static size_t& Slot(T& member) { return static_cast<Component&>(member).rosterSlot_; }
-
-    /// Those before the first gap keep their places, and are not touched.
-    static void CloseGaps() {
-        members_.erase(std::remove(members_.begin() + static_cast<std::ptrdiff_t>(firstGap_), members_.end(), nullptr),
-                       members_.end());
-        for (size_t slot = firstGap_; slot < members_.size(); ++slot)
-            Slot(*members_[slot]) = slot;
-        gaps_ = 0;
-        firstGap_ = SIZE_MAX;
-    }
+    static uint64_t& Order(T& member) { return static_cast<Component&>(member).rosterOrder_; }
 
     static inline std::vector<T*> members_;
-    static inline size_t gaps_ = 0;
-    static inline size_t firstGap_ = SIZE_MAX;
+    /// Of each member, rising.
+    static inline std::vector<uint64_t> orders_;
+    static inline uint64_t lastOrder_ = 0;
 };
 
 } // namespace engine

@@ -87,13 +87,16 @@ TEST_F(SceneTest, ARosterKeepsTheOrderOfEnablingThroughLeavesAndComebacks) {
     objects[1]->SetActive(true);
     EXPECT_THAT(Roster<Listed>::Members(), ElementsAre(listed[0], listed[3], listed[1]));
 
-    // One that left twice, or after the gaps were closed, takes no other's place.
+    // Leaving again, at once or long after, or without ever joining, takes no other's place.
     objects[3]->SetActive(false);
     Roster<Listed>::Leave(listed[3]);
     Roster<Listed>::Leave(listed[2]);
+    objects.push_back(SceneObject::Create("idle"));
+    objects.back()->SetActive(false);
+    Roster<Listed>::Leave(objects.back()->AddComponent<Listed>().Get());
     EXPECT_THAT(Roster<Listed>::Members(), ElementsAre(listed[0], listed[1]));
 
-    // Comings and goings with nobody looking, whose gaps the joins close, leave every member's place known.
+    // After many comings and goings, every member's place is still known.
     for (int round = 0; round < 100; ++round) {
         objects[2]->SetActive(true);
         objects[2]->SetActive(false);
