@@ -103,9 +103,10 @@ void Battle::Update(float deltaTime, float unscaledDeltaTime) {
     if (!waiting) {
         if (autoMoveOn || !moveAgent->isMoving)
             pathFindManager->Update(deltaTime);
-        pathFindManager->Move();
+        // Which animation a unit wants hangs neither on where the crowd is parted to nor on the heroes' interactions,
+        // which set their own; so it is chosen while the crowd is parted.
+        pathFindManager->Move([&units] { units.UpdateAni(); });
         units.UpdateInteraction();
-        units.UpdateAni();
     }
     state.Update(deltaTime);
     if (moveAgent->ResetMoving())

@@ -100,7 +100,8 @@ Vec3 StepOnGround(const EaseOffJobSystem::Body& body, Vec3 offset) {
 
 } // namespace
 
-void EaseOffJobSystem::Run(std::span<Unit* const> units, std::span<Unit* const> moveUnits) {
+void EaseOffJobSystem::Run(std::span<Unit* const> units, std::span<Unit* const> moveUnits,
+                           const std::function<void()>& meanwhile) {
     // They wake while the units are copied and sorted.
     if (units.size() >= kSerialBelow)
         Jobs::WakeUp();
@@ -116,7 +117,7 @@ void EaseOffJobSystem::Run(std::span<Unit* const> units, std::span<Unit* const> 
                           // One that has lost its body has no ground to go back to, and stays.
                           unit.Body() ? static_cast<AreaMask>(unit.pathFindInfo.navMeshLayer) : 0});
     });
-    Resolve();
+    Resolve(meanwhile);
     const Body* body = bodies.data();
     const Vec3* step = steps.data();
     ForEachUnit<Unit::BodyReads>(units, [&](const Unit& unit) {
@@ -127,23 +128,36 @@ void EaseOffJobSystem::Run(std::span<Unit* const> units, std::span<Unit* const> 
     });
 }
 
-void EaseOffJobSystem::Resolve() {
+void EaseOffJobSystem::Resolve(const std::function<void()>& meanwhile) {
     SortIntoCells();
     offsets.resize(bodies.size());
     steps.resize(bodies.size());
-    // Every entry is written by the jobs below, which cover all members.
+    // Every entry is written by the jobs, which cover all members.
     deferred_.resize(bodies.size());
+    // A crowd is parted on the other cores, from the copies, while this thread does the caller's other work.
+    if (meanwhile && members_.size() >= kSerialBelow) {
+        BackgroundJob parting([this] { SettleSideBySide(); });
+        meanwhile();
+        parting.Join();
+    } else {
+        SettleSideBySide();
+        if (meanwhile)
+            meanwhile();
+    }
     // Parting two units on one spot draws from the shared generator. Drawn by the jobs, the draws would come in
     // whatever order the threads ran, and a seeded battle would not play the same twice; so those few units wait,
     // and are worked out afterwards, in order.
+    for (const Member& member : members_)
+        if (deferred_[member.body])
+            Settle(member.body, true);
+}
+
+void EaseOffJobSystem::SettleSideBySide() {
     const size_t count = members_.size();
     Jobs::ParallelFor(count, count < kSerialBelow ? count : kEaseOffBatch, [this](size_t begin, size_t end) {
         for (const Member& member : std::span(members_).subspan(begin, end - begin))
             deferred_[member.body] = !Settle(member.body, false);
     });
-    for (const Member& member : members_)
-        if (deferred_[member.body])
-            Settle(member.body, true);
 }
 
 bool EaseOffJobSystem::Settle(uint32_t index, bool mayDraw) {

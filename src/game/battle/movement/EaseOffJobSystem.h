@@ -4,6 +4,7 @@
 #include "engine/navigation/Navigation.h"
 #include "game/battle/BattleFwd.h"
 
+#include <functional>
 #include <span>
 
 namespace velmora {
@@ -30,10 +31,12 @@ public:
         AreaMask ground = 0;
     };
 
-    /// `moveUnits` are those of `units` that give way, in the same order.
-    void Run(std::span<Unit* const> units, std::span<Unit* const> moveUnits);
+    /// `moveUnits` are those of `units` that give way, in the same order. `meanwhile` runs on this thread while the
+    /// pushes are worked out: it may neither move a unit nor draw from the shared generator.
+    void Run(std::span<Unit* const> units, std::span<Unit* const> moveUnits,
+             const std::function<void()>& meanwhile = {});
     /// Fills `offsets` and `steps` from `bodies`.
-    void Resolve();
+    void Resolve(const std::function<void()>& meanwhile = {});
 
     /// By unit, as they stood when the last run began.
     std::vector<Body> bodies;
@@ -61,6 +64,8 @@ private:
     };
 
     void SortIntoCells();
+    /// Each member's offset and step, but for those on another's spot, which are left to be worked out in order.
+    void SettleSideBySide();
     /// Fills the unit's offset and step; false, leaving them, when it stands on another's spot and may not draw.
     bool Settle(uint32_t index, bool mayDraw);
     /// How far the others push the unit. With `mayDraw` off, none when it stands on another's spot.

@@ -78,7 +78,7 @@ void PathFindManager::FindPath(Unit& unit) {
     }
 }
 
-void PathFindManager::Move() {
+void PathFindManager::Move(const std::function<void()>& meanwhile) {
     ForEachUnit<Unit::PathReads>(movingUnits_, [](Unit& unit) { unit.pathFindInfo.Move(unit.deltaTime); });
     ForEachUnit<Unit::PathReads>(movingUnits_, [](Unit& unit) {
         if (unit.pathFindInfo.needToMove)
@@ -91,7 +91,7 @@ void PathFindManager::Move() {
     for (Unit* unit : battle_.unitManager->allUnitArray)
         if (unit->teamType == TeamType::player || (unit->teamType == TeamType::enemy && !unit->unitData->isFlying))
             easeOffUnits_.push_back(unit);
-    battle_.unitManager->EaseOffUnitCollision(easeOffUnits_, true);
+    battle_.unitManager->EaseOffUnitCollision(easeOffUnits_, true, meanwhile);
 }
 
 void PathFindManager::StopMoving(Unit& unit) {

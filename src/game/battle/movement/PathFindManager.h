@@ -2,6 +2,8 @@
 
 #include "game/battle/BattleFwd.h"
 
+#include <functional>
+
 namespace velmora {
 
 /// Refreshes the paths of a battle's units and walks them along.
@@ -15,7 +17,9 @@ public:
     void Update(float deltaTime);
     void RefreshPathFind();
     void FindPathAll();
-    void Move();
+    /// Steps the moving units along their paths and parts the crowd. `meanwhile` runs while the crowd is parted, and
+    /// may neither move a unit nor draw from the shared generator.
+    void Move(const std::function<void()>& meanwhile = {});
     void StopMoving(Unit& unit);
 
     /// Bends the paths so that team mates who walk to one target come to stand apart.

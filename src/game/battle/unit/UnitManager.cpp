@@ -178,11 +178,12 @@ void UnitManager::StartEnemyPassiveDirecting() {
     StartPassiveDirectings(enemyUnitArray);
 }
 
-void UnitManager::EaseOffUnitCollision(std::span<Unit* const> easeOffUnits, bool renewPath) {
+void UnitManager::EaseOffUnitCollision(std::span<Unit* const> easeOffUnits, bool renewPath,
+                                       const std::function<void()>& meanwhile) {
     constexpr float kJump = 100;
     constexpr float kSmallestLoggedMove = 0.02f;
 
-    easeOff_.Run(allUnitArray, easeOffUnits);
+    easeOff_.Run(allUnitArray, easeOffUnits, meanwhile);
     for (Unit* unit : allUnitArray)
         unit->isCarried = false;
     for (size_t i = 0; renewPath && i < allUnitArray.size(); ++i) {

@@ -81,8 +81,10 @@ public:
     void UpdateEndSkill();
     void UpdateInteraction();
     void UpdateAni();
-    /// Pushes apart the given units, which must stand in the order of allUnitArray.
-    void EaseOffUnitCollision(std::span<Unit* const> easeOffUnits, bool renewPath);
+    /// Pushes apart the given units, which must stand in the order of allUnitArray. `meanwhile` runs while the pushes
+    /// are worked out, and may neither move a unit nor draw from the shared generator.
+    void EaseOffUnitCollision(std::span<Unit* const> easeOffUnits, bool renewPath,
+                              const std::function<void()>& meanwhile = {});
     /// Sorts the units into spatialHashGrid, which lasts until the next Update.
     void MakeSpatialHashGrid();
 
