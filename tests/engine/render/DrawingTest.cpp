@@ -71,6 +71,17 @@ TEST_F(DrawingTest, WhatIsGatheredAheadIsDrawnOnlyInItsOwnFrame) {
     DestroyNow(model);
     engine.RunFrames();
     EXPECT_THAT(painted(), LooksLike(kPureBlue));
+
+    // A second camera that sees something has the frame painted in order, and what it sees is drawn.
+    camera->cullingMask = ~Layers::Bit(3);
+    Spawn(R"({"layer": 3, "components": {"MeshRenderer": {"mesh": {"shape": "Sphere", "color": "#00ff00"}}}})");
+    Spawn(
+        R"({"position": [0, 6, -8], "rotation": [32, 0, 0], "components": {"Camera": {"depth": 1, "clear": "Depth"}}})")
+        ->GetComponent<Camera>()
+        ->cullingMask = Layers::Bit(3);
+    engine.RunFrames();
+    Graphics::Gather();
+    EXPECT_THAT(painted(), LooksLike(kPureGreen));
 }
 
 TEST_F(DrawingTest, EverySettingShowsTheSameSceneWithAShadowAboveTheLowest) {

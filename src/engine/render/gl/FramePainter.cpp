@@ -60,13 +60,13 @@ void FramePainter::Paint() {
     std::vector<Camera*> cameras = CamerasInOrder();
     std::optional<Gathered> gathered = std::exchange(gathered_, std::nullopt);
     if (!gathered || gathered->frame != Time::FrameCount() || gathered->cameras != cameras)
-        gathered = GatherFor(cameras);
+        gathered = GatherFor(std::move(cameras));
 
     RenderTarget::Clip({});
-    if (gathered)
-        PaintInterfaceFirst(*gathered);
+    if (gathered->interfaceFirst)
+        PaintInterfaceFirst(gathered->cameras, *gathered->interfaceFirst);
     else
-        PaintInOrder(cameras);
+        PaintInOrder(gathered->cameras);
     // The rasteriser fills the last of it while the caller goes on.
     glFlush();
 }
@@ -78,14 +78,17 @@ std::vector<Camera*> FramePainter::CamerasInOrder() {
 }
 
 // The scene is gathered first, so that the other cores sort out its triangles while the interface is sent.
-std::optional<FramePainter::Gathered> FramePainter::GatherFor(std::vector<Camera*> cameras) {
-    if (!OnlyTheFirstDraws(cameras))
-        return std::nullopt;
-    const View view = ViewOf(*cameras.front());
-    const bool seen = scenes_.Gather(view, cameras.front()->cullingMask);
+FramePainter::Gathered FramePainter::GatherFor(std::vector<Camera*> cameras) {
+    Gathered gathered{Time::FrameCount(), std::move(cameras), std::nullopt};
+    if (!OnlyTheFirstDraws(gathered.cameras))
+        return gathered;
+    const Camera& first = *gathered.cameras.front();
+    const View view = ViewOf(first);
+    const bool seen = scenes_.Gather(view, first.cullingMask);
     if (seen)
         scenes_.Prepare(view);
-    return Gathered{Time::FrameCount(), std::move(cameras), view, seen, GatherLists()};
+    gathered.interfaceFirst = FirstScene{view, seen, GatherLists()};
+    return gathered;
 }
 
 bool FramePainter::OnlyTheFirstDraws(std::span<Camera* const> cameras) {
@@ -114,20 +117,20 @@ void FramePainter::PaintInOrder(std::span<Camera* const> cameras) {
 // A software rasteriser fills the pixels of what it was sent while the next is being sent. The interface goes
 // first, into a picture of its own, so that its pixels are filled while the scene is sent; it is laid over the
 // scene at the end. Layers of colours that are multiplied by their alpha make the same picture in either order.
-void FramePainter::PaintInterfaceFirst(const Gathered& gathered) {
+void FramePainter::PaintInterfaceFirst(std::span<Camera* const> cameras, const FirstScene& scene) {
     interface_.Begin(Screen::size);
     interface_.Clear(kClear);
     canvas_ = &interface_;
-    for (const Camera* camera : gathered.cameras)
-        PaintListsOf(*camera, gathered.lists);
-    PaintOverlays(gathered.lists);
+    for (const Camera* camera : cameras)
+        PaintListsOf(*camera, scene.lists);
+    PaintOverlays(scene.lists);
     canvas_ = &frame_;
 
-    const Camera& first = *gathered.cameras.front();
+    const Camera& first = *cameras.front();
     frame_.Begin(Screen::size);
     if (first.clear != CameraClear::Background)
         frame_.Clear(kBlack);
-    const bool drawn = DrawScene(first, gathered.view, gathered.seen);
+    const bool drawn = DrawScene(first, scene.view, scene.seen);
     RenderTarget::Clip({});
     if (drawn)
         LayScene(first, &interface_);

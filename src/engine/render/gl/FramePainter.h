@@ -31,24 +31,28 @@ public:
 
 private:
     using Batches = std::span<const DrawList::Batch>;
-    /// What a frame whose interface is drawn first sends.
-    struct Gathered {
-        int64_t frame;
-        std::vector<Camera*> cameras;
+    /// The first camera's scene and the lists, of a frame whose interface is drawn first.
+    struct FirstScene {
         View view;
         bool seen;
         std::vector<PlacedList> lists;
     };
+    /// What a frame sends, gathered ahead.
+    struct Gathered {
+        int64_t frame;
+        std::vector<Camera*> cameras;
+        /// Nothing when the frame is painted in order.
+        std::optional<FirstScene> interfaceFirst;
+    };
 
     static std::vector<Camera*> CamerasInOrder();
-    /// Nothing when the frame is painted in order.
-    std::optional<Gathered> GatherFor(std::vector<Camera*> cameras);
+    Gathered GatherFor(std::vector<Camera*> cameras);
 
     /// Whether the cameras after the first neither cover the frame nor see anything.
     bool OnlyTheFirstDraws(std::span<Camera* const> cameras);
     /// Each camera's scene and lists in turn, then the overlays.
     void PaintInOrder(std::span<Camera* const> cameras);
-    void PaintInterfaceFirst(const Gathered& gathered);
+    void PaintInterfaceFirst(std::span<Camera* const> cameras, const FirstScene& scene);
     static std::vector<PlacedList> GatherLists();
     void PaintListsOf(const Camera& camera, const std::vector<PlacedList>& lists);
     void PaintOverlays(const std::vector<PlacedList>& lists);
