@@ -118,6 +118,24 @@ struct Spread {
     }
 };
 
+/// What a text covers of the flights `ahead` from each place, over the moments compared. The places are weighed side
+/// by side, several at a time, since in a crowd nearly every one is weighed. In a full screen this is most of the
+/// placing, so it is also built for the wider registers of the processors that have them; the sums are the same.
+/// A template only because the type of the flights is the crowd's own.
+template <class Ahead>
+[[gnu::target_clones("avx2", "default")]] std::array<float, kPlaces.size()>
+Weigh(const Ahead& over, const std::vector<const Ahead*>& ahead, Vec2 placeUnit) {
+    std::array<float, kPlaces.size()> covered{};
+    for (size_t moment = 0; moment < std::size(over.areas); ++moment) {
+        if (over.areas[moment].IsEmpty())
+            continue;
+        const Spread here(over.areas[moment], placeUnit);
+        for (const Ahead* flight : ahead)
+            here.AddCovered(flight->areas[moment], covered);
+    }
+    return covered;
+}
+
 Area Around(const Area& one, const Area& other) {
     return one.IsEmpty()     ? other
            : other.IsEmpty() ? one
@@ -178,16 +196,7 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
     // Back to the order they came in, so that what a place covers adds up the same however many are weighed.
     std::ranges::reverse(ahead_);
 
-    // What the text covers of those flights from each place, over the moments compared. The places are weighed side by
-    // side, several at a time, since in a crowd nearly every one is weighed.
-    std::array<float, kPlaces.size()> covered{};
-    for (size_t moment = 0; moment < kMoments; ++moment) {
-        if (over.areas[moment].IsEmpty())
-            continue;
-        const Spread here(over.areas[moment], placeUnit);
-        for (const Ahead* flight : ahead_)
-            here.AddCovered(flight->areas[moment], covered);
-    }
+    const std::array<float, kPlaces.size()> covered = Weigh(over, ahead_, placeUnit);
     // The first that covers least: the first that covers nothing, if one does.
     const auto best = static_cast<size_t>(std::ranges::min_element(covered) - covered.begin());
     const Vec2 offset = kPlaces[best] * step;
