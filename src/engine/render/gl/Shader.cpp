@@ -59,10 +59,12 @@ unsigned Shader::Link(unsigned features) const {
 }
 
 int Shader::Locate(std::string_view name) {
-    const auto [entry, isNew] = inUse_->locations.try_emplace(name);
-    if (isNew)
-        entry->second = glGetUniformLocation(inUse_->name, name.data());
-    return entry->second;
+    std::vector<Location>& locations = inUse_->locations;
+    for (const Location& known : locations)
+        if (known.name == name.data())
+            return known.location;
+    // The same name written in another place may be a literal of its own, and is then looked up once more.
+    return locations.emplace_back(name.data(), glGetUniformLocation(inUse_->name, name.data())).location;
 }
 
 void Shader::Set(std::string_view name, int value) {

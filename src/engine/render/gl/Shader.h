@@ -33,9 +33,14 @@ public:
     void Set(std::string_view name, std::span<const Vec4> values);
 
 private:
+    struct Location {
+        const char* name;
+        int location;
+    };
     struct Program {
         unsigned name = 0;
-        std::map<std::string_view, int> locations;
+        /// Found by the address of the name's literal: a program has a handful, and a frame sets thousands.
+        std::vector<Location> locations;
     };
 
     unsigned Link(unsigned features) const;
