@@ -58,44 +58,44 @@ unsigned Shader::Link(unsigned features) const {
     return program;
 }
 
-int Shader::Locate(std::string_view name) {
+int Shader::Locate(UniformName name) {
     std::vector<Location>& locations = inUse_->locations;
     for (const Location& known : locations)
-        if (known.name == name.data())
+        if (known.name == name.Text())
             return known.location;
     // The same name written in another place may be a literal of its own, and is then looked up once more.
-    return locations.emplace_back(name.data(), glGetUniformLocation(inUse_->name, name.data())).location;
+    return locations.emplace_back(name.Text(), glGetUniformLocation(inUse_->name, name.Text())).location;
 }
 
-void Shader::Set(std::string_view name, int value) {
+void Shader::Set(UniformName name, int value) {
     glUniform1i(Locate(name), value);
 }
 
-void Shader::Set(std::string_view name, float value) {
+void Shader::Set(UniformName name, float value) {
     glUniform1f(Locate(name), value);
 }
 
-void Shader::Set(std::string_view name, Vec2 value) {
+void Shader::Set(UniformName name, Vec2 value) {
     glUniform2fv(Locate(name), 1, &value.x);
 }
 
-void Shader::Set(std::string_view name, Vec3 value) {
+void Shader::Set(UniformName name, Vec3 value) {
     glUniform3fv(Locate(name), 1, &value.x);
 }
 
-void Shader::Set(std::string_view name, Vec4 value) {
+void Shader::Set(UniformName name, Vec4 value) {
     glUniform4fv(Locate(name), 1, &value.x);
 }
 
-void Shader::Set(std::string_view name, Color value) {
+void Shader::Set(UniformName name, Color value) {
     glUniform4f(Locate(name), value.r, value.g, value.b, value.a);
 }
 
-void Shader::Set(std::string_view name, const Mat4& value) {
+void Shader::Set(UniformName name, const Mat4& value) {
     glUniformMatrix4fv(Locate(name), 1, GL_FALSE, &value[0].x);
 }
 
-void Shader::Set(std::string_view name, std::span<const Vec4> values) {
+void Shader::Set(UniformName name, std::span<const Vec4> values) {
     glUniform4fv(Locate(name), static_cast<GLsizei>(values.size()), &values.front().x);
 }
 
