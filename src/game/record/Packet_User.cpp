@@ -58,14 +58,17 @@ void Packet_User::Unpack() {
 }
 
 void Packet_User::RepairTeam() {
-    // Every screen that shows the team looks its heroes up in the tables. A seat that names no open hero (an empty
-    // one, or a hero that a newer table closed) must not cost the player the whole record, so only the seat is mended.
+    // Every screen that shows the team looks its heroes up in the tables and sorts each hero into one seat. A seat
+    // that names no open hero (an empty one, or a hero that a newer table closed) or a hero already seated must not
+    // cost the player the whole record, so only the seat is mended.
     const auto seatable = [](std::string_view id) {
         const UnitData* row = DM::Instance->unitData.Find(id);
         return row && row->unitType == UnitType::hero && row->isOpen;
     };
     for (auto seat = userTeam.begin(); seat != userTeam.end();) {
-        if (seatable(seat->unitStrId)) {
+        const bool seated =
+            std::ranges::count(userTeam.begin(), seat, seat->unitStrId, &Packet_TeamSlot::unitStrId) > 0;
+        if (!seated && seatable(seat->unitStrId)) {
             ++seat;
             continue;
         }
@@ -73,8 +76,10 @@ void Packet_User::RepairTeam() {
             return hero->IsOwned() && seatable(hero->strId) && !IsInTeam(hero->strId);
         });
         const std::string was = std::exchange(seat->unitStrId, spare == userUnitData.end() ? "" : (*spare)->strId);
-        Log::Warning("The team's seat for \"{}\" held no hero that a player can have; it now holds \"{}\"", was,
-                     seat->unitStrId);
+        Log::Warning("The team's seat for \"{}\" held {}; {}", was,
+                     seated ? "a hero who has an earlier seat" : "no hero that a player can have",
+                     seat->unitStrId.empty() ? "the seat was dropped"
+                                             : Format("it now holds \"{0}\"", seat->unitStrId));
         seat = seat->unitStrId.empty() ? userTeam.erase(seat) : seat + 1;
     }
 }

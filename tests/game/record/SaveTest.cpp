@@ -63,12 +63,23 @@ TEST_F(SaveTest, ABadTeamSeatIsMendedAndTheRestOfTheRecordKept) {
     constexpr std::string_view heroes = R"("userUnitData":[{"strId":"036_leo","starType":0},{"strId":"022_neel",)"
                                         R"("starType":-1},{"strId":"013_nepe","starType":0}])";
     const auto seat = [](std::string_view id) { return fmt::format(R"({{"unitStrId":"{}"}})", id); };
-    for (const auto& [team, mended] :
-         {std::pair<std::vector<std::string_view>, std::string_view>{{"036_lfo", "036_leo"}, "013_nepe 036_leo"},
-          {{"036_leo", "", "000_common"}, "036_leo 013_nepe"},
-          {{"036_leo", "013_nepe"}, "036_leo 013_nepe"}}) {
+    using Case = std::tuple<std::vector<std::string_view>, std::string_view, std::string_view>;
+    for (const auto& [team, mended, warning] :
+         {Case{{"036_lfo", "036_leo"}, "013_nepe 036_leo", R"("036_lfo" held no hero that a player can have; it now)"},
+          {{"036_leo", "", "000_common"},
+           "036_leo 013_nepe",
+           R"("000_common" held no hero that a player can have; )"
+           "the seat was dropped"},
+          {{"036_leo", "013_nepe"}, "036_leo 013_nepe", ""},
+          {{"013_nepe", "013_nepe", "022_neel"},
+           "013_nepe 036_leo 022_neel",
+           R"("013_nepe" held a hero who has an earlier seat; it now holds "036_leo")"},
+          {{"013_nepe", "036_leo", "013_nepe"}, "013_nepe 036_leo", "earlier seat; the seat was dropped"}}) {
         StoredSettings::SetString("UserData_42", fmt::format(R"({{"gold":77,"userTeam":[{}],{}}})",
                                                              Join(",", team | std::views::transform(seat)), heroes));
+        std::optional<ExpectedLog> mending;
+        if (!warning.empty())
+            mending.emplace(std::string(warning));
         const Packet_User loaded = UserData::LoadUserData(42, {});
         EXPECT_EQ(Join(" ", loaded.userTeam | std::views::transform(&Packet_TeamSlot::unitStrId)), mended);
         EXPECT_EQ(loaded.gold, 77) << mended;
