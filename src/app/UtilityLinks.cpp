@@ -21,6 +21,10 @@ std::optional<float> UtilityLinks::GameDeltaTime() {
 std::string UtilityLinks::Nickname() {
     return UserData::MyUserData ? UserData::MyUserData->user.nickname.value_or("") : "";
 }
+DeviceLanguage UtilityLinks::TextLanguage() {
+    return Locale::CurrentLanguage();
+}
+
 bool UtilityLinks::DebugActionQueues() {
     return GameConfigData::Instance().debugActionQ;
 }

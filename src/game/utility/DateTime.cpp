@@ -5,12 +5,14 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <locale.h>
 
 #include "engine/core/Clock.h"
 #include "engine/platform/System.h"
+#include "game/utility/CultureDates.h"
+#include "game/utility/DeviceLanguage.h"
 #include "game/utility/Format.h"
 #include "game/utility/Regex.h"
+#include "game/utility/UtilityLinks.h"
 
 namespace velmora {
 namespace {
@@ -68,32 +70,11 @@ std::string ExpandFields(std::string_view pattern, const auto& field) {
     return text;
 }
 
-/// The culture's own short date and long time, where the device holds that culture's locale data.
-std::optional<std::string> CultureText(const DateTime& time) {
-    const std::string culture = engine::System::locale + ".UTF-8";
-    const locale_t forms = newlocale(LC_TIME_MASK, culture.c_str(), locale_t{});
-    if (!forms)
-        return std::nullopt;
-    const tm fields{.tm_sec = time.Second(),
-                    .tm_min = time.Minute(),
-                    .tm_hour = time.Hour(),
-                    .tm_mday = time.Day(),
-                    .tm_mon = time.Month() - 1,
-                    .tm_year = time.Year() - 1900,
-                    .tm_wday = time.DayOfWeek()};
-    std::array<char, 128> text{};
-    const size_t length = strftime_l(text.data(), text.size(), "%x %X", &fields, forms);
-    freelocale(forms);
-    return std::string(text.data(), length);
-}
-
+/// In the device's culture, or in the game language's where the culture data hold none for the device's.
 std::string GeneralText(const DateTime& time) {
-    if (std::optional<std::string> text = CultureText(time))
-        return *std::move(text);
-    // Without the locale data, the forms of the two languages that the game speaks.
-    if (engine::System::LanguageCode() != "ko")
-        return time.ToString("M/d/yyyy h:mm:ss tt");
-    return time.ToString(time.Hour() < 12 ? "yyyy-MM-dd 오전 h:mm:ss" : "yyyy-MM-dd 오후 h:mm:ss");
+    const std::string& device = engine::System::locale;
+    const bool known = CultureDates::Knows(device);
+    return CultureDates::GeneralText(known ? device : LanguageHelper::CultureOf(UtilityLinks::TextLanguage()), time);
 }
 
 } // namespace

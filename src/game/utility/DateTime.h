@@ -82,7 +82,7 @@ public:
     DateTime ToLocalTime() const;
 
     /// Patterns use y, M, d, H, h, m, s, f and tt: "yyyy-MM-dd". None, or "G", is the general form of the device's
-    /// language.
+    /// culture.
     std::string ToString(std::string_view pattern = {}) const;
 
     DateTime operator+(TimeSpan span) const;

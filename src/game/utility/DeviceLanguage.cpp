@@ -56,6 +56,11 @@ std::string LanguageHelper::Get2LetterISOCodeFromSystemLanguage() {
     return Get2LetterISOCodeFromLanguage(CurrentDeviceLanguage());
 }
 
+std::string LanguageHelper::CultureOf(DeviceLanguage lang) {
+    const LanguageCodes codes = CodesOf(lang);
+    return StringExtensions::ToLower(codes.language) + "_" + codes.country;
+}
+
 std::string VLUtility::SystemLanguage2CountryCode(DeviceLanguage language) {
     return CodesOf(language).country;
 }

@@ -19,6 +19,8 @@ namespace LanguageHelper {
 /// In upper case; "EN" for a language without a code.
 std::string Get2LetterISOCodeFromLanguage(DeviceLanguage lang);
 std::string Get2LetterISOCodeFromSystemLanguage();
+/// The culture in which the language is most spoken, as "en_US".
+std::string CultureOf(DeviceLanguage lang);
 
 } // namespace LanguageHelper
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/utility/DateTime.h"
+#include "game/utility/DeviceLanguage.h"
 #include "game/utility/TweenType.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ DateTime ServerUtcNow();
 std::optional<float> GameDeltaTime();
 /// Empty while there is no player or the player has no name.
 std::string Nickname();
+/// The language of the game's texts, which the player may have chosen apart from the device's.
+DeviceLanguage TextLanguage();
 
 bool DebugActionQueues();
 bool DebugSimpleAnimations();

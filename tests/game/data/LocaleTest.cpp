@@ -1,11 +1,14 @@
 #include "game/data/Locale.h"
 #include "engine/core/Files.h"
+#include "engine/platform/System.h"
 #include "engine/ui/Text.h"
 #include "game/data/LocalisedComponents.h"
 #include "game/data/VLUtility_Labels.h"
 #include "game/record/SaveData.h"
+#include "game/utility/VLUtility.h"
 #include "support/game/TablesTest.h"
 
+#include <cstdlib>
 #include <set>
 
 namespace velmora {
@@ -61,6 +64,18 @@ TEST_F(Localisation, FindsTextsInTheStoredLanguage) {
     for (int i = 0; i < 30; ++i)
         cries.insert(Locale::Get(DeviceLanguage::English, "cry*"));
     EXPECT_THAT(cries, testing::ElementsAre("mew", "purr"));
+}
+
+TEST_F(Localisation, ShowsTimesInTheDevicesCultureElseInTheGameLanguages) {
+    SetStoredLanguage(DeviceLanguage::Korean);
+    setenv("TZ", "KST-9", true);
+    for (const auto& [culture, time] : {std::pair{"de_DE", "1.5.2024 21:00:00"},
+                                        {"qq_QQ", "2024. 5. 1. 오후 9:00:00"},
+                                        {"", "2024. 5. 1. 오후 9:00:00"}}) {
+        System::locale = culture;
+        EXPECT_EQ(VLUtility::FormatCustomTags(R"(<utc="2024/05/01 12:00"/>)"), time) << culture;
+    }
+    System::locale = "en_US";
 }
 
 TEST_F(Localisation, ShowsTheBareKeyWhenALookupFails) {

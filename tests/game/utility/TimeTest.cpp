@@ -3,12 +3,10 @@
 #include "game/utility/Format.h"
 #include "game/utility/VLUtility.h"
 #include "game/utility/VLUtility_Time.h"
-#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <fstream>
 
 namespace velmora {
 namespace {
@@ -71,25 +69,16 @@ TEST(GameDay, FindsTheStartsOfWeeksAndMonths) {
 }
 
 TEST(GameDay, ShowsOnTheDevicesWallClockInItsCulturesForms) {
-    // A culture of the device's own, and no locale data for the others: they fall back to the game's two languages.
-    const TempFolder locales;
-    std::ofstream(locales / "forms") << "LC_TIME\nabday \"Su\";\"Mo\";\"Tu\";\"We\";\"Th\";\"Fr\";\"Sa\"\n"
-                                        "d_fmt \"%d.%m.%Y\"\nt_fmt \"%H.%M.%S\"\nEND LC_TIME\n";
-    const std::string define = fmt::format("localedef -c -i {} -f UTF-8 {} >/dev/null 2>&1",
-                                           (locales / "forms").string(), (locales / "de_DE.UTF-8").string());
-    std::system(define.c_str());
-    setenv("LOCPATH", locales.Path().c_str(), true);
     setenv("TZ", "KST-9", true);
     EXPECT_EQ(GetEndDay("2024-05-01"), (LocalMinute{2024, 5, 2, 5, 59}));
     for (const auto& [culture, time] : {std::pair{"en_US", "5/1/2024 9:00:00 PM"},
-                                        {"ko_KR", "2024-05-01 오후 9:00:00"},
-                                        {"de_DE", "01.05.2024 21.00.00"}}) {
+                                        {"ko_KR", "2024. 5. 1. 오후 9:00:00"},
+                                        {"de_DE", "1.5.2024 21:00:00"}}) {
         System::locale = culture;
         EXPECT_EQ(FormatCustomTags(R"(<name>: <utc="2024/05/01 12:00" /> <utc="2024/13/01 12:00"/>)"),
                   fmt::format(R"(user: {} <utc="2024/13/01 12:00"/>)", time));
     }
     System::locale = "en_US";
-    unsetenv("LOCPATH");
 }
 
 } // namespace
