@@ -12,6 +12,11 @@ bool IsBlank(char32_t code) {
     return code == U' ' || code == U'\n' || code == U'\t' || code == U'\u3000';
 }
 
+// A no-break space keeps the words on each side together, as a time's digits and its day period.
+bool IsNoBreakSpace(char32_t code) {
+    return code == U'\u00A0' || code == U'\u202F';
+}
+
 bool IsIdeographOrKana(char32_t code) {
     return (code >= 0x3000 && code <= 0x30FF) || (code >= 0x3400 && code <= 0x9FFF) ||
            (code >= 0xFF00 && code <= 0xFFEF);
@@ -70,7 +75,8 @@ TextLayout TextLayout::Of(const RichText& text, Font& font, const Settings& sett
     layout.scale = settings.scale;
     layout.cells.reserve(text.characters.size());
     for (const StyledCharacter& character : text.characters) {
-        const Glyph& glyph = font.GlyphFor(IsBlank(character.code) ? U' ' : character.code);
+        const Glyph& glyph =
+            font.GlyphFor(IsBlank(character.code) || IsNoBreakSpace(character.code) ? U' ' : character.code);
         const float advance = character.code == U'\n' ? 0 : glyph.advance + settings.tracking;
         layout.cells.push_back({&glyph, 0, advance * character.size * settings.scale});
     }

@@ -54,11 +54,11 @@ std::string CultureDates::GeneralText(const std::string& culture, const DateTime
     format.setTimeZone(*icu::TimeZone::getGMT());
     icu::UnicodeString text;
     format.format(static_cast<UDate>((time.Ticks() - engine::Clock::kUnixEpochTicks) / kTicksPerMillisecond), text);
-    // Some cultures put a narrow no-break space before the day period, which the game's fonts lack: every blank
-    // becomes a plain one.
+    // Some cultures put a narrow no-break space before the day period: it stays unbreakable, in the one form that
+    // the text layout knows, so that a notice never leaves "PM" alone on a line.
     for (int32_t i = 0; i < text.length(); ++i)
-        if (u_charType(text[i]) == U_SPACE_SEPARATOR)
-            text.setCharAt(i, u' ');
+        if (u_charType(text[i]) == U_SPACE_SEPARATOR && text[i] != u' ')
+            text.setCharAt(i, u'\u00A0');
     std::string bytes;
     return text.toUTF8String(bytes);
 }

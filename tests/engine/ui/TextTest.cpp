@@ -45,6 +45,7 @@ TEST_F(TextTest, LinesBreakWhereEachScriptAllows) {
     EXPECT_EQ(LinesOf("고양이 용사들이 간다"), (Lines{"고양이 ", "용사들이 ", "간다"}));
     EXPECT_EQ(LinesOf("가나다라마바사"), (Lines{"가나다라마", "바사"}));
     EXPECT_EQ(LinesOf("猫の勇者達。塔へ"), (Lines{"猫の勇者", "達。塔へ"}));
+    EXPECT_EQ(LinesOf("cats climb 9:00\u00A0PM"), (Lines{"cats climb ", "9:00\u00A0PM"}));
     EXPECT_EQ(LinesOf("a\r\n\nb"), (Lines{"a\n", "\n", "b"}));
     EXPECT_EQ(LinesOf(""), Lines{});
 }
