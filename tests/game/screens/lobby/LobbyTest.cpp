@@ -119,6 +119,23 @@ TEST_F(LobbyTest, DungeonRowsFollowTheProgress) {
     EXPECT_EQ(states, "CCSGLL");
 }
 
+TEST_F(LobbyTest, DungeonListOpensWithItsPlayableRowsInView) {
+    const int count = static_cast<int>(DM::Instance->stageData.GetStages(StageType::outField).size());
+    const auto tappable = [](const std::string& button) {
+        const std::optional<ScreenReader::Control> found = ScreenReader::FindControl(button);
+        return found && found->obstacle.empty();
+    };
+    for (int progress = 0; progress <= count; ++progress) {
+        User().gameProgress.fieldProgress = progress;
+        const Handle<ui_battle_field> list = UIManager::Open<ui_battle_field>();
+        game->Wait(0.5f);
+        EXPECT_EQ(tappable("code_btn_go"), progress < count) << progress;
+        EXPECT_EQ(tappable("code_btn_sweep"), progress > 0) << progress;
+        list->Close();
+        game->Wait(0.5f);
+    }
+}
+
 TEST_F(LobbyTest, ClearRewardIsClaimedOnlyOnceReachedAndEndsWithTheTable) {
     Packet_GameProgress& progress = User().gameProgress;
     const int last = static_cast<int>(DM::Instance->clearRewardConditionData.dataList.size()) - 1;
