@@ -21,7 +21,7 @@ local dialogs = {
     lucrecia('Purrfect! Beaten foes drop [experience]. Fill the [bar at the top] to earn a card.', '완벽해! 적을 물리치면 [경험치]가 나와. [위쪽 막대]를 채우면 카드를 받아.'),
   ]),
   battle_control_2: dialog(lowest + bright, [
-    lucrecia("Cards make us stronger until the battle ends. Ooh, an [Awaken] card! Let's take it!", '카드는 전투가 끝날 때까지 힘이 돼. 우와, [각성] 카드다! 저걸 고르자!'),
+    lucrecia("Cards make us stronger until the battle ends. Ooh, an [Awakening] card! Let's take it!", '카드는 전투가 끝날 때까지 힘이 돼. 우와, [각성] 카드다! 저걸 고르자!'),
   ]),
 
   // Floor 2

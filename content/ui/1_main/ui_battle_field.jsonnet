@@ -25,7 +25,7 @@ local dungeon = ui.card([
 
 ui.window([
   ui.page('purple'),
-  ui.scroll('dungeons', ui.column([dungeon], 24, padding=[20, 10, 20, 30])) + ui.fill(0, 280, 0, 190),
+  ui.scroll('code_obj_scroll', ui.column([dungeon], 24, padding=[20, 10, 20, 30])) + ui.fill(0, 280, 0, 190),
   ui.ribbon('ui.battleField.title') + ui.top(0, 50),
   ui.image('refill', 'track') + ui.top(0, 196, 720, 64) + ui.with([
     ui.icon('ticket', 'Art/Icons/invenItem/ticket_sweep_field', 84) + ui.left(-10),

@@ -12,6 +12,8 @@ local frame(name, tone, label) = ui.group(name, [
   ui.badge(label, 'night') + ui.top(0, -24, 200),
 ]);
 local rarity(name, tone) = frame('code_obj_grade_' + name, tone, 'ui.grade.' + name) + ui.hidden;
+// The card with the badge that stands up from its top edge, for a guide that lights the card.
+local lit = ui.group('code_obj_lit') + ui.fill(0, -24, 0, 0);
 
 local level(name, color) = ui.text(name, 'small', color, 'Left') + ui.oneLine + ui.topLeft(146, 368, 170, 48);
 
@@ -39,6 +41,7 @@ local card = ui.group('code_btn_character_card', [
     ui.row([ui.group('code_obj_share_unit', [picture('code_img_share_unit')]) + ui.size(68)], -20) + ui.top(0, 356),
   ]),
   ui.plate([ui.text('code_text_explain_arrange', 36) + ui.fill(14, 12)], 'cream') + ui.fill(18, 430, 18, 38),
+  lit,
 ]) + ui.clickable;
 
 local dealt = ui.animate(0.3, [

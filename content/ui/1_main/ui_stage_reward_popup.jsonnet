@@ -15,6 +15,6 @@ ui.window([
     ui.well([rewards]) + widgets.stacked(0, [20, 30]) + ui.size('fill', 'fit'),
     ui.text('code_text_clearinfo', 'small', 'brown') + ui.component('LocaleText', { key: 'ui.stageReward.info' }) + ui.size('fill', 64),
     widgets.upgradeButton('code_upbtn_get_reward', tone='green', width=500, height=150),
-    ui.text('ui.stageReward.tapToClose', 'small', 'cream') + ui.bottom(0, -100, 900, 60) + ui.floating,
+    ui.text('code_text_tap_to_close', 'small', 'cream') + ui.component('LocaleText', { key: 'ui.stageReward.tapToClose' }) + ui.bottom(0, -100, 900, 60) + ui.floating,
   ]) + widgets.stacked(16, [50, 110, 50, 70]) + ui.center(0, -40, 960, 'fit') + widgets.opening,
 ]) + ui.component('ui_stage_reward_popup')

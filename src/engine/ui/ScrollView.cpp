@@ -46,6 +46,22 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     content->SetAnchoredPosition(place);
 }
 
+void ScrollView::ShowFirst(const Rectangle& child) {
+    content->RebuildLayout();
+    const Area view = View().LocalArea();
+    const Vec2 scale(content->Owner().LocalScale());
+    const Vec2 anchor = view.At(glm::mix(content->AnchorMin(), content->AnchorMax(), content->Pivot()));
+    // The child's corner that leads, as the content's origin sees it.
+    const Vec2 lead = (Vec2(child.Owner().LocalPosition()) + child.LocalArea().At({0, 1})) * scale;
+    const Area travel = Travel();
+    Vec2 place = content->AnchoredPosition();
+    for (const int axis : {kHorizontal, kVertical})
+        if (Scrolls(axis))
+            place[axis] = Clamp(view.At({0, 1})[axis] - anchor[axis] - lead[axis], travel.min[axis], travel.max[axis]);
+    content->SetAnchoredPosition(place);
+    StopMovement();
+}
+
 void ScrollView::OnLateUpdate() {
     // Rows added in this frame must count, or the content would be pulled back to where its old end was.
     content->RebuildLayout();

@@ -26,6 +26,8 @@ public:
     Vec2 NormalizedPosition() const;
     /// An axis whose value is not finite stays as it is.
     void SetNormalizedPosition(Vec2 position);
+    /// Moves the content so that a child of it begins at the view's top, or left, edge, as far as the content goes.
+    void ShowFirst(const Rectangle& child);
     void StopMovement() { velocity_ = {}; }
 
     void OnLateUpdate() override;

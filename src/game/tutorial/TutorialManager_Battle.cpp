@@ -70,16 +70,16 @@ void StartLesson(std::string_view stageId, const std::vector<std::string>& heroI
     BattleManager::Instance->StartBattle(DM::Instance->stageData[stageId], heroes);
 }
 
-/// The button of the first such card on offer, if any.
-Handle<Button> OfferedCard(bool (*isWanted)(const AbilityData&)) {
+/// The first such card on offer, if any.
+std::shared_ptr<UISelectCardTemplate> OfferedCard(bool (*isWanted)(const AbilityData&)) {
     if (InBattle() && IsOpen<ui_select_card>())
         for (const auto& card : The<ui_select_card>().SelectCardTemplateList())
             if (card->abilityData && isWanted(*card->abilityData))
-                return card->code_btn_character_card;
+                return card;
     return {};
 }
 
-Handle<Button> AwakeningCard() {
+std::shared_ptr<UISelectCardTemplate> AwakeningCard() {
     return OfferedCard([](const AbilityData& card) { return card.isAwake; });
 }
 
@@ -163,7 +163,12 @@ void TutorialManager::BattleControl() {
     When(OffersAwakening, {}, "09");
     Say("battle_control_2");
     When(
-        OffersAwakening, [] { LockTo(AwakeningCard()); }, "10");
+        OffersAwakening,
+        [] {
+            const std::shared_ptr<UISelectCardTemplate> card = AwakeningCard();
+            LockTo(card->code_btn_character_card, card->code_obj_lit);
+        },
+        "10");
     When(cardIsTaken, Unlock, "11");
     CompleteWithBattle();
 }

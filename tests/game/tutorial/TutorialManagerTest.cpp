@@ -103,6 +103,26 @@ TEST_F(TutorialManagerTest, ADungeonThatIsWonIsNotPointedAt) {
     ExpectEarlyEnd("1000030_outfield_tutorial", 6, "ui_battle_field");
 }
 
+TEST_F(TutorialManagerTest, TheAwakeningCardIsLitWithTheBadgeOverItsEdge) {
+    MakeDue("0010_battle_control", 0);
+    Restart();
+    const auto pointsAtACard = [] {
+        return IsOpen<ui_select_card>() && TouchFeedback::Instance->ShownPawAlarm() &&
+               InputManager::currentInputLock.lockExceptTrans;
+    };
+    PlainPlayer player(*game);
+    for (int turn = 0; turn < 600 && !pointsAtACard(); ++turn)
+        player.Play(0.1f);
+    ASSERT_TRUE(pointsAtACard());
+    const ObjectHandle card = InputManager::currentInputLock.lockExceptTrans;
+    const auto areaOf = [](ObjectHandle object) { return Require(Rectangle::On(*object)).ScreenArea(); };
+    const Area lit = areaOf(TouchFeedback::Instance->ShownPawAlarm()->Find("hole"));
+    for (const ObjectHandle part : {card, card->Find("code_obj_grade_awake")->Find("badge")}) {
+        const Area shown = areaOf(part);
+        EXPECT_TRUE(lit.Grown(Vec2(1)).Contains(shown.min) && lit.Grown(Vec2(1)).Contains(shown.max)) << part->name;
+    }
+}
+
 TEST_F(TutorialManagerTest, TheBattleTabIsBroughtBackForItsButtons) {
     MakeDue("0040_battle_control_4", 7);
     Restart();

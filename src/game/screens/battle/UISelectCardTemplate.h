@@ -13,7 +13,7 @@ public:
                 code_text_title, code_text_explain_arrange, code_obj_hero, code_img_icon, code_img_back,
                 code_obj_ch_skill, code_img_unitAbility_icon, code_img_unit, code_text_skill_level,
                 code_text_skill_level_awake, code_obj_share_skill, code_img_commonAbility_icon, code_obj_share_unit,
-                code_img_share_unit);
+                code_img_share_unit, code_obj_lit);
     UI_BUTTONS(code_btn_character_card);
 
     /// What a hero's card and an ability's card show.

@@ -1,9 +1,11 @@
 #include "game/screens/lobby/ui_battle_field.h"
 
 #include "engine/scene/Templates.h"
+#include "engine/ui/ScrollView.h"
 #include "game/data/DM.h"
 #include "game/data/Locale.h"
 #include "game/data/StageTables.h"
+#include "game/record/UserData.h"
 #include "game/screens/lobby/UIBattleFieldTemplate.h"
 #include "game/utility/DateTime.h"
 #include "game/utility/SceneUtility.h"
@@ -18,7 +20,16 @@ void ui_battle_field::Init(const UIWindowInfo&) {
         templateList.push_back(
             std::make_shared<UIBattleFieldTemplate>(VLUtility::CopyBeside(code_obj_stage_template), this, index));
     code_obj_stage_template->SetActive(false);
+    ShowPlayable();
     OnUpdate();
+}
+
+void ui_battle_field::ShowPlayable() const {
+    if (templateList.empty())
+        return;
+    const int progress = UserData::MyUserData->user.gameProgress.fieldProgress;
+    const int first = std::clamp(progress - 1, 0, static_cast<int>(templateList.size()) - 1);
+    code_obj_scroll->GetComponent<ScrollView>()->ShowFirst(Require(Rectangle::On(*templateList[first]->obj)));
 }
 
 void ui_battle_field::OnUpdate() {

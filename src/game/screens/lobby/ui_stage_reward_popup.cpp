@@ -6,6 +6,8 @@
 #include "game/data/RewardTables.h"
 #include "game/data/StageTables.h"
 #include "game/record/UserData.h"
+#include "game/services/InputManager.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/widgets/RewardIcons.h"
 #include "game/ui/widgets/UpgradeButton3.h"
@@ -22,6 +24,13 @@ const ClearRewardConditionData* NextMilestone() {
 } // namespace
 
 ENGINE_COMPONENT(ui_stage_reward_popup);
+
+void ui_stage_reward_popup::OnUpdate() {
+    // A touch outside closes the popup only when it reaches it: not through a guide's lock, nor under a window above.
+    const bool closes = UIManager::Instance->GetLatestUI() == this &&
+                        InputManager::currentInputLock.inputLockType == InputLockType::None;
+    code_text_tap_to_close->Owner().SetActive(closes);
+}
 
 void ui_stage_reward_popup::Refresh() {
     if (const ClearRewardConditionData* milestone = NextMilestone())

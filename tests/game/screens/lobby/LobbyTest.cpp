@@ -7,6 +7,7 @@
 #include "game/screens/lobby/UIMainBattleBreak.h"
 #include "game/screens/lobby/ui_stage_reward_popup.h"
 #include "game/services/CameraManager.h"
+#include "game/services/InputManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/widgets/UpgradeButton3.h"
 #include "support/game/GameTest.h"
@@ -119,6 +120,23 @@ TEST_F(LobbyTest, DungeonRowsFollowTheProgress) {
     EXPECT_EQ(states, "CCSGLL");
 }
 
+TEST_F(LobbyTest, DungeonListOpensWithItsPlayableRowsInView) {
+    const int count = static_cast<int>(DM::Instance->stageData.GetStages(StageType::outField).size());
+    const auto tappable = [](const std::string& button) {
+        const std::optional<ScreenReader::Control> found = ScreenReader::FindControl(button);
+        return found && found->obstacle.empty();
+    };
+    for (int progress = 0; progress <= count; ++progress) {
+        User().gameProgress.fieldProgress = progress;
+        const Handle<ui_battle_field> list = UIManager::Open<ui_battle_field>();
+        game->Wait(0.5f);
+        EXPECT_EQ(tappable("code_btn_go"), progress < count) << progress;
+        EXPECT_EQ(tappable("code_btn_sweep"), progress > 0) << progress;
+        list->Close();
+        game->Wait(0.5f);
+    }
+}
+
 TEST_F(LobbyTest, ClearRewardIsClaimedOnlyOnceReachedAndEndsWithTheTable) {
     Packet_GameProgress& progress = User().gameProgress;
     const int last = static_cast<int>(DM::Instance->clearRewardConditionData.dataList.size()) - 1;
@@ -141,6 +159,24 @@ TEST_F(LobbyTest, ClearRewardIsClaimedOnlyOnceReachedAndEndsWithTheTable) {
     const UpgradeButton3& claim = *UIManager::Latest<ui_stage_reward_popup>()->code_upbtn_get_reward;
     EXPECT_FALSE(claim.button->interactable);
     EXPECT_TRUE(claim.code_obj_not_enough->IsActive());
+}
+
+TEST_F(LobbyTest, ClearRewardOffersATapOutsideOnlyWhereOneWouldClose) {
+    User().gameProgress.towerProgress = 3;
+    const Handle<ui_stage_reward_popup> popup = UIManager::Open<ui_stage_reward_popup>();
+    const auto offered = [&] {
+        game->Wait(0.5f);
+        return ScreenReader::Shows("Tap outside to close");
+    };
+    EXPECT_TRUE(offered());
+    // As a guide that points at the button holds every other touch.
+    InputManager::InputLock(InputLockType::ExceptUI, popup->code_upbtn_get_reward->Object());
+    EXPECT_FALSE(offered());
+    InputManager::InputLock(InputLockType::None);
+    EXPECT_TRUE(offered());
+    game->Tap("code_upbtn_get_reward");
+    ASSERT_TRUE(ScreenReader::IsOpen("ui_confirm_reward"));
+    EXPECT_FALSE(offered());
 }
 
 } // namespace
