@@ -186,6 +186,34 @@ TEST_F(BattleUnitTest, ASkillIsReadyOnceUnlockedCooledDownAndPaidFor) {
     }
 }
 
+TEST_F(BattleUnitTest, TheWhirlwindCardSpinsTheSquadAndWhatItFellsGivesMoreExperience) {
+    const auto gathered = [&](Unit& foe, const std::function<void()>& kill) {
+        foe.battleUnitInfo.expDropAmount = 1;
+        foe.battleUnitInfo.expPerDrop = 2;
+        const float before = battle->exp;
+        kill();
+        EXPECT_TRUE(RunUntil([&] { return !foe.IsAlive(); }, 2));
+        Run(8);
+        return battle->exp - before;
+    };
+    Unit& plain = Spawn("tinCan", {0, 0, 3});
+    const float plainKill = gathered(
+        plain, [&] { plain.OnDamage(Hero().battleSkill.front().get(), 1e9f, DamageType::trueDamage, nullptr); });
+    EXPECT_GT(plainKill, 0);
+
+    Unit& swept = Spawn("tinCan", {0, 0, 2});
+    swept.unitStatus->hp = 1;
+    const float whirlwindKill = gathered(swept, [&] {
+        battle->AddAbilityList({Tables().abilityData["shared_whirlwind"]});
+        ASSERT_TRUE(RunUntil([&] { return Hero().usingSkill != nullptr; }, 1));
+        EXPECT_EQ(Hero().usingSkill->skillData->skillName, "share_battle_whirlwind");
+        Run(0.2f);
+        for (const UnitPtr& hero : Units().allyUnitList)
+            EXPECT_EQ(hero->sceneInfo->ani->CurrentClip()->name, "spin") << hero->unitData->strId;
+    });
+    EXPECT_FLOAT_EQ(whirlwindKill, 1.5f * plainKill);
+}
+
 TEST_F(BattleUnitTest, ARevivedUnitKeepsItsTurnInTheFrame) {
     Unit& first = Hero(0);
     Unit& second = Hero(1);
