@@ -37,8 +37,8 @@ local hearts = fx.spinning('hearts', [s.heart([0.5, 0, 0], 0.3, '#ff7fbf') { aro
 local stopped = s.model('stopped', [s.ring([0, 0.05, 0], 2.2, 0.8, '#ffd23f'), s.ring([0, 0.06, 0], 1.5, 0.85, '#ffffff')], s.materials.glass);
 // Three bands of wind around a unit, turning the way that a spin turns, with leaves and dust caught up in them.
 local band(radius, y, color) = s.ring([0, y, 0], 2 * radius, 0.62, color + '10') { arc: 120, fade: color, around: 3 };
-local gust = fx.spinning('whirlwind', [band(1, 0.25, '#bdf3ff'), band(0.8, 0.75, '#ffffff') { rot: [0, 60, 0] }, band(0.6, 1.25, '#bdf3ff')], [0, -360, 0], 0.3, s.materials.glass)
-             + fx.with([p.aura('leaf', ['#8fe06a', '#e8ffd8'], 18, 1, 0.25, 2.2, 0.6), p.aura('puff', ['#ffffff'], 8, 1.1, 0.5, 0.4, 0.5)]);
+local gust = fx.spinning('whirlwind', [band(1, 0.25, '#7fd4ff'), band(0.8, 0.75, '#ffffff') { rot: [0, 60, 0] }, band(0.6, 1.25, '#7fd4ff')], [0, -360, 0], 0.3, s.materials.glass)
+             + fx.with([p.aura('leaf', ['#6fd24a', '#c8f5a8'], 18, 1, 0.35, 2.2, 0.6), p.aura('puff', ['#ffffff'], 8, 1.1, 0.5, 0.4, 0.5)]);
 local hit = p.effect('DamageEffect', [p.flash('#fff3b0', 1.2, 0.14, 'burst') { rotation: [0, 90] }, p.sparks(['#ffb52e', '#ffffff'], 3)]);
 
 local skills = [
