@@ -63,6 +63,17 @@ local speech(inside) = solid('M-26-38H26Q44-38 44-20V4Q44 22 26 22H-4L-26 42V22Q
   range: on('green', [line(circle(0, 0, 27), c.ink, 12), line(circle(0, 0, 27), c.white, 6), pen.around(4, at(0, -34, pen.bold(p.pointer(c.gold), 3), 0.33)), ball(0, 0, 10, c.red)]),
   thorns: on('green', [inked(pen.star(0, 0, 49, 10, 0.55), c.cream), at(0, 2, p.shield('#3F9147', c.wood), 0.7)]),
   whirl: on('blue', at(2, 3, rod(spiral, c.white, 7), 1.15)),
+  // A funnel of wind that narrows as it twists down, with leaves caught up in it.
+  whirlwind: on('blue', [
+    solid('M-44-32Q0-48 44-32Q36-14 20-6Q6 4 10 18Q8 32-2 42Q0 28-8 20Q-22 8-24-6Q-30-20-44-32Z', '#F2FCFF', [
+      line('M-40-30Q0-20 40-32', '#5DB8EC', 4),
+      line('M-26-10Q2-2 24-10', '#5DB8EC', 4),
+      line('M-10 10Q6 16 12 8', '#5DB8EC', 3.5),
+      line('M-4 28Q2 32 6 26', '#5DB8EC', 3),
+    ]),
+    at(38, -4, p.leaf('#7BE84A'), 0.3, 70),
+    at(-34, 14, p.leaf(c.gold), 0.26, -50),
+  ]),
 
   // Health and growth.
   heart: on('green', p.heart()),

@@ -31,6 +31,8 @@ local short(number) = if std.isString(number) then number else '%g' % number;
   ultimate: change('ultimateSkill'),
   // Happens once, when the card is taken.
   once(action, pickUp, count): member('damage', [pickUp, count]) { abilityActionType: action, shown:: c.number(count) },
+  // Makes the first hero that the card is for use the skill of that name, once, as the card is taken.
+  useSkill(name): member('damage', [name]) { abilityActionType: 'useSkill', shown:: null },
 
   card(id, rarity, times, icon, title, text, changes): {
     id: id,

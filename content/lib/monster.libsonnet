@@ -37,8 +37,11 @@ local within(radius) = radius - 0.5;
     + k.on('hit', hits),
   rings(time, template, count, volleys, hits=[k.damage()]):
     m.shots(time, template, 0.5, 5.5, { trajectoryCount: count, missileCount: volleys, missileSpawnInterval: 0.7, missileOffset: 2 }, 'Circle', hits),
-  // A boss's first moment on the field: it holds the stage, roars its line with `prop` over its head and never
-  // flinches from then on. `more` happens as it appears.
+  // A boss's first moment on the field: it holds the stage and roars with `prop` over its head, and never flinches
+  // from then on. Its line (a Dialog node) and the shake (CameraShake) run their time and show nothing, and the
+  // darkening (ChangeEnvColor) ends at its first step: no words appear, the camera keeps still and the field keeps its
+  // colours. What is seen and heard is an animation clip, an Effect burst, a ChangeColor flash, a short TimeScale and
+  // a Sound. `more` happens as it appears.
   entrance(id, seconds, prop, more=[]): m.windUp(seconds, k.first([
     k.steady,
     k.spotlight(seconds),

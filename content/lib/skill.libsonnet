@@ -83,6 +83,8 @@ local linear = [[0, 0], [1, 1]];
                                    + lasts(seconds) + shows('createObjPrefabPath', template),
   // The burst of a heavy blow on the unit that came with the trigger.
   impact: node('DamageEffect', {}),
+  // A shake and a line run their time and show nothing, and a darkening ends at once. To be seen, animate, show an
+  // effect, tint, slow the time or play a sound.
   shake(amplitude, seconds): node('CameraShake', { maxAmplitude: amplitude, curve: [[0, 1], [1, 0]], onlyOnce: false }) + lasts(seconds),
   darken(color, seconds): node('ChangeEnvColor', { color: color, curve: [[0, 0], [0.2, 1], [0.8, 1], [1, 0]] }) + lasts(seconds),
   // Heroes only: the battle slows to `scale` for a moment.

@@ -35,6 +35,10 @@ local zed = [[1, 1], [-1, 1], [-1, 0.55], [0.3, -0.55], [-1, -0.55], [-1, -1], [
 local zees = fx.spinning('zees', [s.prism([0.5, 0.3, 0], [0.35, 0.35, 0.1], zed, '#b9a4ff') { around: 2 }], [0, 360, 0], 2.5);
 local hearts = fx.spinning('hearts', [s.heart([0.5, 0, 0], 0.3, '#ff7fbf') { around: 3 }], [0, 360, 0], 1.6, s.materials.flat);
 local stopped = s.model('stopped', [s.ring([0, 0.05, 0], 2.2, 0.8, '#ffd23f'), s.ring([0, 0.06, 0], 1.5, 0.85, '#ffffff')], s.materials.glass);
+// Three bands of wind around a unit, turning the way that a spin turns, with leaves and dust caught up in them.
+local band(radius, y, color) = s.ring([0, y, 0], 2 * radius, 0.62, color + '10') { arc: 120, fade: color, around: 3 };
+local gust = fx.spinning('whirlwind', [band(1, 0.25, '#7fd4ff'), band(0.8, 0.75, '#ffffff') { rot: [0, 60, 0] }, band(0.6, 1.25, '#7fd4ff')], [0, -360, 0], 0.3, s.materials.glass)
+             + fx.with([p.aura('leaf', ['#6fd24a', '#c8f5a8'], 18, 1, 0.35, 2.2, 0.6), p.aura('puff', ['#ffffff'], 8, 1.1, 0.5, 0.4, 0.5)]);
 local hit = p.effect('DamageEffect', [p.flash('#fff3b0', 1.2, 0.14, 'burst') { rotation: [0, 90] }, p.sparks(['#ffb52e', '#ffffff'], 3)]);
 
 local skills = [
@@ -53,9 +57,15 @@ local skills = [
     fx.spinning('awake', [s.ring([0, 0.06, 0], 2.3, 0.84, '#ffd23f') { arc: 40, around: 6 }], [0, 360, 0], 4, s.materials.flat)
     + fx.with([p.aura('sparkle', ['#ffd23f', '#fff6c2'], 5, 0.9, 0.45, 2)])
   )])),
-  // A spin that sweeps up the foes close by; what it fells gives more experience.
-  k.directing('share_battle_whirlwind', k.first([k.animate('spin', 1.2), k.sound('whirl', 1.2), k.every(0.3, 'sweep', 1.2), k.endAfter(1.3)])
-                                        + k.on('sweep', [k.damage(0.5) + k.foesAround(3), k.act('whirl_float') + k.given(0.6) + k.foesAround(3)])),
+  // A card makes one hero use it, on itself: the whole squad spins with it in a gust that sweeps up the foes close
+  // by, and what the gust fells gives more experience.
+  k.directing('share_battle_whirlwind', k.first([
+    k.animate('spin', 1.2) + k.squad,
+    k.effect(gust, 1.2, 1.5) + k.following + k.squad,
+    k.sound('whirlwind', 1.3),
+    k.every(0.3, 'sweep', 1.2),
+    k.endAfter(1.3),
+  ]) + k.on('sweep', [k.damage(0.5) + k.foesAround(3), k.act('whirl_float') + k.given(0.6) + k.foesAround(3)])) { use: [k.step('self')] },
   k.directing('control_battle_cut_tree', k.first([k.animate('attack')]) + k.at(0.3, [k.hitObject, k.sound('swing', 0.4)])),
 ];
 

@@ -68,6 +68,8 @@ local stamp(note) = sound(s.thump(110, 0.18) + s.chord('bell', [note, note + 7],
     sparkle: sound(s.glitter(6, 0.05), -24, 0.2),
     star_fall: sound(s.tone('sine', [3000, 1700, 500], 0.6, { attack: 0.1, decay: 0.3, vibrato: [20, 0.02] }) + s.glitter(8, 0.07), -21),
     whirl: sound(s.noise([500, 1400, 1400, 700], 1.2, { attack: 0.15, decay: 0.7, width: 0.6, tremolo: [7, 0.9] }), -20),
+    // A gust that rises and falls, with a swish at each turn of the sweep.
+    whirlwind: sound(s.noise([300, 900, 1600, 600], 1.3, { attack: 0.2, decay: 0.6, width: 0.8, tremolo: [6, 0.7] }) + s.repeat(4, 0.3, function(i) s.whoosh([700 + 150 * i, 2600 + 300 * i, 1100], 0.22, { gain: 0.5 })), -19, 0.1),
     dash: sound(s.whoosh([500, 3500], 0.25), -21),
     blink: sound(s.tone('sine', [400, 3200], 0.12, { decay: 0.5 }) + s.whoosh([2000, 7000], 0.12), -23, 0.25),
     roll: sound(s.noise([170, 260, 150], 1.2, { attack: 0.1, decay: 0.8, tremolo: [9, 0.7] }), -19),

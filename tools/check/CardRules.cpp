@@ -45,6 +45,22 @@ void CheckChangedParam(const AbilityMemberData& member, const Subject& row) {
                card->targetValue, member.value2);
 }
 
+bool CarriesSkill(const std::string& setName, std::string_view skillName) {
+    const auto& sets = DM::Instance->skillData.groupBySkillSetName;
+    const auto set = sets.find(setName);
+    return set != sets.end() && std::ranges::count(set->second, skillName, &SkillData::skillName) > 0;
+}
+
+/// Every unit carries the common skills; a hero's own card may also name one of the hero's.
+void CheckUsedSkill(const AbilityMemberData& member, const Subject& row) {
+    const AbilityData* card = DM::Instance->abilityData.Find(member.groupId);
+    const UnitData* hero =
+        card && card->abilityType == AbilityType::unit ? DM::Instance->unitData.Find(card->targetValue) : nullptr;
+    row.Expect(CarriesSkill(DM::CommonUnitSetSkillName, member.value1) ||
+                   (hero && CarriesSkill(hero->skillSetName, member.value1)),
+               "the units that it is for carry no skill \"{}\"", member.value1);
+}
+
 void CheckCardMember(const AbilityMemberData& member, const Subject& row) {
     const DM& tables = *DM::Instance;
     row.Expect(member.strId.find('.') == std::string::npos, "descriptions cannot name an id with a dot");
@@ -57,6 +73,8 @@ void CheckCardMember(const AbilityMemberData& member, const Subject& row) {
     } else if (member.abilityActionType == AbilityActionType::pickUnitAbility ||
                member.abilityActionType == AbilityActionType::giveUnitAbility) {
         row.ExpectRow(tables.battlePickUpData, member.value1);
+    } else if (member.abilityActionType == AbilityActionType::useSkill) {
+        CheckUsedSkill(member, row);
     }
 }
 

@@ -57,39 +57,96 @@ const std::set<Kind> kNoBehaviourOfItsOwn{
     Kind::awake_effect,
 };
 
-/// What the game's own rules never let a player meet, and why; nothing here is asked of the content.
-const std::vector<std::pair<std::string_view, std::string_view>> kUnreachable{
+/// Kinds that the game's own rules never let a player meet, and why; nothing here is asked of the content.
+const std::vector<std::pair<std::string_view, std::string_view>> kUnreachableKinds{
     {"single_raid_damage_only_1", "it changes only what a single-raid boss takes, and no battle is a single raid"},
-    {"share_battle_whirlwind", "every unit carries the shared whirlwind, but nothing in play starts it"},
 };
 
-bool IsUnreachable(std::string_view name) {
-    return std::ranges::count(kUnreachable, name, &std::pair<std::string_view, std::string_view>::first) > 0;
+bool IsUnreachable(std::string_view kind) {
+    return std::ranges::count(kUnreachableKinds, kind, &std::pair<std::string_view, std::string_view>::first) > 0;
 }
 
 /// Stand-ins in the catalogue: the same action as the first of their family, under another number.
 const std::set<Kind> kSameAsAnother{Kind::damage4, Kind::damage5, Kind::heal2, Kind::heal3, Kind::heal4, Kind::heal5};
 
-/// The crowd control that a player should meet, and the stats changed by fixed amounts.
+/// Every kind that content uses. One that falls out of use fails the check, until it is taken off here on purpose.
 const std::vector<Kind> kMustBeUsed{
-    Kind::electric_shock, Kind::stun,
-    Kind::exile,          Kind::sleep,
-    Kind::freeze,         Kind::time_stop,
-    Kind::taunt,          Kind::confuse,
-    Kind::charm,          Kind::silence,
-    Kind::blind,          Kind::snare,
-    Kind::runpush,        Kind::airborne,
-    Kind::dominate,       Kind::fear,
-    Kind::whirl_float,    Kind::whirl_explosion,
-    Kind::whirl_turn,     Kind::whirl_attach,
-    Kind::hide,           Kind::knockback,
-    Kind::pull_center,    Kind::atk_up_fix,
-    Kind::atk_down_fix,   Kind::def_up_fix,
-    Kind::def_down_fix,   Kind::arm_up_fix,
-    Kind::arm_down_fix,   Kind::mr_up_fix,
-    Kind::mr_down_fix,    Kind::atk_up_def_down_fix,
+    Kind::damage,
+    Kind::damage2,
+    Kind::debuff_immune,
+    Kind::cc_immune,
+    Kind::shield,
+    Kind::atk_up,
+    Kind::atk_speed_up,
+    Kind::lars_atk_speed_up,
+    Kind::atk_speed_down,
+    Kind::def_up,
+    Kind::dot_heal,
+    Kind::thorns_aura,
+    Kind::remove_debuff_all,
+    Kind::knockback,
+    Kind::bleed,
+    Kind::electric_shock,
+    Kind::stun,
+    Kind::exile,
+    Kind::sleep,
+    Kind::freeze,
+    Kind::time_stop,
+    Kind::taunt,
+    Kind::confuse,
+    Kind::charm,
+    Kind::silence,
+    Kind::blind,
+    Kind::snare,
+    Kind::runpush,
+    Kind::airborne,
+    Kind::dominate,
+    Kind::fear,
+    Kind::dash,
+    Kind::heal,
+    Kind::reduce_damage,
+    Kind::energy_burn,
+    Kind::atk_up_add_value,
+    Kind::give_immortal_once,
+    Kind::box_bear_weakness,
+    Kind::box_bear_recover,
+    Kind::box_bear_get_more_dmg,
+    Kind::pull_center,
+    Kind::damage_delay,
+    Kind::atk_up_fix,
+    Kind::atk_down_fix,
+    Kind::def_up_fix,
+    Kind::def_down_fix,
+    Kind::arm_up_fix,
+    Kind::arm_down_fix,
+    Kind::mr_up_fix,
+    Kind::mr_down_fix,
+    Kind::atk_up_def_down_fix,
+    Kind::range_up,
+    Kind::change_skill,
+    Kind::invincible_shield,
+    Kind::moveSpeed_down_attack,
+    Kind::moveSpeed_down,
+    Kind::bleed_attack,
+    Kind::set_skill_param,
+    Kind::add_skill_param,
+    Kind::mul_skill_param,
+    Kind::awake_effect,
+    Kind::babarian,
+    Kind::whirl_float,
+    Kind::whirl_explosion,
+    Kind::whirl_turn,
+    Kind::whirl_attach,
+    Kind::hide,
+    Kind::cooltime_down_mul,
 };
-constexpr size_t kKindsUsedAtLeast = 60;
+
+/// The card effect types that content must use, as it keeps the kinds.
+const std::vector<AbilityActionType> kCardEffectsMustBeUsed{
+    AbilityActionType::useBattleAction, AbilityActionType::giveUnitAbility, AbilityActionType::useSkill};
+
+/// Of the skills that every unit carries, those of this prefix are started by nothing but a card.
+constexpr std::string_view kStartedByCards = "share_";
 
 /// A script acts on a node that hands it an action, unless it is named here with the trigger that it waits for.
 const TextMap<std::string_view> kScriptCues{
@@ -118,6 +175,9 @@ constexpr int kScriptsActingAtLeast = 33;
 struct Usage {
     std::set<SkillNodeType> nodeTypes;
     std::set<Kind> kinds;
+    std::set<AbilityActionType> cardEffects;
+    /// The skills that cards make a unit use.
+    std::set<std::string> skillsOfCards;
 };
 
 size_t Count(std::string_view text, std::string_view part) {
@@ -165,9 +225,13 @@ Usage Collect(const DM& tables) {
                     if (const auto* action = dynamic_cast<const SkillNodeData_BattleAction*>(node.get()))
                         usage.kinds.insert(action->battleActionType);
                 }
-    for (const AbilityMemberData& member : tables.abilityMemberData.dataList)
+    for (const AbilityMemberData& member : tables.abilityMemberData.dataList) {
+        usage.cardEffects.insert(member.abilityActionType);
         if (member.abilityActionType == AbilityActionType::useBattleAction)
             usage.kinds.insert(member.battleActionType);
+        if (member.abilityActionType == AbilityActionType::useSkill)
+            usage.skillsOfCards.insert(member.value1);
+    }
     const std::map<Kind, Kind> brought{{Kind::moveSpeed_down_attack, Kind::moveSpeed_down},
                                        {Kind::lockBuff_attack, Kind::lockBuff},
                                        {Kind::bleed_attack, Kind::bleed}};
@@ -177,13 +241,46 @@ Usage Collect(const DM& tables) {
     return usage;
 }
 
+/// Fails for each of `required` that nothing uses.
+template <class Type>
+void ExpectUsed(ContentCheck& check, const std::string& what, const std::set<Type>& used,
+                const std::vector<Type>& required) {
+    const Subject subject = check.About("coverage/" + what);
+    for (const Type type : required)
+        subject.Expect(used.contains(type), "nothing uses {}", EnumName(type));
+}
+
+template <class Type> std::string Join(const std::vector<Type>& names) {
+    return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
+}
+
 void CheckNodeTypes(ContentCheck& check, const Usage& usage) {
     std::vector<SkillNodeType> all = EnumValues<SkillNodeType>();
     std::erase(all, SkillNodeType::Count);
-    const Subject subject = check.About("coverage/node types");
-    for (const SkillNodeType type : all)
-        subject.Expect(usage.nodeTypes.contains(type), "no skill uses {}", EnumName(type));
+    ExpectUsed(check, "node types", usage.nodeTypes, all);
     check.Report(fmt::format("node types used: {} of {}", usage.nodeTypes.size(), all.size()));
+}
+
+void CheckCardEffects(ContentCheck& check, const Usage& usage) {
+    ExpectUsed(check, "card effect types", usage.cardEffects, kCardEffectsMustBeUsed);
+    std::vector<std::string> idle;
+    for (const AbilityActionType type : EnumValues<AbilityActionType>())
+        if (!usage.cardEffects.contains(type))
+            idle.push_back(EnumName(type));
+    check.Report(fmt::format("card effect types used: {} of {}", usage.cardEffects.size(),
+                             EnumValues<AbilityActionType>().size()));
+    check.Report("card effect types that nothing uses: " + Join(idle));
+}
+
+/// A skill that only a card starts is out of reach until some card names it.
+void CheckSkillsOfCards(ContentCheck& check, const Usage& usage) {
+    const Subject subject = check.About("coverage/skills");
+    std::vector<std::string> unreachable;
+    for (const SkillData* skill : check.tables.skillData.groupBySkillSetName.at(DM::CommonUnitSetSkillName))
+        if (skill->skillName.starts_with(kStartedByCards) &&
+            !subject.Expect(usage.skillsOfCards.contains(skill->skillName), "no card starts {}", skill->skillName))
+            unreachable.push_back(skill->skillName);
+    check.Report("unreachable skills: " + Join(unreachable));
 }
 
 void CheckKinds(ContentCheck& check, const Usage& usage) {
@@ -196,17 +293,14 @@ void CheckKinds(ContentCheck& check, const Usage& usage) {
         withRow += rows.Expect(check.tables.battleActionData.typeDic.contains(kind), "{} has a behaviour and no row",
                                EnumName(kind));
     }
-    const Subject used = check.About("coverage/kinds used");
-    for (const Kind kind : kMustBeUsed)
-        used.Expect(usage.kinds.contains(kind), "nothing uses {}", EnumName(kind));
-    used.Expect(usage.kinds.size() >= kKindsUsedAtLeast, "only {} kinds are used", usage.kinds.size());
+    ExpectUsed(check, "kinds used", usage.kinds, kMustBeUsed);
     check.Report(fmt::format("kinds with a row: {} of the {} that have a behaviour", withRow, withBehaviour));
     check.Report(fmt::format("kinds used: {}", usage.kinds.size()));
     std::vector<std::string> idle;
     for (const Kind kind : EnumValues<Kind>())
         if (!kNoBehaviourOfItsOwn.contains(kind) && !kSameAsAnother.contains(kind) && !usage.kinds.contains(kind))
             idle.push_back(EnumName(kind) + (IsUnreachable(EnumName(kind)) ? " (unreachable)" : ""));
-    check.Report("kinds with a behaviour that nothing uses: " + fmt::format("{}", fmt::join(idle, ", ")));
+    check.Report("kinds with a behaviour that nothing uses: " + Join(idle));
 }
 
 void CheckScripts(ContentCheck& check) {
@@ -233,10 +327,12 @@ void CheckScripts(ContentCheck& check) {
 }
 
 void CheckCoverage(ContentCheck& check) {
-    for (const auto& [name, reason] : kUnreachable)
-        check.Report(fmt::format("unreachable: {}, as {}", name, reason));
+    for (const auto& [name, reason] : kUnreachableKinds)
+        check.Report(fmt::format("unreachable kind: {}, as {}", name, reason));
     const Usage usage = Collect(check.tables);
+    CheckSkillsOfCards(check, usage);
     CheckNodeTypes(check, usage);
+    CheckCardEffects(check, usage);
     CheckKinds(check, usage);
     CheckScripts(check);
 }

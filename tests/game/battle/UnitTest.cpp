@@ -125,7 +125,7 @@ TEST_F(BattleUnitTest, AReadyUltimateGoesFirstAndNeverAtTheDead) {
     battle->autoBattle = true;
     hero.unitStatus->skillEnergy = UnitStatus::MaxEnergy;
     for (const SkillPtr& skill : hero.battleSkill)
-        skill->cooldown->left = 0;
+        skill->cooldown->leftCooldownTime = 0;
     EXPECT_EQ(hero.GetBestUseableSkill(), hero.GetUltimateSkillIndex());
     battle->autoSkill = false;
     EXPECT_EQ(hero.GetBestUseableSkill(), 0);
@@ -148,15 +148,70 @@ TEST_F(BattleUnitTest, EveryKindOfSkillCoolsDown) {
     BattleSkill& locked = *skills.at(skills.size() / 2);
     std::erase(skills, &locked);
     locked.cooldown->isLocked = true;
-    locked.cooldown->left = 5;
+    locked.cooldown->leftCooldownTime = 5;
     for (BattleSkill* skill : skills)
-        skill->cooldown->left = 5;
+        skill->cooldown->leftCooldownTime = 5;
     Run(1);
-    const float left = skills.front()->cooldown->left;
+    const float left = skills.front()->cooldown->leftCooldownTime;
     EXPECT_LT(left, 4.1f);
     for (BattleSkill* skill : skills)
-        EXPECT_EQ(skill->cooldown->left, left) << skill->skillData->skillName;
-    EXPECT_EQ(locked.cooldown->left, 5) << locked.skillData->skillName;
+        EXPECT_EQ(skill->cooldown->leftCooldownTime, left) << skill->skillData->skillName;
+    EXPECT_EQ(locked.cooldown->leftCooldownTime, 5) << locked.skillData->skillName;
+}
+
+TEST_F(BattleUnitTest, ASkillIsReadyOnceUnlockedCooledDownAndPaidFor) {
+    Unit& hero = Hero();
+    SkillData row = *hero.ultimateSkill->skillData;
+    struct Case {
+        float rowCooldown, needEnergy, left;
+        bool isLocked;
+        float energy;
+        bool isReady;
+    };
+    const Case cases[] = {
+        {5, 50, 0, false, 50, true},   {5, 50, 0.1f, false, 50, false}, {5, 50, 0, true, 50, false},
+        {5, 50, -2, false, 49, false}, {5, 0, -2, false, 0, true},      {-1, 0, -9, false, 0, false},
+    };
+    for (const Case& test : cases) {
+        row.cooldown = test.rowCooldown;
+        row.needEnergy = test.needEnergy;
+        const auto skill = std::make_shared<BattleSkill>(1, hero.ultimateSkill->battle,
+                                                         hero.ultimateSkill->skillNodeManager, &hero, &row);
+        skill->cooldown->leftCooldownTime = test.left;
+        skill->cooldown->isLocked = test.isLocked;
+        hero.unitStatus->skillEnergy = test.energy;
+        EXPECT_EQ(skill->CheckCooldownEnergy(), test.isReady) << test.rowCooldown << " " << test.left;
+        skill->UpdateCooldown(0.5f);
+        EXPECT_EQ(skill->cooldown->leftCooldownTime, test.left - (test.isLocked ? 0 : 0.5f));
+    }
+}
+
+TEST_F(BattleUnitTest, TheWhirlwindCardSpinsTheSquadAndWhatItFellsGivesMoreExperience) {
+    const auto gathered = [&](Unit& foe, const std::function<void()>& kill) {
+        foe.battleUnitInfo.expDropAmount = 1;
+        foe.battleUnitInfo.expPerDrop = 2;
+        const float before = battle->exp;
+        kill();
+        EXPECT_TRUE(RunUntil([&] { return !foe.IsAlive(); }, 2));
+        Run(8);
+        return battle->exp - before;
+    };
+    Unit& plain = Spawn("tinCan", {0, 0, 3});
+    const float plainKill = gathered(
+        plain, [&] { plain.OnDamage(Hero().battleSkill.front().get(), 1e9f, DamageType::trueDamage, nullptr); });
+    EXPECT_GT(plainKill, 0);
+
+    Unit& swept = Spawn("tinCan", {0, 0, 2});
+    swept.unitStatus->hp = 1;
+    const float whirlwindKill = gathered(swept, [&] {
+        battle->AddAbilityList({Tables().abilityData["shared_whirlwind"]});
+        ASSERT_TRUE(RunUntil([&] { return Hero().usingSkill != nullptr; }, 1));
+        EXPECT_EQ(Hero().usingSkill->skillData->skillName, "share_battle_whirlwind");
+        Run(0.2f);
+        for (const UnitPtr& hero : Units().allyUnitList)
+            EXPECT_EQ(hero->sceneInfo->ani->CurrentClip()->name, "spin") << hero->unitData->strId;
+    });
+    EXPECT_FLOAT_EQ(whirlwindKill, 1.5f * plainKill);
 }
 
 TEST_F(BattleUnitTest, ARevivedUnitKeepsItsTurnInTheFrame) {

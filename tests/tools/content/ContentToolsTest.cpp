@@ -1,6 +1,7 @@
 #include "check/ContentCheck.h"
 #include "engine/core/Files.h"
 #include "pack/TablePacker.h"
+#include "support/ExpectedLog.h"
 #include "support/game/TablesTest.h"
 
 namespace velmora {
@@ -50,6 +51,20 @@ TEST_F(ContentCheckTest, ReportsABrokenReferenceByFileAndId) {
     const std::vector<std::string> problems = ContentCheck::Run({"rewards", "texts"});
     EXPECT_THAT(problems, testing::Contains(R"(tables/CouponData.json[0]: RewardData has no rows for "nothing")"));
     EXPECT_THAT(problems, testing::Contains(HasSubstr(R"(text "count": its languages have other placeholders)")));
+}
+
+TEST_F(ContentCheckTest, CoverageFailsWhenWhatContentUsesFallsOutOfUse) {
+    ReplaceTables({{"AbilityMemberData", R"([{"strId":"m","groupId":"x","battleActionType":"atk_up"},
+        {"strId":"n","groupId":"x","abilityActionType":"useSkill","value1":"share_nothing"}])"}});
+    // The other cards' texts name members that are gone.
+    const ExpectedLog gone("cannot parse to abilityMemberData");
+    const std::vector<std::string> problems = ContentCheck::Run({"coverage", "cards"});
+    for (const char* problem :
+         {"coverage/skills: no card starts share_battle_whirlwind",
+          "coverage/card effect types: nothing uses giveUnitAbility", "coverage/kinds used: nothing uses babarian"})
+        EXPECT_THAT(problems, testing::Contains(problem));
+    EXPECT_THAT(problems,
+                testing::Contains(HasSubstr(R"("n": the units that it is for carry no skill "share_nothing")")));
 }
 
 } // namespace

@@ -80,6 +80,10 @@ float BattleSkill::CooldownTimeLength() const {
     return length / (DM::Instance->unitBaseStat.attackSpeed * unitBase->unitStatus->attackSpeed);
 }
 
+bool BattleSkill::CheckCooldownEnergy() const {
+    return CheckCooldownEnergy(*cooldown, *skillData, unitBase ? unitBase->unitStatus->skillEnergy : 0);
+}
+
 bool BattleSkill::CantUseByCC() const {
     return CantUseByCC(skillIndex, unitBase->unitStateInfo);
 }

@@ -37,9 +37,13 @@ public:
     std::shared_ptr<BattleSkill> Clone() const;
 
     float CooldownTimeLength() const;
-    void ResetCooldownTime() { cooldown->left = CooldownTimeLength(); }
+    void ResetCooldownTime() { cooldown->leftCooldownTime = CooldownTimeLength(); }
+    /// A unit's own skills are counted down together, by their block; this is the same for one skill.
+    void UpdateCooldown(float deltaTime) { cooldown->UpdateCooldown(deltaTime); }
     /// Whether the cooldown is over and the caster has the energy that the row asks.
-    static bool IsReady(const SkillCooldown& cooldown, const SkillData& row, float casterEnergy) {
+    bool CheckCooldownEnergy() const;
+    /// The same, from what a unit's choice of skill has at hand.
+    static bool CheckCooldownEnergy(const SkillCooldown& cooldown, const SkillData& row, float casterEnergy) {
         return cooldown.IsOver(row.cooldown) && (row.needEnergy <= 0 || casterEnergy >= row.needEnergy);
     }
     bool CantUseByCC() const;

@@ -5,17 +5,18 @@ namespace velmora {
 /// The part of a skill that counts down every step. A unit's own skills keep theirs side by side, so that a
 /// crowd's step ticks them in one sweep rather than reading a line of every skill object.
 struct SkillCooldown {
-    float left = 0;
+    /// May go below 0.
+    float leftCooldownTime = 0;
     bool isLocked = false;
     /// Counts down at the speed of normal attacks.
     bool isNormalAttack = false;
 
-    void Tick(float deltaTime) {
+    void UpdateCooldown(float deltaTime) {
         if (!isLocked)
-            left -= deltaTime;
+            leftCooldownTime -= deltaTime;
     }
     /// For a skill whose row gives it this cooldown; energy may still be wanting.
-    bool IsOver(float rowCooldown) const { return !isLocked && rowCooldown >= 0 && left <= 0; }
+    bool IsOver(float rowCooldown) const { return !isLocked && rowCooldown >= 0 && leftCooldownTime <= 0; }
 };
 
 } // namespace velmora

@@ -70,7 +70,7 @@ void Unit::SetDeltaTime(float baseDeltaTime, float baseUnscaledDeltaTime) {
 void Unit::Update() {
     aliveTime_ += deltaTime;
     for (SkillCooldown& cooldown : cooldowns_)
-        cooldown.Tick(attackSpeedMul != 1 && cooldown.isNormalAttack ? normalAttackDeltaTime : deltaTime);
+        cooldown.UpdateCooldown(attackSpeedMul != 1 && cooldown.isNormalAttack ? normalAttackDeltaTime : deltaTime);
     UpdateByDeltaTime(isChangedAttackSpeedNormalAttack ? normalAttackDeltaTime : deltaTime);
     if (teamType == TeamType::enemy && sceneInfo)
         UpdateBodyContact();

@@ -75,7 +75,7 @@ SkillUseableType Unit::IsSkillUseable(int skillIndex) {
 }
 
 SkillUseableType Unit::IsSkillUseable(const Choosable& skill) {
-    if (!BattleSkill::IsReady(*skill.cooldown, *skill.row, unitStatus->skillEnergy))
+    if (!BattleSkill::CheckCooldownEnergy(*skill.cooldown, *skill.row, unitStatus->skillEnergy))
         return SkillUseableType::cooldownOrNotEnoughEnergy;
     if (BattleSkill::CantUseByCC(skill.index, unitStateInfo))
         return SkillUseableType::cantUseByCC;

@@ -38,7 +38,7 @@ void UIBattleSkillTemplate::UpdateLiving() {
 
     if (const SkillPtr& ultimate = unit->ultimateSkill)
         code_img_unitAbility_gauge->fillAmount =
-            InverseLerp(0, ultimate->CooldownTimeLength(), ultimate->cooldown->left);
+            InverseLerp(0, ultimate->CooldownTimeLength(), ultimate->cooldown->leftCooldownTime);
     float shield = 0;
     unit->unitStatus->CalcHpAndShieldPercentForUI(code_img_hp_gauge->fillAmount, shield);
 

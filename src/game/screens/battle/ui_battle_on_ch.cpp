@@ -138,7 +138,8 @@ float ui_battle_on_ch::UpdateHpBar() const {
     code_obj_hpbar_size_group->SetActive(unit_->IsAlive());
     unit_->unitStatus->CalcHpAndShieldPercentForUI(hpBar_->fillAmount, code_img_hp_shield->fillAmount);
     if (const SkillPtr& ultimate = unit_->ultimateSkill)
-        code_img_energy_bar->fillAmount = 1 - InverseLerp(0, ultimate->CooldownTimeLength(), ultimate->cooldown->left);
+        code_img_energy_bar->fillAmount =
+            1 - InverseLerp(0, ultimate->CooldownTimeLength(), ultimate->cooldown->leftCooldownTime);
     return hpBar_->fillAmount;
 }
 

@@ -63,7 +63,7 @@ void RestartUltimate(Unit& hero) {
     BattleSkill& ultimate = *hero.battleSkill.at(index);
     if (hero.usingSkill && hero.usingSkill->skillData == ultimate.skillData)
         hero.ReserveToEndSkill(true, true);
-    ultimate.cooldown->left = 0;
+    ultimate.cooldown->leftCooldownTime = 0;
 }
 
 } // namespace

@@ -66,11 +66,11 @@ TEST_F(CardsTest, PickedAbilityGoesToItsHeroAndReadiesTheUltimate) {
     BattleScreens::QueueCardPick(*battle, Request("ability_unit"));
     const AbilityData& card = *Cards().at(0)->abilityData;
     Unit& hero = *UIManager::Latest<ui_select_card>()->FindAlly(card.targetValue);
-    hero.ultimateSkill->cooldown->left = 9;
+    hero.ultimateSkill->cooldown->leftCooldownTime = 9;
 
     game->Tap("code_obj_skill_card_template#1/code_btn_character_card");
     EXPECT_EQ(hero.GetAbilityCount(card.strId), 1);
-    EXPECT_LE(hero.ultimateSkill->cooldown->left, 0);
+    EXPECT_LE(hero.ultimateSkill->cooldown->leftCooldownTime, 0);
     EXPECT_FALSE(battle->IsPause());
 }
 
