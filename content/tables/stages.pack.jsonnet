@@ -80,8 +80,11 @@ local floorWave(floor, wave) =
   local share = difficulty.specialistShare(floor);
   local seconds = difficulty.waveSeconds(floor);
   local known = std.min((floor - 1) % floorsPerTheme + (if floor > floorsPerTheme then 2 else -1), std.length(locals.specialists));
-  // The newest specialist opens the floor, so that it is met on its own first.
-  local specialist(turn) = locals.specialists[known - 1 - turn % known];
+  // The newest specialist opens the floor, so that it is met on its own first. An elite that a theme brings in before
+  // its first boss waits for its turn instead: so few take turns there that it would come back twice more, and the
+  // first wave falls on a squad that has no cards yet.
+  local waits = roster.byId[locals.specialists[known - 1]].role == 'elite' && (floor - 1) % floorsPerTheme < 3;
+  local specialist(turn) = locals.specialists[known - 1 - (turn + (if waits then 1 else 0)) % known];
   local specialists(turn, part) = monsters(specialist(turn), part * share * crowd * 1.5 / worthOf(specialist(turn)));
   local swarm(turn, part, many=difficulty.horde(floor)) = horde(cycle(locals.swarm, floor + turn), part * (1 - share) * crowd, many);
   local surge(turn, part) = swarm(turn, part, difficulty.horde(floor) * difficulty.surge);
