@@ -5,11 +5,13 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rectangle.h"
 #include "game/battle/Battle.h"
 #include "game/battle/skill/BattleSkill.h"
 #include "game/battle/skill/node/BattleSkillNode_BattleAction.h"
 #include "game/battle/unit/SceneUnitInfo.h"
 #include "game/battle/unit/Unit.h"
+#include "game/battle/unit/UnitManager.h"
 #include "game/battle/unit/UnitStatus.h"
 #include "game/data/AbilityTables.h"
 #include "game/data/ConfigTables.h"
@@ -63,6 +65,39 @@ bool IsDamageText(UIEffectType type) {
 /// Words stand above one another, where numbers just fly off.
 bool IsStackedText(UIEffectType type) {
     return type > UIEffectType::Heal;
+}
+
+/// A monster's plain hits are many, and must not bury the squad; criticals and what befalls the heroes may cover it.
+bool KeepsOffTheSquad(UIEffectType type, const Unit& unit) {
+    return type <= UIEffectType::DamageStrong && unit.teamType == TeamType::enemy;
+}
+
+/// Where the screen shows a living hero: from its feet to the top of its health bar, as wide as the bar.
+std::optional<Area> SeenHero(const Unit& hero, Camera& camera) {
+    const SceneUnitInfo* scene = hero.Overlay();
+    if (!hero.IsAlive() || !scene)
+        return std::nullopt;
+    const Area bar = scene->ui->code_obj_hpbar_size_group->GetComponent<Rectangle>()->ScreenArea();
+    const Vec3 feet = camera.WorldToScreenPoint(hero.Postion());
+    if (feet.z <= 0 || bar.IsEmpty())
+        return std::nullopt;
+    return Area{{bar.min.x, std::min(bar.min.y, feet.y)}, {bar.max.x, std::max(bar.max.y, feet.y)}};
+}
+
+/// The heroes on the screen, found once for all the numbers that one step strikes.
+std::span<const Area> SquadOnScreen(const Battle& battle, Camera& camera, double now) {
+    static const Battle* seenIn = nullptr;
+    static double seenAt = NAN;
+    static std::vector<Area> squad;
+    if (seenIn != &battle || seenAt != now) {
+        seenIn = &battle;
+        seenAt = now;
+        squad.clear();
+        for (const Unit* hero : battle.unitManager->allyUnitArray)
+            if (const std::optional<Area> seen = SeenHero(*hero, camera))
+                squad.push_back(*seen);
+    }
+    return squad;
 }
 
 } // namespace
@@ -166,29 +201,34 @@ void ui_battle_on_ch::AddEffect(UIEffectType type, const std::string& text, floa
                                 const BattleActionData* action) {
     if (!unit_->IsAlive() && !(IsDamageText(type) && DM::Instance->configData.showDamageOnDying()))
         return;
-    const ObjectHandle made = ResourceManager::Instance->CreateObjectOnUnitByPath(
-        battleType_, code_obj_font_size_group->Parent(), kEffectTexts[ToInt(type)]);
-    if (!made)
-        return;
+    if (const ObjectHandle made = ResourceManager::Instance->CreateObjectOnUnitByPath(
+            battleType_, code_obj_font_size_group->Parent(), kEffectTexts[ToInt(type)]))
+        Launch(type, made, text, scale, action);
+    ShowHPBar();
+    // The boss has its bar on the HUD, but its numbers here.
+    FadeIn();
+}
 
-    FloatingNumberCrowd& crowd = FloatingNumberCrowd::Shared();
-    const double now = Time::Now();
+void ui_battle_on_ch::Launch(UIEffectType type, ObjectHandle made, const std::string& text, float scale,
+                             const BattleActionData* action) {
     const Yielding yielding = kYielding[ToInt(type)];
-    const float crowding = crowd.Crowding(now);
+    const float crowding = FloatingNumberCrowd::Shared().Crowding(Time::Now());
     const Handle<Animator> flight = made->Child(0)->GetComponent<Animator>();
     flight->speed = 1 / (1 - yielding.hurry * crowding);
     effectOnChList_.push_back({type, made, flight->animations->clips.at(0).length / flight->speed});
-    made->SetActive(true);
     const Handle<Text> label = made->GetComponentInChildren<Text>(true);
     if (label)
         label->text = text;
     const float size = (scale > 0 ? scale : 1) * (1 - yielding.shrink * crowding);
-    made->SetLocalPose(NextTextPlace(type, SeenText(label, flight, size)), kNoRotation, Vec3(size));
+    const std::optional<Vec3> place = NextTextPlace(type, SeenText(label, flight, size));
+    if (!place) {
+        ReturnEffect(effectOnChList_.back());
+        effectOnChList_.pop_back();
+        return;
+    }
+    made->SetActive(true);
+    made->SetLocalPose(*place, kNoRotation, Vec3(size));
     Decorate(effectOnChList_.back(), action);
-
-    ShowHPBar();
-    // The boss has its bar on the HUD, but its numbers here.
-    FadeIn();
 }
 
 std::optional<FloatingNumberCrowd::Text> ui_battle_on_ch::SeenText(const Handle<Text>& label,
@@ -210,18 +250,27 @@ std::optional<FloatingNumberCrowd::Text> ui_battle_on_ch::SeenText(const Handle<
                                      .speed = flight->speed};
 }
 
-Vec3 ui_battle_on_ch::NextTextPlace(UIEffectType type, const std::optional<FloatingNumberCrowd::Text>& seen) const {
+std::optional<Vec3> ui_battle_on_ch::NextTextPlace(UIEffectType type,
+                                                   const std::optional<FloatingNumberCrowd::Text>& seen) const {
     FloatingNumberCrowd& crowd = FloatingNumberCrowd::Shared();
+    const double now = Time::Now();
     if (IsStackedText(type)) {
         const Vec2 place =
             kUp * (kStackedTextHeight * static_cast<float>(std::ranges::count_if(effectOnChList_, IsStackedText,
                                                                                  &BattleUIOnChData::uiEffectType)));
         // Words keep their places, but numbers are kept off them.
         if (seen)
-            crowd.Add(*seen, place, Time::Now());
+            crowd.Add(*seen, place, now);
         return Vec3(place, 0);
     }
-    return seen ? Vec3(crowd.Place(*seen, Time::Now()), 0) : kZero;
+    if (!seen)
+        return kZero;
+    const std::span<const Area> squad =
+        KeepsOffTheSquad(type, *unit_)
+            ? SquadOnScreen(*unit_->battle, *Owner().GetComponent<Canvas>()->ViewCamera(), now)
+            : std::span<const Area>{};
+    const std::optional<Vec2> place = crowd.Place(*seen, now, squad);
+    return place ? std::optional(Vec3(*place, 0)) : std::nullopt;
 }
 
 void ui_battle_on_ch::Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const {

@@ -74,8 +74,11 @@ private:
     /// How the screen sees a text that is about to fly; none without a camera.
     std::optional<FloatingNumberCrowd::Text> SeenText(const Handle<Text>& label, const Handle<Animator>& flight,
                                                       float scale) const;
-    /// For the text that was last added to the flight.
-    Vec3 NextTextPlace(UIEffectType type, const std::optional<FloatingNumberCrowd::Text>& seen) const;
+    /// Sends a text made for this unit on its flight, unless it finds no place.
+    void Launch(UIEffectType type, ObjectHandle made, const std::string& text, float scale,
+                const BattleActionData* action);
+    /// For the text that was last added to the flight; none where it would cover what it must keep clear of.
+    std::optional<Vec3> NextTextPlace(UIEffectType type, const std::optional<FloatingNumberCrowd::Text>& seen) const;
     void Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const;
     void ReturnEffect(const BattleUIOnChData& effect) const;
     void ReturnAllEffects();
