@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rectangle.h"
 #include "game/battle/Battle.h"
+#include "game/battle/movement/VirtualJoystick.h"
 #include "game/battle/skill/BattleSkill.h"
 #include "game/battle/skill/node/BattleSkillNode_BattleAction.h"
 #include "game/battle/unit/SceneUnitInfo.h"
@@ -14,6 +15,7 @@
 #include "game/battle/unit/UnitManager.h"
 #include "game/battle/unit/UnitStatus.h"
 #include "game/data/AbilityTables.h"
+#include "game/data/BattleConfigData.h"
 #include "game/data/ConfigTables.h"
 #include "game/data/DM.h"
 #include "game/data/SkillTables.h"
@@ -72,7 +74,11 @@ bool KeepsOffTheSquad(UIEffectType type, const Unit& unit) {
     return type <= UIEffectType::DamageStrong && unit.teamType == TeamType::enemy;
 }
 
-/// Where the screen shows a living hero: from its feet to the top of its health bar, as wide as the bar.
+/// Room kept round a hero for the squad to shuffle in, in widths of its health bar.
+constexpr float kRoundAHero = 0.2f;
+
+/// Where the screen shows a living hero: from its feet to the top of its health bar, as wide as the bar, with room
+/// round it.
 std::optional<Area> SeenHero(const Unit& hero, Camera& camera) {
     const SceneUnitInfo* scene = hero.Overlay();
     if (!hero.IsAlive() || !scene)
@@ -81,23 +87,62 @@ std::optional<Area> SeenHero(const Unit& hero, Camera& camera) {
     const Vec3 feet = camera.WorldToScreenPoint(hero.Postion());
     if (feet.z <= 0 || bar.IsEmpty())
         return std::nullopt;
-    return Area{{bar.min.x, std::min(bar.min.y, feet.y)}, {bar.max.x, std::max(bar.max.y, feet.y)}};
+    const Area body{{bar.min.x, std::min(bar.min.y, feet.y)}, {bar.max.x, std::max(bar.max.y, feet.y)}};
+    return body.Grown(Vec2(bar.Size().x * kRoundAHero));
 }
 
-/// The heroes on the screen, found once for all the numbers that one step strikes.
-std::span<const Area> SquadOnScreen(const Battle& battle, Camera& camera, double now) {
+/// How far over the screen the squad walks while a plain hit flies, the longest: the numbers of the monsters that it
+/// passes stay behind with them.
+Vec2 SquadWalk(const Battle& battle, const Camera& camera) {
+    const Vec3 direction = battle.joystick ? battle.joystick->JoystickDir() : kZero;
+    if (!(SqrLength(direction) > 0) || battle.unitManager->allyUnitArray.empty())
+        return {};
+    constexpr float kLongestFlight = 0.6f;
+    const Vec3 from = battle.unitManager->allyUnitArray.front()->Postion();
+    const Vec3 to = from + Normalized(direction) * (BattleConfigData::Instance().virtualCatMoveSpeed * kLongestFlight);
+    return Vec2(camera.WorldToScreenPoint(to)) - Vec2(camera.WorldToScreenPoint(from));
+}
+
+/// The heroes as the screen shows them now, and all that they cover as they walk on while a number flies.
+struct SeenSquad {
+    std::vector<Area> standing, walking;
+};
+
+/// Found once for all the numbers that one step strikes, or that one frame moves.
+const SeenSquad& SquadOnScreen(const Battle& battle, Camera& camera, double now) {
     static const Battle* seenIn = nullptr;
     static double seenAt = NAN;
-    static std::vector<Area> squad;
+    static SeenSquad squad;
     if (seenIn != &battle || seenAt != now) {
         seenIn = &battle;
         seenAt = now;
-        squad.clear();
+        squad.standing.clear();
+        squad.walking.clear();
+        const Vec2 walk = SquadWalk(battle, camera);
         for (const Unit* hero : battle.unitManager->allyUnitArray)
-            if (const std::optional<Area> seen = SeenHero(*hero, camera))
-                squad.push_back(*seen);
+            if (const std::optional<Area> seen = SeenHero(*hero, camera)) {
+                squad.standing.push_back(*seen);
+                squad.walking.push_back({glm::min(seen->min, seen->min + walk), glm::max(seen->max, seen->max + walk)});
+            }
     }
     return squad;
+}
+
+/// The pixels that the letters of a text cover, rather than its whole rectangle.
+Area LettersOnScreen(Text& label) {
+    const Handle<Rectangle> box = label.Owner().GetComponent<Rectangle>();
+    const Area seen = box->ScreenArea();
+    const Vec2 half = Vec2(label.PreferredLength(kHorizontal, 0), label.fontSize) * (seen.Size().x / box->Size().x / 2);
+    return {seen.Center() - half, seen.Center() + half};
+}
+
+/// In the world: from further off, a monster's numbers cannot reach a hero.
+constexpr float kNearTheSquad = 8;
+
+bool NearTheSquad(const Battle& battle, Vec3 at) {
+    return std::ranges::any_of(battle.unitManager->allyUnitArray, [&](const Unit* hero) {
+        return SqrLength(hero->Postion() - at) < kNearTheSquad * kNearTheSquad;
+    });
 }
 
 } // namespace
@@ -157,8 +202,10 @@ void ui_battle_on_ch::Release() {
 void ui_battle_on_ch::OnUpdate() {
     const float deltaTime = VelmoraManager::Instance->deltaTime;
     for (BattleUIOnChData& effect : effectOnChList_)
-        if ((effect.playedTime += deltaTime) >= effect.length)
+        if ((effect.playedTime += deltaTime) >= effect.length || CoversTheSquad(effect)) {
+            effect.playedTime = effect.length;
             ReturnEffect(effect);
+        }
     std::erase_if(effectOnChList_, [](const BattleUIOnChData& effect) { return effect.playedTime >= effect.length; });
 
     leftTime_ -= deltaTime;
@@ -215,8 +262,8 @@ void ui_battle_on_ch::Launch(UIEffectType type, ObjectHandle made, const std::st
     const float crowding = FloatingNumberCrowd::Shared().Crowding(Time::Now());
     const Handle<Animator> flight = made->Child(0)->GetComponent<Animator>();
     flight->speed = 1 / (1 - yielding.hurry * crowding);
-    effectOnChList_.push_back({type, made, flight->animations->clips.at(0).length / flight->speed});
     const Handle<Text> label = made->GetComponentInChildren<Text>(true);
+    effectOnChList_.push_back({type, made, label, flight->animations->clips.at(0).length / flight->speed});
     if (label)
         label->text = text;
     const float size = (scale > 0 ? scale : 1) * (1 - yielding.shrink * crowding);
@@ -267,10 +314,22 @@ std::optional<Vec3> ui_battle_on_ch::NextTextPlace(UIEffectType type,
         return kZero;
     const std::span<const Area> squad =
         KeepsOffTheSquad(type, *unit_)
-            ? SquadOnScreen(*unit_->battle, *Owner().GetComponent<Canvas>()->ViewCamera(), now)
+            ? SquadOnScreen(*unit_->battle, *Owner().GetComponent<Canvas>()->ViewCamera(), now).walking
             : std::span<const Area>{};
     const std::optional<Vec2> place = crowd.Place(*seen, now, squad);
     return place ? std::optional(Vec3(*place, 0)) : std::nullopt;
+}
+
+bool ui_battle_on_ch::CoversTheSquad(const BattleUIOnChData& effect) const {
+    if (!unit_ || !effect.label || !KeepsOffTheSquad(effect.uiEffectType, *unit_) ||
+        !NearTheSquad(*unit_->battle, unit_->Postion()))
+        return false;
+    const Handle<Camera> camera = Owner().GetComponent<Canvas>()->ViewCamera();
+    if (!camera)
+        return false;
+    const Area letters = LettersOnScreen(*effect.label);
+    return std::ranges::any_of(SquadOnScreen(*unit_->battle, *camera, Time::Now()).standing,
+                               [&](const Area& hero) { return !letters.Overlap(hero).IsEmpty(); });
 }
 
 void ui_battle_on_ch::Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const {

@@ -63,6 +63,7 @@ private:
     struct BattleUIOnChData {
         UIEffectType uiEffectType;
         ObjectHandle obj;
+        Handle<Text> label;
         float length = 0;
         float playedTime = 0;
     };
@@ -79,6 +80,8 @@ private:
                 const BattleActionData* action);
     /// For the text that was last added to the flight; none where it would cover what it must keep clear of.
     std::optional<Vec3> NextTextPlace(UIEffectType type, const std::optional<FloatingNumberCrowd::Text>& seen) const;
+    /// Whether a plain hit in flight has come over a hero, as the squad or its monster moved.
+    bool CoversTheSquad(const BattleUIOnChData& effect) const;
     void Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const;
     void ReturnEffect(const BattleUIOnChData& effect) const;
     void ReturnAllEffects();

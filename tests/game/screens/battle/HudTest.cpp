@@ -7,6 +7,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/Text.h"
+#include "game/battle/movement/VirtualJoystick.h"
 #include "game/battle/unit/SceneUnitInfo.h"
 #include "game/battle/unit/UnitStatus.h"
 #include "game/data/AbilityTables.h"
@@ -240,6 +241,8 @@ TEST_F(HudTest, PlainNumbersNeverCoverTheSquad) {
                 BattleScreens::ShowNumber(*pack[i]->sceneInfo, Damage, 1000 + step);
         for (Unit* hero : squad)
             BattleScreens::ShowNumber(*hero->sceneInfo, step % 2 ? Damage : Heal, 12);
+        // The squad stands, walks through the pack, whose numbers ride past it on their monsters, and stands again.
+        battle->joystick->joystickDir = step >= 20 && step < 40 ? kRight : kZero;
         game->Wait(0.05f);
         const std::vector<Area> numbers = ScreenAreasOf(isPlain);
         plainShown += static_cast<int>(numbers.size());
