@@ -128,14 +128,6 @@ const SeenSquad& SquadOnScreen(const Battle& battle, Camera& camera, double now)
     return squad;
 }
 
-/// The pixels that the letters of a text cover, rather than its whole rectangle.
-Area LettersOnScreen(Text& label) {
-    const Handle<Rectangle> box = label.Owner().GetComponent<Rectangle>();
-    const Area seen = box->ScreenArea();
-    const Vec2 half = Vec2(label.PreferredLength(kHorizontal, 0), label.fontSize) * (seen.Size().x / box->Size().x / 2);
-    return {seen.Center() - half, seen.Center() + half};
-}
-
 /// In the world: from further off, a monster's numbers cannot reach a hero.
 constexpr float kNearTheSquad = 8;
 
@@ -262,12 +254,17 @@ void ui_battle_on_ch::Launch(UIEffectType type, ObjectHandle made, const std::st
     const float crowding = FloatingNumberCrowd::Shared().Crowding(Time::Now());
     const Handle<Animator> flight = made->Child(0)->GetComponent<Animator>();
     flight->speed = 1 / (1 - yielding.hurry * crowding);
+    effectOnChList_.push_back({type, made, flight->animations->clips.at(0).length / flight->speed});
     const Handle<Text> label = made->GetComponentInChildren<Text>(true);
-    effectOnChList_.push_back({type, made, label, flight->animations->clips.at(0).length / flight->speed});
     if (label)
         label->text = text;
     const float size = (scale > 0 ? scale : 1) * (1 - yielding.shrink * crowding);
-    const std::optional<Vec3> place = NextTextPlace(type, SeenText(label, flight, size));
+    const std::optional<FloatingNumberCrowd::Text> seen = SeenText(label, flight, size);
+    if (seen && KeepsOffTheSquad(type, *unit_)) {
+        effectOnChList_.back().flight = flight->Object();
+        effectOnChList_.back().halfLetters = seen->size * (seen->scale * seen->pixelsPerUnit / 2);
+    }
+    const std::optional<Vec3> place = NextTextPlace(type, seen);
     if (!place) {
         ReturnEffect(effectOnChList_.back());
         effectOnChList_.pop_back();
@@ -321,13 +318,15 @@ std::optional<Vec3> ui_battle_on_ch::NextTextPlace(UIEffectType type,
 }
 
 bool ui_battle_on_ch::CoversTheSquad(const BattleUIOnChData& effect) const {
-    if (!unit_ || !effect.label || !KeepsOffTheSquad(effect.uiEffectType, *unit_) ||
-        !NearTheSquad(*unit_->battle, unit_->Postion()))
+    if (!effect.flight || !unit_ || !NearTheSquad(*unit_->battle, unit_->Postion()))
         return false;
     const Handle<Camera> camera = Owner().GetComponent<Canvas>()->ViewCamera();
     if (!camera)
         return false;
-    const Area letters = LettersOnScreen(*effect.label);
+    // The letters stand centred on their flight, which moves and scales them.
+    const Vec2 centre(camera->WorldToScreenPoint(effect.flight->Position()));
+    const Vec2 half = effect.halfLetters * effect.flight->LocalScale().x;
+    const Area letters{centre - half, centre + half};
     return std::ranges::any_of(SquadOnScreen(*unit_->battle, *camera, Time::Now()).standing,
                                [&](const Area& hero) { return !letters.Overlap(hero).IsEmpty(); });
 }

@@ -63,9 +63,12 @@ private:
     struct BattleUIOnChData {
         UIEffectType uiEffectType;
         ObjectHandle obj;
-        Handle<Text> label;
         float length = 0;
         float playedTime = 0;
+        /// The moving part of a number, and half the pixels that its letters cover at its own scale; none for a
+        /// text that may cover the squad.
+        ObjectHandle flight;
+        Vec2 halfLetters{0};
     };
 
     void SetHpBar();
