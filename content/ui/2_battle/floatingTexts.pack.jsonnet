@@ -1,8 +1,14 @@
 // The numbers and words that fly off a unit. One lasts as long as the clip of its first child.
 local ui = import 'ui.libsonnet';
 
+// Darker and wider than the windows' outline, since a number flies over every floor's ground, light or dark, and a
+// crowd shrinks it.
+local ink = ui.fontMaterials.outlined { weight: 0.02, outline: 0.15, shadow: 0.08, outlineColor: '#1E1018' };
+local inked(color, size) = ui.text('text', size, color, text='', outline=true) + ui.oneLine
+                           + ui.component('Text', { fontMaterial: ink });
+
 local floating(color, size, seconds=0.6, drift=0, icon=[]) = ui.group('floating', [
-  ui.group('flight', [ui.text('text', size, color, text='', outline=true) + ui.oneLine] + icon) + ui.center(0, 0, 300, 90)
+  ui.group('flight', [inked(color, size)] + icon) + ui.center(0, 0, 300, 90)
   + ui.animate(seconds, [
     ['position', [[0, [0, 10, 0]], [seconds * 0.3, [drift * 0.6, 62, 0]], [seconds, [drift, 96, 0]]]],
     ['scale', [[0, 0.7], [0.07, 1.35], [0.2, 1], [seconds, 0.85]]],

@@ -14,13 +14,19 @@ namespace {
 
 /// Seconds from solid to see-through, and back.
 constexpr float kFadeTime = 0.25f;
-/// Where on a hero the eye looks for it.
-constexpr float kHeroMiddle = 0.8f;
 /// Of the radius of a prop's bounds on the screen: the rest is mostly air.
 constexpr float kSolidShare = 0.8f;
 
 Handle<Camera> GameCamera() {
     return CameraManager::Instance ? CameraManager::Instance->gameCamera : Camera::Main();
+}
+
+/// From a point to the nearest point between two others.
+float DistanceToLine(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float length = glm::dot(along, along);
+    const float share = length > 0 ? std::clamp(glm::dot(point - from, along) / length, 0.f, 1.f) : 0.f;
+    return Distance(point, from + along * share);
 }
 
 } // namespace
@@ -41,9 +47,33 @@ void SeeThroughProp::OnLateUpdate() {
         Show(shown);
 }
 
+const std::vector<SeeThroughProp::SeenHero>& SeeThroughProp::Heroes(const Camera& camera) {
+    static int64_t seenIn = -1;
+    static const Camera* seenBy = nullptr;
+    static std::vector<SeenHero> heroes;
+    if (seenIn == Time::FrameCount() && seenBy == &camera)
+        return heroes;
+    seenIn = Time::FrameCount();
+    seenBy = &camera;
+    heroes.clear();
+    for (const BattleManager::BattlePtr& battle : BattleManager::Instance->battleList)
+        for (const Unit* hero : battle->unitManager->allyUnitArray) {
+            if (!hero->IsAlive() || !hero->Body() || !hero->sceneInfo)
+                continue;
+            const ObjectHandle top = hero->sceneInfo->Marker(UnitMarkerType::UITop);
+            const Vec3 feet = camera.WorldToScreenPoint(hero->Postion()),
+                       head = camera.WorldToScreenPoint(top ? top->Position() : hero->Postion());
+            heroes.push_back({Vec2(feet), Vec2(head), (feet.z + head.z) / 2});
+        }
+    return heroes;
+}
+
 bool SeeThroughProp::HidesAHero() const {
     const Handle<Camera> camera = GameCamera();
     if (!camera || !BattleManager::Instance)
+        return false;
+    const std::vector<SeenHero>& heroes = Heroes(*camera);
+    if (heroes.empty())
         return false;
     const Vec3 across = camera->Owner().Rotation() * kRight;
     for (const Part& part : parts_) {
@@ -51,17 +81,14 @@ bool SeeThroughProp::HidesAHero() const {
         if (!part.renderer->IsRunning() || bounds.radius <= 0)
             continue;
         const Vec3 centre = camera->WorldToScreenPoint(bounds.centre);
+        if (centre.z <= 0)
+            continue;
         const float reach =
             Distance(Vec2(camera->WorldToScreenPoint(bounds.centre + across * bounds.radius)), Vec2(centre)) *
             kSolidShare;
-        for (const BattleManager::BattlePtr& battle : BattleManager::Instance->battleList)
-            for (const Unit* hero : battle->unitManager->allyUnitArray) {
-                if (!hero->IsAlive() || !hero->Body())
-                    continue;
-                const Vec3 seen = camera->WorldToScreenPoint(hero->Postion() + kUp * kHeroMiddle);
-                if (centre.z > 0 && seen.z > centre.z && Distance(Vec2(seen), Vec2(centre)) < reach)
-                    return true;
-            }
+        for (const SeenHero& hero : heroes)
+            if (hero.depth > centre.z && DistanceToLine(Vec2(centre), hero.feet, hero.top) < reach)
+                return true;
     }
     return false;
 }

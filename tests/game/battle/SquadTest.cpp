@@ -3,8 +3,10 @@
 #include "engine/core/Jobs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Rectangle.h"
+#include "game/battle/SeeThroughProp.h"
 #include "game/battle/movement/BattlePhysics.h"
 #include "game/battle/movement/PathFindManager.h"
 #include "game/battle/movement/SpatialHashGrid.h"
@@ -82,22 +84,37 @@ TEST_F(SquadTest, HeroesWhoGoForOneMonsterStandApart) {
             EXPECT_GT(Distance(heroes[i]->Postion(), heroes[j]->Postion()), gap - 0.1f) << i << " and " << j;
 }
 
-TEST_F(SquadTest, APropBetweenTheCameraAndAHeroTurnsSeeThroughUntilItIsLeft) {
-    StartEmpty();
-    Run(1);
-    const Vec3 towardCamera = CameraManager::Instance->gameCamera->Owner().Position() - Hero().Postion();
-    const Vec3 before = Hero().Postion() + Normalized(Vec3(towardCamera.x, 0, towardCamera.z)) * 3.f;
-    const ObjectHandle tree = Instantiate(Templates::Load("BG/controlBattle/Interactable/coinTree"), before, {});
-    const Handle<MeshRenderer> look = tree->GetComponentInChildren<MeshRenderer>();
-    Run(0.5f);
-    EXPECT_EQ(look->SharedMaterial()->blend, Blend::Alpha);
-    EXPECT_LT(look->tint.a, 0.5f);
+/// A field of the tower or a dungeon, by its stage.
+class PropTest : public BattleTest, public WithParamInterface<const char*> {};
 
-    tree->SetPosition(before + kRight * 12.f);
-    Run(0.5f);
-    EXPECT_EQ(look->SharedMaterial()->blend, Blend::Opaque);
-    EXPECT_EQ(look->tint.a, 1);
+TEST_P(PropTest, APropBetweenTheCameraAndAHeroTurnsSeeThroughUntilItIsLeft) {
+    Start(GetParam(), Heroes({"048_lucrecia"}));
+    Run(1);
+    for (const ObjectHandle& prop : Scenes::FindObject("Scenery")->Children())
+        EXPECT_TRUE(prop->name == "fence" || prop->name == "decal" || prop->GetComponent<SeeThroughProp>())
+            << prop->name;
+
+    const Vec3 towardCamera = CameraManager::Instance->gameCamera->Owner().Position() - Hero().Postion();
+    const ObjectHandle tree = Instantiate(Templates::Load("BG/controlBattle/Interactable/coinTree"), kZero, {});
+    const Handle<MeshRenderer> look = tree->GetComponentInChildren<MeshRenderer>();
+    // Right before the hero, and so far before it that only the crown hides its legs.
+    for (const float distance : {3.f, 5.f}) {
+        const Vec3 before = Hero().Postion() + Normalized(Vec3(towardCamera.x, 0, towardCamera.z)) * distance;
+        tree->SetPosition(before);
+        Run(0.5f);
+        EXPECT_EQ(look->SharedMaterial()->blend, Blend::Alpha) << distance;
+        EXPECT_LT(look->tint.a, 0.5f) << distance;
+
+        tree->SetPosition(before + kRight * 12.f);
+        Run(0.5f);
+        EXPECT_EQ(look->SharedMaterial()->blend, Blend::Opaque) << distance;
+        EXPECT_EQ(look->tint.a, 1) << distance;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, PropTest,
+                         Values("stage_0005", "stage_0032", "outField_0001", "outField_0002", "outField_0003",
+                                "outField_0004", "outField_0005", "outField_0006"));
 
 TEST_F(SquadTest, AMonsterWalksUpToItsReach) {
     StartEmpty();

@@ -136,6 +136,15 @@ Weigh(const Ahead& over, const std::vector<const Ahead*>& ahead, Vec2 placeUnit)
     return covered;
 }
 
+/// What the whole flight of a text, from each place, covers of the areas `keptClear`.
+Spread::Row CoveredOnTheWay(const Area& life, std::span<const Area> keptClear, Vec2 placeUnit) {
+    Spread::Row covered{};
+    const Spread from(life, placeUnit);
+    for (const Area& area : keptClear)
+        from.AddCovered(area, covered);
+    return covered;
+}
+
 Area Around(const Area& one, const Area& other) {
     return one.IsEmpty()     ? other
            : other.IsEmpty() ? one
@@ -161,7 +170,7 @@ template <class AreaAtMoment> FloatingNumberCrowd::Ahead FloatingNumberCrowd::Sw
     return ahead;
 }
 
-Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
+std::optional<Vec2> FloatingNumberCrowd::Place(const Text& text, double now, std::span<const Area> keptClear) {
     Forget(now);
     const Path path = PathOf(text);
     // Its flight is the same from every place, which only moves it: it is swept once, from over its unit.
@@ -196,9 +205,16 @@ Vec2 FloatingNumberCrowd::Place(const Text& text, double now) {
     // Back to the order they came in, so that what a place covers adds up the same however many are weighed.
     std::ranges::reverse(ahead_);
 
-    const std::array<float, kPlaces.size()> covered = Weigh(over, ahead_, placeUnit);
+    std::array<float, kPlaces.size()> covered = Weigh(over, ahead_, placeUnit);
+    if (!keptClear.empty()) {
+        const Spread::Row blocked = CoveredOnTheWay(LifeAreaOf(text, path, {}), keptClear, placeUnit);
+        for (size_t place = 0; place < kPlaces.size(); ++place)
+            covered[place] = blocked[place] > 0 ? INFINITY : covered[place];
+    }
     // The first that covers least: the first that covers nothing, if one does.
     const auto best = static_cast<size_t>(std::ranges::min_element(covered) - covered.begin());
+    if (covered[best] == INFINITY)
+        return std::nullopt;
     const Vec2 offset = kPlaces[best] * step;
     Fly(text, path, offset, now);
     return offset;

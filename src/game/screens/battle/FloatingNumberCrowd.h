@@ -11,9 +11,9 @@ struct AnimationTrack;
 namespace velmora {
 
 /// Keeps the numbers and words that fly off units apart on the screen, across all units. A new text takes the first of
-/// a few places about its unit where, all the way up, it covers none of those still in flight; and the fuller the
-/// screen, the smaller and shorter-lived the plain hits, so that a pack struck at once reads as many numbers and not
-/// as one block.
+/// a few places about its unit where, all the way up, it covers none of those still in flight and nothing that it must
+/// keep clear of; and the fuller the screen, the smaller and shorter-lived the plain hits, so that a pack struck at
+/// once reads as many numbers and not as one block.
 class FloatingNumberCrowd {
 public:
     /// A text about to fly, as the screen sees it.
@@ -45,8 +45,9 @@ public:
 
     /// From 0 while there is room, to 1 with a screenful in flight.
     float Crowding(double now);
-    /// Where the text starts, in canvas units from its anchor. From now on it is in flight.
-    Vec2 Place(const Text& text, double now);
+    /// Where the text starts, in canvas units from its anchor, so that no moment of its flight covers any of
+    /// `keptClear` (in pixels). From now on it is in flight; none, and it does not fly, when no place keeps clear.
+    std::optional<Vec2> Place(const Text& text, double now, std::span<const Area> keptClear = {});
     /// The same for a text whose place is given.
     void Add(const Text& text, Vec2 offset, double now);
 

@@ -5,13 +5,17 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rectangle.h"
 #include "game/battle/Battle.h"
+#include "game/battle/movement/VirtualJoystick.h"
 #include "game/battle/skill/BattleSkill.h"
 #include "game/battle/skill/node/BattleSkillNode_BattleAction.h"
 #include "game/battle/unit/SceneUnitInfo.h"
 #include "game/battle/unit/Unit.h"
+#include "game/battle/unit/UnitManager.h"
 #include "game/battle/unit/UnitStatus.h"
 #include "game/data/AbilityTables.h"
+#include "game/data/BattleConfigData.h"
 #include "game/data/ConfigTables.h"
 #include "game/data/DM.h"
 #include "game/data/SkillTables.h"
@@ -63,6 +67,74 @@ bool IsDamageText(UIEffectType type) {
 /// Words stand above one another, where numbers just fly off.
 bool IsStackedText(UIEffectType type) {
     return type > UIEffectType::Heal;
+}
+
+/// A monster's plain hits are many, and must not bury the squad; criticals and what befalls the heroes may cover it.
+bool KeepsOffTheSquad(UIEffectType type, const Unit& unit) {
+    return type <= UIEffectType::DamageStrong && unit.teamType == TeamType::enemy;
+}
+
+/// Room kept round a hero for the squad to shuffle in, in widths of its health bar.
+constexpr float kRoundAHero = 0.2f;
+
+/// Where the screen shows a living hero: from its feet to the top of its health bar, as wide as the bar, with room
+/// round it.
+std::optional<Area> SeenHero(const Unit& hero, Camera& camera) {
+    const SceneUnitInfo* scene = hero.Overlay();
+    if (!hero.IsAlive() || !scene)
+        return std::nullopt;
+    const Area bar = scene->ui->code_obj_hpbar_size_group->GetComponent<Rectangle>()->ScreenArea();
+    const Vec3 feet = camera.WorldToScreenPoint(hero.Postion());
+    if (feet.z <= 0 || bar.IsEmpty())
+        return std::nullopt;
+    const Area body{{bar.min.x, std::min(bar.min.y, feet.y)}, {bar.max.x, std::max(bar.max.y, feet.y)}};
+    return body.Grown(Vec2(bar.Size().x * kRoundAHero));
+}
+
+/// How far over the screen the squad walks while a plain hit flies, the longest: the numbers of the monsters that it
+/// passes stay behind with them.
+Vec2 SquadWalk(const Battle& battle, const Camera& camera) {
+    const Vec3 direction = battle.joystick ? battle.joystick->JoystickDir() : kZero;
+    if (!(SqrLength(direction) > 0) || battle.unitManager->allyUnitArray.empty())
+        return {};
+    constexpr float kLongestFlight = 0.6f;
+    const Vec3 from = battle.unitManager->allyUnitArray.front()->Postion();
+    const Vec3 to = from + Normalized(direction) * (BattleConfigData::Instance().virtualCatMoveSpeed * kLongestFlight);
+    return Vec2(camera.WorldToScreenPoint(to)) - Vec2(camera.WorldToScreenPoint(from));
+}
+
+/// The heroes as the screen shows them now, and all that they cover as they walk on while a number flies.
+struct SeenSquad {
+    std::vector<Area> standing, walking;
+};
+
+/// Found once for all the numbers that one step strikes, or that one frame moves.
+const SeenSquad& SquadOnScreen(const Battle& battle, Camera& camera, double now) {
+    static const Battle* seenIn = nullptr;
+    static double seenAt = NAN;
+    static SeenSquad squad;
+    if (seenIn != &battle || seenAt != now) {
+        seenIn = &battle;
+        seenAt = now;
+        squad.standing.clear();
+        squad.walking.clear();
+        const Vec2 walk = SquadWalk(battle, camera);
+        for (const Unit* hero : battle.unitManager->allyUnitArray)
+            if (const std::optional<Area> seen = SeenHero(*hero, camera)) {
+                squad.standing.push_back(*seen);
+                squad.walking.push_back({glm::min(seen->min, seen->min + walk), glm::max(seen->max, seen->max + walk)});
+            }
+    }
+    return squad;
+}
+
+/// In the world: from further off, a monster's numbers cannot reach a hero.
+constexpr float kNearTheSquad = 8;
+
+bool NearTheSquad(const Battle& battle, Vec3 at) {
+    return std::ranges::any_of(battle.unitManager->allyUnitArray, [&](const Unit* hero) {
+        return SqrLength(hero->Postion() - at) < kNearTheSquad * kNearTheSquad;
+    });
 }
 
 } // namespace
@@ -122,8 +194,10 @@ void ui_battle_on_ch::Release() {
 void ui_battle_on_ch::OnUpdate() {
     const float deltaTime = VelmoraManager::Instance->deltaTime;
     for (BattleUIOnChData& effect : effectOnChList_)
-        if ((effect.playedTime += deltaTime) >= effect.length)
+        if ((effect.playedTime += deltaTime) >= effect.length || CoversTheSquad(effect)) {
+            effect.playedTime = effect.length;
             ReturnEffect(effect);
+        }
     std::erase_if(effectOnChList_, [](const BattleUIOnChData& effect) { return effect.playedTime >= effect.length; });
 
     leftTime_ -= deltaTime;
@@ -167,29 +241,39 @@ void ui_battle_on_ch::AddEffect(UIEffectType type, const std::string& text, floa
                                 const BattleActionData* action) {
     if (!unit_->IsAlive() && !(IsDamageText(type) && DM::Instance->configData.showDamageOnDying()))
         return;
-    const ObjectHandle made = ResourceManager::Instance->CreateObjectOnUnitByPath(
-        battleType_, code_obj_font_size_group->Parent(), kEffectTexts[ToInt(type)]);
-    if (!made)
-        return;
+    if (const ObjectHandle made = ResourceManager::Instance->CreateObjectOnUnitByPath(
+            battleType_, code_obj_font_size_group->Parent(), kEffectTexts[ToInt(type)]))
+        Launch(type, made, text, scale, action);
+    ShowHPBar();
+    // The boss has its bar on the HUD, but its numbers here.
+    FadeIn();
+}
 
-    FloatingNumberCrowd& crowd = FloatingNumberCrowd::Shared();
-    const double now = Time::Now();
+void ui_battle_on_ch::Launch(UIEffectType type, ObjectHandle made, const std::string& text, float scale,
+                             const BattleActionData* action) {
     const Yielding yielding = kYielding[ToInt(type)];
-    const float crowding = crowd.Crowding(now);
+    const float crowding = FloatingNumberCrowd::Shared().Crowding(Time::Now());
     const Handle<Animator> flight = made->Child(0)->GetComponent<Animator>();
     flight->speed = 1 / (1 - yielding.hurry * crowding);
     effectOnChList_.push_back({type, made, flight->animations->clips.at(0).length / flight->speed});
-    made->SetActive(true);
     const Handle<Text> label = made->GetComponentInChildren<Text>(true);
     if (label)
         label->text = text;
     const float size = (scale > 0 ? scale : 1) * (1 - yielding.shrink * crowding);
-    made->SetLocalPose(NextTextPlace(type, SeenText(label, flight, size)), kNoRotation, Vec3(size));
+    const std::optional<FloatingNumberCrowd::Text> seen = SeenText(label, flight, size);
+    if (seen && KeepsOffTheSquad(type, *unit_)) {
+        effectOnChList_.back().flight = flight->Object();
+        effectOnChList_.back().halfLetters = seen->size * (seen->scale * seen->pixelsPerUnit / 2);
+    }
+    const std::optional<Vec3> place = NextTextPlace(type, seen);
+    if (!place) {
+        ReturnEffect(effectOnChList_.back());
+        effectOnChList_.pop_back();
+        return;
+    }
+    made->SetActive(true);
+    made->SetLocalPose(*place, kNoRotation, Vec3(size));
     Decorate(effectOnChList_.back(), action);
-
-    ShowHPBar();
-    // The boss has its bar on the HUD, but its numbers here.
-    FadeIn();
 }
 
 std::optional<FloatingNumberCrowd::Text> ui_battle_on_ch::SeenText(const Handle<Text>& label,
@@ -211,18 +295,41 @@ std::optional<FloatingNumberCrowd::Text> ui_battle_on_ch::SeenText(const Handle<
                                      .speed = flight->speed};
 }
 
-Vec3 ui_battle_on_ch::NextTextPlace(UIEffectType type, const std::optional<FloatingNumberCrowd::Text>& seen) const {
+std::optional<Vec3> ui_battle_on_ch::NextTextPlace(UIEffectType type,
+                                                   const std::optional<FloatingNumberCrowd::Text>& seen) const {
     FloatingNumberCrowd& crowd = FloatingNumberCrowd::Shared();
+    const double now = Time::Now();
     if (IsStackedText(type)) {
         const Vec2 place =
             kUp * (kStackedTextHeight * static_cast<float>(std::ranges::count_if(effectOnChList_, IsStackedText,
                                                                                  &BattleUIOnChData::uiEffectType)));
         // Words keep their places, but numbers are kept off them.
         if (seen)
-            crowd.Add(*seen, place, Time::Now());
+            crowd.Add(*seen, place, now);
         return Vec3(place, 0);
     }
-    return seen ? Vec3(crowd.Place(*seen, Time::Now()), 0) : kZero;
+    if (!seen)
+        return kZero;
+    const std::span<const Area> squad =
+        KeepsOffTheSquad(type, *unit_)
+            ? SquadOnScreen(*unit_->battle, *Owner().GetComponent<Canvas>()->ViewCamera(), now).walking
+            : std::span<const Area>{};
+    const std::optional<Vec2> place = crowd.Place(*seen, now, squad);
+    return place ? std::optional(Vec3(*place, 0)) : std::nullopt;
+}
+
+bool ui_battle_on_ch::CoversTheSquad(const BattleUIOnChData& effect) const {
+    if (!effect.flight || !unit_ || !NearTheSquad(*unit_->battle, unit_->Postion()))
+        return false;
+    const Handle<Camera> camera = Owner().GetComponent<Canvas>()->ViewCamera();
+    if (!camera)
+        return false;
+    // The letters stand centred on their flight, which moves and scales them.
+    const Vec2 centre(camera->WorldToScreenPoint(effect.flight->Position()));
+    const Vec2 half = effect.halfLetters * effect.flight->LocalScale().x;
+    const Area letters{centre - half, centre + half};
+    return std::ranges::any_of(SquadOnScreen(*unit_->battle, *camera, Time::Now()).standing,
+                               [&](const Area& hero) { return !letters.Overlap(hero).IsEmpty(); });
 }
 
 void ui_battle_on_ch::Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const {

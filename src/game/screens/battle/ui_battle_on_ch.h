@@ -65,6 +65,10 @@ private:
         ObjectHandle obj;
         float length = 0;
         float playedTime = 0;
+        /// The moving part of a number, and half the pixels that its letters cover at its own scale; none for a
+        /// text that may cover the squad.
+        ObjectHandle flight;
+        Vec2 halfLetters{0};
     };
 
     void SetHpBar();
@@ -74,8 +78,13 @@ private:
     /// How the screen sees a text that is about to fly; none without a camera.
     std::optional<FloatingNumberCrowd::Text> SeenText(const Handle<Text>& label, const Handle<Animator>& flight,
                                                       float scale) const;
-    /// For the text that was last added to the flight.
-    Vec3 NextTextPlace(UIEffectType type, const std::optional<FloatingNumberCrowd::Text>& seen) const;
+    /// Sends a text made for this unit on its flight, unless it finds no place.
+    void Launch(UIEffectType type, ObjectHandle made, const std::string& text, float scale,
+                const BattleActionData* action);
+    /// For the text that was last added to the flight; none where it would cover what it must keep clear of.
+    std::optional<Vec3> NextTextPlace(UIEffectType type, const std::optional<FloatingNumberCrowd::Text>& seen) const;
+    /// Whether a plain hit in flight has come over a hero, as the squad or its monster moved.
+    bool CoversTheSquad(const BattleUIOnChData& effect) const;
     void Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const;
     void ReturnEffect(const BattleUIOnChData& effect) const;
     void ReturnAllEffects();

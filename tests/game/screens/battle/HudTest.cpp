@@ -1,9 +1,13 @@
 #include "game/screens/battle/HudTest.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/Rectangle.h"
 #include "engine/ui/Text.h"
+#include "game/battle/movement/VirtualJoystick.h"
 #include "game/battle/unit/SceneUnitInfo.h"
 #include "game/battle/unit/UnitStatus.h"
 #include "game/data/AbilityTables.h"
@@ -181,12 +185,12 @@ TEST_F(HudTest, AnOverlayShowsTheIconsOfTheCardsThatItsUnitHolds) {
     EXPECT_EQ(shownIcons(), 0);
 }
 
-/// The pixels that the letters of each shown text of this wording cover.
-std::vector<Area> ScreenAreasOf(std::string_view wording) {
+/// The pixels that the letters of each shown text of a wording that `chosen` takes cover.
+std::vector<Area> ScreenAreasOf(const std::function<bool(std::string_view)>& chosen) {
     std::vector<Area> areas;
     for (const Handle<Graphic>& graphic : Interface::ShownGraphics()) {
         const Handle<Text> text = graphic.As<Text>();
-        if (!text || text->PlainText() != wording)
+        if (!text || !chosen(text->PlainText()))
             continue;
         const Handle<Rectangle> box = text->Owner().GetComponent<Rectangle>();
         const Area seen = box->ScreenArea();
@@ -195,6 +199,58 @@ std::vector<Area> ScreenAreasOf(std::string_view wording) {
         areas.push_back({seen.Center() - half, seen.Center() + half});
     }
     return areas;
+}
+
+std::vector<Area> ScreenAreasOf(std::string_view wording) {
+    return ScreenAreasOf([&](std::string_view shown) { return shown == wording; });
+}
+
+/// Where the screen shows a hero: its health bar, and its body from its feet to its head and the weapons in its hands.
+Area SeenHero(const Unit& hero) {
+    using enum UnitMarkerType;
+    const Handle<Camera> camera = hero.sceneInfo->ui->Owner().GetComponent<Canvas>()->ViewCamera();
+    Area seen = hero.sceneInfo->ui->code_obj_hpbar_size_group->GetComponent<Rectangle>()->ScreenArea();
+    for (const UnitMarkerType body :
+         {UnitPosition, LeftFoot, RightFoot, Head, LeftHand, RightHand, LeftWeapon, RightWeapon})
+        if (const ObjectHandle marker = hero.sceneInfo->Marker(body)) {
+            const Vec2 point(camera->WorldToScreenPoint(marker->Position()));
+            seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+        }
+    return seen;
+}
+
+TEST_F(HudTest, PlainNumbersNeverCoverTheSquad) {
+    using enum BattleScreens::Number;
+    const std::vector<Unit*>& squad = battle->unitManager->allyUnitArray;
+    std::vector<Unit*> pack;
+    for (int i = 0; i < 16; ++i) {
+        Unit& pea = Spawn("pea");
+        const float turn = static_cast<float>(i) * 22.5f, reach = 1.6f + 0.5f * static_cast<float>(i % 3);
+        pea.Body()->SetPosition(Hero(0).Postion() + Euler(0, turn, 0) * kForward * reach);
+        pack.push_back(&pea);
+    }
+    game->RunFrames();
+    // Plain hits have four figures; criticals and the heroes' own numbers, which may cover them, fewer.
+    const auto isPlain = [](std::string_view shown) { return shown.size() == 5; };
+    int plainShown = 0;
+    for (int step = 0; step < 60; ++step) {
+        for (size_t i = 0; i < pack.size(); ++i)
+            if (i % 5 == 0)
+                BattleScreens::ShowNumber(*pack[i]->sceneInfo, CriticalDamage, 77);
+            else
+                BattleScreens::ShowNumber(*pack[i]->sceneInfo, Damage, 1000 + step);
+        for (Unit* hero : squad)
+            BattleScreens::ShowNumber(*hero->sceneInfo, step % 2 ? Damage : Heal, 12);
+        // The squad stands, walks through the pack, whose numbers ride past it on their monsters, and stands again.
+        battle->joystick->joystickDir = step >= 20 && step < 40 ? kRight : kZero;
+        game->Wait(0.05f);
+        const std::vector<Area> numbers = ScreenAreasOf(isPlain);
+        plainShown += static_cast<int>(numbers.size());
+        for (const Unit* hero : squad)
+            for (const Area& number : numbers)
+                EXPECT_TRUE(number.Overlap(SeenHero(*hero)).IsEmpty()) << hero->unitData->strId << " at " << step;
+    }
+    EXPECT_GT(plainShown, 60 * 4) << "too few numbers flew to tell";
 }
 
 TEST_F(HudTest, NumbersOverAPackStandApart) {
