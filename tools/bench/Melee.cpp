@@ -10,6 +10,8 @@
 #include "game/battle/unit/UnitManager.h"
 #include "game/data/DM.h"
 #include "game/data/StageTables.h"
+#include "game/data/TableIndexes.h"
+#include "game/data/UnitTables.h"
 #include "game/services/VelmoraManager.h"
 
 namespace velmora {
@@ -19,6 +21,14 @@ constexpr const char* kHeroes[] = {"048_lucrecia", "013_nepe", "022_neel", "005_
 constexpr const char* kMonsters[] = {"dustBunny", "pea", "sauceSlime",  "windupMouse",
                                      "dustBunny", "pea", "sprayBottle", "moth"};
 constexpr float kStickTurnSpeed = 60;
+/// Monsters that call in more, which would grow the crowd while it is measured.
+constexpr std::string_view kSummoners[] = {"laundryBasket"};
+
+bool JoinsTheCrowd(const std::string& id) {
+    // Pots and chests are objects, not units.
+    return DM::Instance->unitData.GetData(id)->unitType == UnitType::enemy &&
+           std::ranges::find(kSummoners, id) == std::end(kSummoners);
+}
 
 } // namespace
 
@@ -29,7 +39,10 @@ void Record(Figures& figures, std::string name, double value) {
     figure->second.push_back(value);
 }
 
-Melee::Melee(Driver& game, int monsterCount) : game_(game), monsterCount_(monsterCount) {
+Melee::Melee(Driver& game, int monsterCount, std::vector<std::string> roster)
+    : game_(game), monsterCount_(monsterCount) {
+    if (roster.empty())
+        roster.assign(std::begin(kMonsters), std::end(kMonsters));
     // Levels that high leave nobody within one step's harm of dying.
     UnitRecords heroes;
     for (const char* id : kHeroes)
@@ -43,7 +56,7 @@ Melee::Melee(Driver& game, int monsterCount) : game_(game), monsterCount_(monste
     units.waveLineContinueType = WaveLineContinueType::ForceStop;
     for (int i = 0; i < monsterCount; ++i) {
         BattleUnitInfo info;
-        info.Init(std::make_shared<Packet_Unit>(kMonsters[i % std::size(kMonsters)], 1, StarType::s0), 0,
+        info.Init(std::make_shared<Packet_Unit>(roster[i % roster.size()], 1, StarType::s0), 0,
                   StartOf(i, monsterCount), 0);
         units.ReserveToCreateUnit(info, TeamType::enemy);
     }
@@ -60,6 +73,30 @@ Melee::~Melee() {
     bool hasLeft = false;
     BattleManager::Instance->UnloadBattleScene(*battle_, "", [&] { hasLeft = true; });
     game_.WaitUntil([&] { return hasLeft; });
+}
+
+std::vector<std::string> Melee::CrowdOf(std::string_view stageId, int monsterCount) {
+    std::vector<std::pair<std::string, double>> shares;
+    double total = 0;
+    for (const StageWaveData* row : RequireEntry(DM::Instance->stageWaveData.waveDict, stageId, "StageWaveData"))
+        if (JoinsTheCrowd(row->monsterSet)) {
+            auto share = std::ranges::find(shares, row->monsterSet, &decltype(shares)::value_type::first);
+            if (share == shares.end())
+                share = shares.insert(share, {row->monsterSet, 0.});
+            share->second += row->spawnCount;
+            total += row->spawnCount;
+        }
+    // Each monster goes to the kind furthest behind its share so far, so that every part of the crowd has the mix.
+    std::vector<std::string> crowd;
+    std::vector<double> behind(shares.size());
+    for (int i = 0; i < monsterCount; ++i) {
+        for (size_t kind = 0; kind < shares.size(); ++kind)
+            behind[kind] += shares[kind].second / total;
+        const auto chosen = std::ranges::max_element(behind) - behind.begin();
+        behind[static_cast<size_t>(chosen)] -= 1;
+        crowd.push_back(shares[static_cast<size_t>(chosen)].first);
+    }
+    return crowd;
 }
 
 Vec3 Melee::StartOf(int monster, int monsterCount) {
@@ -124,10 +161,10 @@ double Melee::FrameMilliseconds(Figures& phases) {
         {"readback", mean(FrameTimes::Readback)},
     };
     for (const auto& [name, value] : means)
-        Record(phases, fmt::format("frame_{}_ms_100", name), value);
+        Record(phases, fmt::format("frame_{}_ms_{}", name, monsterCount_), value);
     // What is not the main thread's work is mostly the software rasteriser's, whose threads fill the pixels.
-    Record(phases, "frame_main_thread_cpu_ms_100", mainThreadWork);
-    Record(phases, "frame_all_threads_cpu_ms_100", allThreadsWork);
+    Record(phases, fmt::format("frame_main_thread_cpu_ms_{}", monsterCount_), mainThreadWork);
+    Record(phases, fmt::format("frame_all_threads_cpu_ms_{}", monsterCount_), allThreadsWork);
     return total;
 }
 

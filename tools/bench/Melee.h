@@ -18,15 +18,20 @@ public:
     static constexpr int kWarmUpSteps = 240;
     static constexpr int kTimedSteps = 360;
 
-    Melee(Driver& game, int monsterCount);
+    /// The monsters are `roster`'s, in turn; by default a mix of the first floors'.
+    Melee(Driver& game, int monsterCount, std::vector<std::string> roster = {});
     ~Melee();
+
+    /// So many monsters of a stage's, each as often as its waves bring it, and spread out evenly.
+    static std::vector<std::string> CrowdOf(std::string_view stageId, int monsterCount);
 
     /// Where the monsters start: evenly spread around the squad.
     static Vec3 StartOf(int monster, int monsterCount);
 
     /// The mean of one whole fixed step.
     double StepMilliseconds();
-    /// The mean of one whole frame, drawn and read back. The means of its phases go to `phases`.
+    /// The mean of one whole frame, drawn and read back. The means of its phases go to `phases`, named after the
+    /// number of monsters.
     double FrameMilliseconds(Figures& phases);
 
 private:

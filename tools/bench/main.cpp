@@ -93,6 +93,29 @@ double SlowestWindowMilliseconds(Driver& game) {
     return slowest;
 }
 
+/// The late floors' crowds, as many and as mixed as one of them brings at once.
+constexpr int kLateFloorCrowd = 250;
+constexpr std::string_view kLateFloor = "stage_0026";
+
+/// The battle whose frames are measured: the first floors' mix of monsters, or with the late floors' crowd, theirs.
+Melee MakeFrameMelee(Driver& game, int monsterCount) {
+    VelmoraManager::settings.SetGraphicSettingMenu(GraphicSettingType::Medium);
+    VelmoraManager::settings.RefreshGraphicSettings();
+    return {game, monsterCount,
+            monsterCount == kLateFloorCrowd ? Melee::CrowdOf(kLateFloor, monsterCount) : std::vector<std::string>()};
+}
+
+void MeasureFrames(Driver& game, int monsterCount) {
+    Melee melee = MakeFrameMelee(game, monsterCount);
+    std::vector<double> frames;
+    Figures phases;
+    for (int round = 0; round < kRounds; ++round)
+        frames.push_back(melee.FrameMilliseconds(phases));
+    Print(fmt::format("frame_ms_{}", monsterCount), Median(frames));
+    for (const auto& [name, values] : phases)
+        Print(name, Median(values));
+}
+
 void MeasureWholeGame() {
     const Stopwatch sinceStart;
     Driver game({.tutorials = false, .canDraw = true});
@@ -100,29 +123,19 @@ void MeasureWholeGame() {
     Print("startup_ms", sinceStart.Milliseconds());
     Print("window_open_ms", SlowestWindowMilliseconds(game));
 
-    VelmoraManager::settings.SetGraphicSettingMenu(GraphicSettingType::Medium);
-    VelmoraManager::settings.RefreshGraphicSettings();
-    Melee melee(game, 100);
-    std::vector<double> frames;
-    Figures phases;
-    for (int round = 0; round < kRounds; ++round)
-        frames.push_back(melee.FrameMilliseconds(phases));
-    Print("frame_ms_100", Median(frames));
-    for (const auto& [name, values] : phases)
-        Print(name, Median(values));
-
+    MeasureFrames(game, 100);
+    // The peak so far: the game with a hundred monsters, before the larger crowd below.
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     Print("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+    MeasureFrames(game, kLateFloorCrowd);
 }
 
-/// The 100-monster battle of the frame figures, seeded, so that two builds can be compared by eye.
-void TakePicture(const std::filesystem::path& file) {
+/// A battle of the frame figures, seeded, so that two builds can be compared by eye.
+void TakePicture(const std::filesystem::path& file, int monsterCount) {
     Driver game({.seed = 1, .tutorials = false, .canDraw = true});
     game.WaitForLobby();
-    VelmoraManager::settings.SetGraphicSettingMenu(GraphicSettingType::Medium);
-    VelmoraManager::settings.RefreshGraphicSettings();
-    const Melee melee(game, 100);
+    const Melee melee = MakeFrameMelee(game, monsterCount);
     Graphics::Screenshot()->SavePng(file);
 }
 
@@ -153,17 +166,20 @@ int main(int argc, char** argv) {
     bool stepsOnly = false;
     bool framesOnly = false;
     std::string picture;
+    int pictureMonsters = 100;
     CLI::App command("Measures the game, and prints one \"name value\" line a figure.");
     command.add_flag("--steps", stepsOnly, "Only the battle's step and the crowd that it is compared with")
         ->excludes(command.add_flag("--frames", framesOnly, "Only the whole game, its frames and its windows"));
     command.add_flag("--cpu-time", velmora::Stopwatch::countsProcessorTime,
                      "Count processor time, with jobs on one thread; for a machine that is busy with other work");
     command.add_option("--picture", picture, "Only a picture of the battle whose frames are measured, as PNG");
+    command.add_option("--picture-monsters", pictureMonsters, "How many monsters the picture shows")
+        ->check(CLI::IsMember({100, velmora::kLateFloorCrowd}));
     CLI11_PARSE(command, argc, argv);
 
     try {
         if (!picture.empty())
-            return velmora::TakePicture(picture), 0;
+            return velmora::TakePicture(picture, pictureMonsters), 0;
         if (!stepsOnly)
             velmora::MeasureWholeGame();
         if (!framesOnly)

@@ -11,6 +11,8 @@ constexpr float kRoundingReach = 0.01f;
 constexpr float kWithin = 0.1f;
 /// Pixels that the circles within and around an outline keep clear of it, so that rounding never decides them.
 constexpr float kCircleMargin = 0.01f;
+/// The share of its distance by which a shape's rim is taken to lie farther than it does.
+constexpr float kDepthMargin = 1e-3f;
 /// Pixels on a side of the cells that a crowd's shapes are sorted into.
 constexpr float kCell = 32;
 
@@ -84,13 +86,26 @@ void Covers::Reset(std::span<const Geometry::Convex> convexes, std::span<const V
         for (const Vec3& place : own) {
             shape.low = glm::min(shape.low, Vec2(place));
             shape.high = glm::max(shape.high, Vec2(place));
-            shape.farthest = std::max(shape.farthest, place.z);
         }
-        if (shape.endCorner - shape.firstCorner < 3)
+        if (shape.endCorner - shape.firstCorner < 3) {
             shapes_.pop_back();
-        else
-            AddCircles(shape);
+            continue;
+        }
+        AddCircles(shape);
+        shape.farthest = RimDistance(shape, own);
     }
+}
+
+// The near side of a convex shape, seen from the eye, is farthest away at its rim, the points whose places make its
+// outline: depth after projection is a convex function over the outline, and so highest at its edge. What lies
+// behind the rim's farthest point lies behind the shape wherever the shape covers it. Every place that is not well
+// within the outline counts as the rim, and a margin keeps the depth buffer's rounding from deciding.
+float Covers::RimDistance(const Shape& shape, std::span<const Vec3> places) const {
+    float rim = 0;
+    for (const Vec3& place : places)
+        if (!Within(shape, Vec2(place)))
+            rim = std::max(rim, place.z);
+    return rim * (1 + kDepthMargin);
 }
 
 // Most of a crowd's triangles lie well within a shape or well outside it, which two circles tell at the cost of one

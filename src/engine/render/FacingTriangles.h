@@ -37,7 +37,7 @@ struct PlacedTriangle {
 };
 
 /// The closed convex shapes of a model, drawn solid and with depth before its outline. What lies well within the
-/// outline of one on the screen, and wholly behind it, is hidden by it.
+/// outline of one on the screen, and wholly behind its near side, is hidden by it.
 class Covers {
 public:
     Covers() = default;
@@ -47,13 +47,13 @@ public:
     void Reset(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places);
 
     /// Whether one shape hides the triangle that begins at `first` among the indices. Any shape hides what lies
-    /// wholly behind it; the triangle's own shape hides it only when it is of the swollen copy, whose far side lies
-    /// behind the shape wherever the shape is seen.
+    /// wholly behind its near side; the triangle's own shape hides it only when it is of the swollen copy, whose far
+    /// side lies behind the shape wherever the shape is seen.
     bool Hides(size_t shape, size_t first, const PlacedTriangle& triangle, bool swollen, bool ownModel) const;
     size_t ShapeCount() const { return shapes_.size(); }
     /// The shape that the triangle beginning at `first` belongs to, or the count when none.
     size_t ShapeAt(size_t first) const;
-    /// The box around a shape on the screen, and the distance of its farthest point.
+    /// The box around a shape on the screen, and the distance of the farthest point of its near side.
     std::tuple<Vec2, Vec2, float> Reach(size_t shape) const {
         return {shapes_[shape].low, shapes_[shape].high, shapes_[shape].farthest};
     }
@@ -73,6 +73,8 @@ private:
     void AddOutline(std::span<const Vec3> places);
     void AddCircles(Shape& shape) const;
     bool Within(const Shape& shape, Vec2 point) const;
+    /// How far away the farthest point of the shape's near side is.
+    float RimDistance(const Shape& shape, std::span<const Vec3> places) const;
 
     std::vector<Vec2> corners_, sorted_;
     /// For each corner, how far the edge that leaves it turns to a point that is just far enough within.

@@ -128,6 +128,36 @@ TEST_F(FacingTrianglesTest, AShapeWhollyInFrontHidesWhatLiesWellWithinItsOutline
     check([&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(1, first, triangle, false); });
 }
 
+// The near side of a ball lies no farther than its rim, so what is behind the rim is hidden, however deep the ball.
+TEST_F(FacingTrianglesTest, ABallHidesWhatLiesBehindItsNearSide) {
+    const Handle<Camera> camera =
+        Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {}}})")->GetComponent<Camera>();
+    const View view = View::Of(*camera, {540, 960});
+    // A small ball sunk in a big one's far half, and one that sticks out of its near side.
+    const Mesh mesh = FromJson<Mesh>(R"({"parts": [{"shape": "Sphere", "size": 2},
+        {"shape": "Sphere", "size": 0.6, "at": [0, 0, 0.6]}, {"shape": "Sphere", "size": 0.6, "at": [0, 0, -1]}]})");
+    const Geometry& geometry = mesh.GeometryFor(100);
+    ASSERT_EQ(geometry.convexes.size(), 3u);
+    Places places;
+    Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
+    const Covers covers(geometry.convexes, places);
+    const Covers* const alone[] = {&covers};
+    CrowdCovers crowd;
+    crowd.Reset(alone, view.size);
+    Triangles all, shown;
+    KeepFacing(places, geometry.indices, true, all);
+    KeepFacing(places, geometry.indices, true, shown,
+               [&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, false); });
+    const auto of = [&](const Triangles& kept, size_t shape) {
+        const Geometry::Convex& convex = geometry.convexes[shape];
+        return std::ranges::count_if(kept, [&](uint32_t index) {
+            return index >= convex.firstVertex && index < convex.firstVertex + convex.vertexCount;
+        });
+    };
+    EXPECT_EQ(of(shown, 1), 0);
+    EXPECT_EQ(of(shown, 2), of(all, 2));
+}
+
 TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesInFrontOfIt) {
     const Handle<Camera> camera =
         Spawn(R"({"position": [0, 0, -4], "components": {"Camera": {}}})")->GetComponent<Camera>();

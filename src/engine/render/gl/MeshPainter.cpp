@@ -228,7 +228,18 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
         preparedIndex_.emplace(models[i], i);
     }
     preparedView_ = view.matrix;
+    solidSent_ = {};
+    outlinesSent_ = false;
+    solidPartsCulled_ = 0;
     culling_ = BackgroundJob([this, view = view] {
+        // Whatever happens, nobody is left waiting for a part; Join tells what went wrong.
+        struct AllCulled {
+            std::atomic<size_t>& parts;
+            ~AllCulled() {
+                parts = kSolidParts;
+                parts.notify_all();
+            }
+        } const allCulled{solidPartsCulled_};
         // Every model is placed first, since the shapes of one may hide the triangles of another.
         Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
             for (size_t i = begin; i < end; ++i)
@@ -238,18 +249,25 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
         for (const Prepared& model : prepared_)
             covers_.push_back(model.hidable ? &model.covers : nullptr);
         crowd_.Reset(covers_, view.size);
+        for (size_t part = 0; part < kSolidParts; ++part) {
+            const auto [first, last] = SolidPart(part);
+            Jobs::ParallelFor(last - first, kModelsPerJob, [&](size_t begin, size_t end) {
+                for (size_t i = first + begin; i < first + end; ++i)
+                    CullSolid(prepared_[i], i, crowd_);
+            });
+            ++solidPartsCulled_;
+            solidPartsCulled_.notify_all();
+        }
+        // The outlines are sorted out while the models themselves are sent.
         Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
             for (size_t i = begin; i < end; ++i)
-                CullSolid(prepared_[i], i, crowd_);
+                CullOutline(prepared_[i], i, crowd_, view);
         });
     });
-    inStream_ = Stream::None;
-    outliningStarted_ = false;
 }
 
 void MeshPainter::Forget() {
     culling_.Join();
-    outlining_.Join();
     preparedIndex_.clear();
 }
 
@@ -304,28 +322,40 @@ void MeshPainter::CullOutline(Prepared& model, size_t index, const CrowdCovers& 
                HiddenIn(crowd, index, model.hidable, true));
 }
 
-void MeshPainter::SendStream(Stream part, const View& view) {
+std::pair<size_t, size_t> MeshPainter::SolidPart(size_t part) const {
+    const size_t size = (prepared_.size() + kSolidParts - 1) / kSolidParts;
+    return {std::min(part * size, prepared_.size()), std::min((part + 1) * size, prepared_.size())};
+}
+
+void MeshPainter::SendSolid(size_t part) {
+    if (std::exchange(solidSent_[part], true))
+        return;
+    for (size_t culled = solidPartsCulled_; culled <= part; culled = solidPartsCulled_)
+        solidPartsCulled_.wait(culled);
+    if (part + 1 == kSolidParts)
+        culling_.Join();
+    const auto [begin, end] = SolidPart(part);
+    Send(solidStreams_[part], &Prepared::solid, begin, end);
+}
+
+void MeshPainter::SendOutlines() {
+    if (std::exchange(outlinesSent_, true))
+        return;
     culling_.Join();
-    // The outlines are sorted out while the models themselves are sent.
-    if (!std::exchange(outliningStarted_, true))
-        outlining_ = BackgroundJob([this, view] {
-            Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
-                for (size_t i = begin; i < end; ++i)
-                    CullOutline(prepared_[i], i, crowd_, view);
-            });
-        });
-    if (part == Stream::Outline)
-        outlining_.Join();
-    inStream_ = part;
+    Send(outlineStream_, &Prepared::outlined, 0, prepared_.size());
+}
+
+void MeshPainter::Send(const GlName& stream, std::optional<Streamed> Prepared::*part, size_t begin, size_t end) {
     streamed_.clear();
-    for (Prepared& model : prepared_)
-        if (std::optional<Streamed>& kept = part == Stream::Solid ? model.solid : model.outlined) {
+    for (size_t i = begin; i < end; ++i)
+        if (std::optional<Streamed>& kept = prepared_[i].*part) {
+            kept->stream = stream;
             kept->first = streamed_.size();
             streamed_.insert(streamed_.end(), kept->kept.begin(), kept->kept.end());
         }
     // Unbound, so that no mesh's own indices are traded for these.
     glBindVertexArray(0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(streamed_).size_bytes(), streamed_.data(), GL_STREAM_DRAW);
 }
 
@@ -333,8 +363,10 @@ const MeshPainter::Prepared* MeshPainter::PreparedOf(const MeshRenderer& rendere
     const auto found = preparedIndex_.find(&renderer);
     if (found == preparedIndex_.end() || view.matrix != preparedView_)
         return nullptr;
-    if (inStream_ != part)
-        SendStream(part, view);
+    if (part == Stream::Solid)
+        SendSolid(found->second / SolidPart(0).second);
+    else
+        SendOutlines();
     return &prepared_[found->second];
 }
 
@@ -438,7 +470,7 @@ void MeshPainter::DrawTriangles(const Geometry& geometry, size_t indexCount, con
     glBindVertexArray(copy()->layout);
     // The indices belong to the layout: this frame's stream, or the mesh's own.
     const Streamed* kept = streamed && *streamed ? &**streamed : nullptr;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept ? stream_ : copy()->indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept ? kept->stream : copy()->indices);
     if (kept)
         indexCount = kept->kept.size();
     if (indexCount > 0)

@@ -6,6 +6,8 @@
 #include "engine/render/gl/GlName.h"
 #include "engine/render/gl/Shader.h"
 
+#include <array>
+#include <atomic>
 #include <unordered_map>
 
 namespace engine {
@@ -40,8 +42,13 @@ public:
     void DrawSilhouettes(std::span<const MeshRenderer* const> casters, const View& view);
 
 private:
+    /// The models' own triangles are sorted out and sent in this many parts, in the order of drawing, so that the
+    /// first are sent while the others are still being sorted out.
+    static constexpr size_t kSolidParts = 4;
+
     /// Where a prepared draw's triangles lie among the indices streamed this frame.
     struct Streamed {
+        unsigned stream = 0;
         size_t first = 0;
         std::vector<uint32_t> kept;
     };
@@ -62,14 +69,18 @@ private:
         std::optional<Streamed> solid, outlined;
     };
 
-    /// Which of the prepared triangles the stream holds: those of the models' own draws, or of their outlines.
-    enum class Stream { None, Solid, Outline };
+    /// Which of the prepared triangles a draw takes: those of the model's own, or of its outline.
+    enum class Stream { Solid, Outline };
 
     static void PrepareOne(Prepared& model, const MeshRenderer& renderer, const View& view);
     static void Place(Prepared& model, const View& view);
     static void CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd);
     static void CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view);
-    void SendStream(Stream part, const View& view);
+    /// Models [begin, end) of the prepared, as the culling job sorts them out a part at a time.
+    std::pair<size_t, size_t> SolidPart(size_t part) const;
+    void SendSolid(size_t part);
+    void SendOutlines();
+    void Send(const GlName& stream, std::optional<Streamed> Prepared::*part, size_t begin, size_t end);
     /// Nothing for a model that was not prepared in this view.
     const Prepared* PreparedOf(const MeshRenderer& renderer, const View& view, Stream part);
     void Begin(const MeshRenderer& renderer, unsigned features, const Mat4& view, const Prepared* prepared);
@@ -84,14 +95,18 @@ private:
     std::vector<Prepared> prepared_;
     std::unordered_map<const MeshRenderer*, size_t> preparedIndex_;
     Mat4 preparedView_{0};
-    GlName stream_{GlName::Kind::Buffer};
+    std::array<GlName, kSolidParts> solidStreams_{GlName(GlName::Kind::Buffer), GlName(GlName::Kind::Buffer),
+                                                  GlName(GlName::Kind::Buffer), GlName(GlName::Kind::Buffer)};
+    GlName outlineStream_{GlName::Kind::Buffer};
     std::vector<uint32_t> streamed_;
-    Stream inStream_ = Stream::None;
-    bool outliningStarted_ = false;
+    std::array<bool, kSolidParts> solidSent_{};
+    bool outlinesSent_ = false;
     std::vector<const Covers*> covers_;
     CrowdCovers crowd_;
-    /// The models' own triangles, then the outlines'. They go before what they work on.
-    BackgroundJob culling_, outlining_;
+    /// How many parts of the models' own triangles the culling job has sorted out.
+    std::atomic<size_t> solidPartsCulled_ = 0;
+    /// The models' own triangles, a part at a time, then the outlines'. It goes before what it works on.
+    BackgroundJob culling_;
 };
 
 } // namespace engine
