@@ -109,4 +109,12 @@ void Battle::RefreshCameraTargets() {
     CameraManager::Instance->OnBattleUnitListChanged(this, targets);
 }
 
+void Battle::FrameTheBoss() {
+    const auto boss = std::ranges::find_if(unitManager->enemyUnitList,
+                                           [](const UnitPtr& unit) { return unit->isBoss && unit->IsAlive(); });
+    if (boss == unitManager->enemyUnitList.end())
+        return CameraManager::Instance->FrameAlso(this, {});
+    CameraManager::Instance->FrameAlso(this, (*boss)->sceneInfo->obj, (*boss)->unitData->sizeRadius);
+}
+
 } // namespace velmora
