@@ -13,6 +13,9 @@
 namespace velmora {
 namespace {
 
+/// A boss's body, arms and props spread well beyond the ring that it stands on.
+constexpr float kBossLookScale = 2;
+
 constexpr std::string_view kJoinEffect = "Effect/operationMap/characterSpawn_FX";
 constexpr float kJoinEffectTime = 5;
 constexpr float kReseatBlendTime = 0.5f;
@@ -114,7 +117,7 @@ void Battle::FrameTheBoss() {
                                            [](const UnitPtr& unit) { return unit->isBoss && unit->IsAlive(); });
     if (boss == unitManager->enemyUnitList.end())
         return CameraManager::Instance->FrameAlso(this, {});
-    CameraManager::Instance->FrameAlso(this, (*boss)->sceneInfo->obj, (*boss)->unitData->sizeRadius);
+    CameraManager::Instance->FrameAlso(this, (*boss)->sceneInfo->obj, kBossLookScale * (*boss)->unitData->sizeRadius);
 }
 
 } // namespace velmora

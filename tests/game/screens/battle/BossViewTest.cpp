@@ -56,7 +56,11 @@ protected:
 
     void ExpectBody(Unit& boss, const std::string& moment) {
         const ObjectHandle top = boss.sceneInfo->Marker(UnitMarkerType::UITop);
-        Expect(moment, {{"feet", boss.Postion()}, {"head", top ? top->Position() : boss.Postion()}});
+        const Vec3 side(boss.unitData->sizeRadius, 0, 0);
+        Expect(moment, {{"feet", boss.Postion()},
+                        {"left side", boss.Postion() - side},
+                        {"right side", boss.Postion() + side},
+                        {"head", top ? top->Position() : boss.Postion()}});
     }
 
     const StageData& StageOf(const std::string& id) const {
