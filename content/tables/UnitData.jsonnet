@@ -85,10 +85,7 @@ local bosses = {
   equipBoss_dark_dinoScratcher: bossRole(hp=30, atk=1.25, speed=2.5, reach=4.5),
   magicPenguin_rank: bossRole(hp=30, atk=1.2, speed=2, reach=10),
 };
-// A boss keeps to no more than this from the heroes, since the camera can frame it only so far from the squad.
-local bossReach = 8;
 local boss(b) = enemy(b, bosses[b.id]) {
-  attackRange: std.min(bosses[b.id].reach, bossReach),
   unitBattleType: 'normalBoss',
   isBoss: true,
   unitSizeType: 'XL',

@@ -17,7 +17,7 @@ local suds = s.model('suds', [s.sphere([0, 0, 0], 1.8, '#c9f0ff') { fade: '#ffff
 local shots = std.range(1, 6);
 local crown = s.model('crown', [s.cylinder([0, 0, 0], [0.9, 0.35, 0.9], '#ffd23f'), s.star([0, 0.35, 0], 0.3, '#ff5a8a')]) { position: [0, 0.4, 0] };
 
-b.page('bossBeleth', [
+m.page('bossBeleth', [
   k.attack(3.2, m.windUp(
     2.7,
     k.first([k.animate('attack2'), k.sound('quack'), k.signal('OnFindTarget')])

@@ -8,7 +8,7 @@ function(id, color, pace)
   local quake = fx.quake('quake', color);
   local bite = 1.1 * pace, sweep = 1.5 * pace, stamp = 1.1 * pace;
 
-  b.page(id, [
+  m.page(id, [
     k.byScript(k.attack(2.6 * pace, m.windUp(bite + 0.6, m.charge('attack2', 0.6, bite) + m.ahead(0.1, 'cone', 7.5, bite - 0.1, fx.sweep('bite', color, 90), 'chomp'))) + k.power(1.8)),
     k.skill('specialSkill', 7, m.windUp(
       sweep + 0.6,

@@ -8,7 +8,7 @@ local teal = '#2fd1c4';
 local yarn(name) = fx.spinning(name, fx.yarnBall('#1f8f8a', teal), [360, 0, 0], 0.6);
 local moons = k.livesFor(4.5) { missileMoveSpeed: 1.3, misslieScale: 0.9, missileOffset: 5.5, trajectoryCount: 3 };
 
-b.page('equipBoss_dark_cecilia', [
+m.page('equipBoss_dark_cecilia', [
   k.attack(2.2, m.windUp(0.9, k.first([k.animate('attack')]) + k.at(0.3, [k.sound('throw')]) + m.shots(0.3, yarn('yarn'), 0.7, 7, { missileOffset: 2 }))) + k.power(1.4),
   k.skill('specialSkill', 7, m.windUp(
     2,

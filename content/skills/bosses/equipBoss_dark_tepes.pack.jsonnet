@@ -7,7 +7,7 @@ local k = import 'skill.libsonnet';
 
 local violet = '#8a3ff0';
 
-b.page('equipBoss_dark_tepes', [
+m.page('equipBoss_dark_tepes', [
   k.byScript(k.attack(2.2, m.windUp(1.4, m.charge('attack', 0.3, 1) + m.ahead(0.1, 'lane', 10, 0.9, fx.thrust('rapier', violet), 'hit_slash'))) + k.power(1.8)),
   k.skill('specialSkill', 7, m.windUp(1.8, k.first([k.animate('cast')]) + k.at(0.7, [k.sound('bats')]) + m.rings(0.7, s.model('bat', fx.bat(violet)), 9, 2))),
   k.skill('ultimateSkill', 13, m.windUp(

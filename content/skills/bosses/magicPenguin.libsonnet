@@ -17,7 +17,7 @@ function(id, ice, fury)
   // The script remembers each hero that has had an icicle, so the three go to different ones.
   local nextHero = k.each(k.foes + [k.step('exceptByCustomSettingResetOnNoTarget'), k.step('randomCount')]);
 
-  b.page(id, [
+  m.page(id, [
     k.attack(2.2, m.windUp(
       1,
       k.first([k.animate('attack')]) + k.at(0.3, [k.sound('shot_magic')])

@@ -15,7 +15,7 @@ function(id, sauce, fury)
     fx.track('body', 'scale', [[0, 0.2], [0.9, 1], [seconds - 0.4, 1], [seconds, 0]]),
   ]) + fx.with([p.aura('bubble', ['#ffe9c9'], 6, radius * 0.8, 0.7, 0.6)]);
 
-  b.page(id, [
+  m.page(id, [
     k.attack(2.6, m.windUp(1.6, k.first([k.animate('attack')]) + k.at(0.3, [m.mark(1.1) + k.target]) + m.onMark(m.lob(blob), 2.4, 1.1, splat, 'splat'))) + k.power(1.5),
     // The pot goes on pouring while the puddle spreads; the script scalds each hero in it once.
     k.skill('saucePour', 8 - fury, m.windUp(

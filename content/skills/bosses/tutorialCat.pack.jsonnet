@@ -7,7 +7,7 @@ local k = import 'skill.libsonnet';
 
 local straw = '#e8c46a';
 
-b.page('tutorialCat', [
+m.page('tutorialCat', [
   // Each swipe shakes a dust bunny out of its fur, which the script notes.
   k.attack(3, m.windUp(2, m.charge('attack', 0.3, 1.5) + m.ahead(0.1, 'fan', 6.5, 1.4, fx.sweep('swing', straw, 170), 'swing_heavy')
                           + k.at(1.6, [k.summon('dustBunny', 1) { isRaiseTrigger: true, createPos: [0, 0, -1.5] }, k.sound('summon')]))) + k.power(1.6),
