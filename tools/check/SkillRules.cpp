@@ -2,6 +2,7 @@
 
 #include "game/battle/skill/SkillSaveData.h"
 #include "game/battle/skill/VLFileManager.h"
+#include "game/battle/skill/node/BattleSkillNode_Animation.h"
 #include "game/battle/skill/node/BattleSkillNode_BattleObject.h"
 #include "game/battle/skill/node/BattleSkillNode_Collider.h"
 #include "game/battle/skill/node/BattleSkillNode_Dialog.h"
@@ -116,6 +117,36 @@ void CheckSkillFile(const SkillData& skill, const Subject& file) {
                         "it has no {} filter", EnumName(search));
 }
 
+/// A boss's arrival has to show in a single still. The skill that it uses first, the last one ready at the start,
+/// is its entrance: as it begins, the boss roars or leaps, lights up, bursts at its feet and is heard.
+void CheckBossEntrance(const UnitData& boss, const Subject& row) {
+    const RowList<SkillData> skills = DM::Instance->skillData.groupBySkillSetName.at(boss.skillSetName);
+    const auto ready = std::ranges::find_if(skills | std::views::reverse, &SkillData::canUseSkillOnStart);
+    const SkillData* first = ready == skills.rend() ? nullptr : *ready;
+    const auto definition =
+        first ? VLFileManager::LoadSkillSaveData(boss.skillSetName, first->skillName, true) : nullptr;
+    std::vector<const SkillNodeData*> opening;
+    for (const SkillNodeDataPtr& node : definition ? definition->nodes : std::vector<SkillNodeDataPtr>{})
+        if (node->enable && node->triggerType == SkillNodeData::TriggerType::SkillStarting)
+            opening.push_back(node.get());
+    const auto has = [&](SkillNodeType type, auto&& fits) {
+        return std::ranges::any_of(opening,
+                                   [&](const SkillNodeData* node) { return node->nodeType == type && fits(*node); });
+    };
+    const auto any = [](const SkillNodeData&) { return true; };
+    const bool clip = has(SkillNodeType::Animation, [](const SkillNodeData& node) {
+        const auto& name = static_cast<const SkillNodeData_Animation&>(node).aniName;
+        return name == "roar" || name == "leap";
+    });
+    const bool burst = has(SkillNodeType::Effect, [](const SkillNodeData& node) {
+        return node.nodeTargetType == SkillNodeData::NodeTargetType::Self;
+    });
+    row.Expect(clip && burst && has(SkillNodeType::ChangeColor, any) && has(SkillNodeType::Sound, any),
+               "the skill that it uses first, {}, is no entrance: it needs a roar or a leap, a burst at its feet, a "
+               "flash and a sound as it starts",
+               first ? first->skillName : "none");
+}
+
 void CheckSkills(ContentCheck& check) {
     const DM& tables = check.tables;
     for (const auto& [setName, skills] : tables.skillData.groupBySkillSetName) {
@@ -131,6 +162,8 @@ void CheckSkills(ContentCheck& check) {
         const RowList<SkillData> skills = row.ExpectGroup(tables.skillData.groupBySkillSetName, unit.skillSetName);
         row.Expect(skills.empty() || skills.front()->skillName == "normalAttack",
                    "its first skill must be \"normalAttack\"");
+        if (unit.isBoss && !skills.empty())
+            CheckBossEntrance(unit, row);
     });
     check.About(tables.skillData).Try([&] { tables.CheckHeroData(); });
     check.About(tables.commonDirectingData).ExpectRow(tables.commonDirectingData, "control_battle_cut_tree");

@@ -1,4 +1,5 @@
 // The last boss: a bar of soap for every hero, tidal waves, and rings of suds.
+local b = import 'boss.libsonnet';
 local fx = import 'effects.libsonnet';
 local m = import 'monster.libsonnet';
 local p = import 'particles.libsonnet';
@@ -36,6 +37,6 @@ m.page('bossBeleth', [
     + k.at(1.2, [k.animate('spin', 2.6), k.sound('bubble')]) + m.rings(1.2, suds, 9, 7, [k.damage(), k.act('whirl_float') + k.given(0.3)])
     + k.at(3.9, [k.reskin('Gilded', 'Unit'), k.act('damage_delay') + k.given(0.6, 0.2) + k.foesAround(6)])
   )) + k.power(1.1),
-  k.skill('entrance', 9999, m.entrance('bossBeleth', 2.2, crown, k.first([k.act('time_stop') + k.given(1) + k.foesAround(30)]))) + k.ready,
+  b.bossEntrance('bossBeleth', seconds=2.2, prop=crown, more=k.first([k.act('time_stop') + k.given(1) + k.foesAround(30)])),
 ])
 + m.line('bossBeleth', ['Bow before the King of Baths! Quack!', '목욕 대왕 앞에 무릎 꿇어라! 꽥!'])

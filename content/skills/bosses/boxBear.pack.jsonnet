@@ -1,14 +1,13 @@
 // Fights from the safety of its box, then bursts out and throws tantrums. A stun breaks a tantrum off and leaves the
 // bear dazed and exposed.
+local b = import 'boss.libsonnet';
 local fx = import 'effects.libsonnet';
 local m = import 'monster.libsonnet';
-local s = import 'shapes.libsonnet';
 local k = import 'skill.libsonnet';
 
 local card = '#c9975c';
 local thud = fx.quake('thud', card);
 local tantrum = 4, dazedUntil = 7;
-local sign = s.model('sign', [s.roundBox([0, 0.5, 0], [0.25, 0.7, 0.2], 0.1, '#e8413a'), s.sphere([0, 0, 0], 0.16, '#e8413a')]) { position: [0, 0.6, 0] };
 
 m.page('boxBear', [
   k.attack(2.8, m.windUp(1.7, m.charge('attack2', 0.6, 1.1) + m.ahead(0.1, 'cone', 7.5, 1, fx.sweep('swipe', card, 90), 'swing_heavy', [k.damage(), k.act('confuse') + k.given(1)]))) + k.power(1.7),
@@ -31,6 +30,6 @@ m.page('boxBear', [
     + m.circle(0, k.caster, 5.5, 1, fx.blast('scraps', card, 'confetti', [card, '#e8cfa0'], 24), 'wood_break', [k.damage(), k.knockback(3), k.act('exile') + k.given(0.8)])
   )),
   // Its entrance: it peeps out of the box with a warning sign, then hides in it.
-  k.skill('phase1Hide', 9999, m.entrance('boxBear', 1.8, sign, k.first([k.act('reduce_damage') + k.caster + k.given(17, 0.3), k.act('debuff_immune') + k.caster + k.given(17)]))) + k.ready,
+  b.bossEntrance('boxBear', 'phase1Hide', 1.8, more=k.first([k.act('reduce_damage') + k.caster + k.given(17, 0.3), k.act('debuff_immune') + k.caster + k.given(17)])),
 ])
 + m.line('boxBear', ['Grrr! This box is MINE!', '으르릉! 이 상자는 내 거야!'])

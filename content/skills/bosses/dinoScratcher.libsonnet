@@ -1,4 +1,5 @@
 // Bites ahead, sweeps all round with its tail, and stamps after whoever runs. `pace` scales its warnings.
+local b = import 'boss.libsonnet';
 local fx = import 'effects.libsonnet';
 local m = import 'monster.libsonnet';
 local k = import 'skill.libsonnet';
@@ -20,4 +21,5 @@ function(id, color, pace)
       + k.on('leap', [k.animate('slam'), k.warning('circle', 3.2, stamp, 'land') + k.randomFoes(1, 15)])
       + k.on('land', [k.effect(quake, 1, 3.2), k.sound('slam'), k.damage() + k.foesThere(2.7)])
     )) + k.power(1.8),
+    b.bossEntrance(id),
   ])

@@ -1,4 +1,5 @@
 // Rolls yarn at the squad, knits minions, and unravels them under the heroes' feet.
+local b = import 'boss.libsonnet';
 local fx = import 'effects.libsonnet';
 local m = import 'monster.libsonnet';
 local k = import 'skill.libsonnet';
@@ -23,4 +24,6 @@ m.page('equipBoss_dark_cecilia', [
     + k.at(4.2, [k.animate('roar')]) + m.circle(4.2, k.randomFoes(2, 15), 2.8, 1.4, fx.blast('unravel', teal, 'streak', [teal, '#ffffff']), 'explosion')
     + k.at(5.6, [k.signal('OnKillSummon')])
   )) + k.power(1.6),
+  b.bossEntrance('equipBoss_dark_cecilia'),
 ])
++ m.line('equipBoss_dark_cecilia', ['Let me knit you a nightmare.', '악몽을 한 땀 한 땀 떠 주지.'])

@@ -1,4 +1,5 @@
 // Lunges along a line, and drinks from whoever stays near him.
+local b = import 'boss.libsonnet';
 local fx = import 'effects.libsonnet';
 local m = import 'monster.libsonnet';
 local s = import 'shapes.libsonnet';
@@ -16,4 +17,6 @@ m.page('equipBoss_dark_tepes', [
     + k.on('bite', [k.damage() + k.foesAround(7) + k.scripted])
     + k.at(3.6, [k.act('heal') + k.caster + k.scripted])
   )) + k.power(0.6) { use: k.nearestFoe(7), values+: { heal: { value1: 1.5 } } },
+  b.bossEntrance('equipBoss_dark_tepes'),
 ])
++ m.line('equipBoss_dark_tepes', ['Your strength… I shall drink it all.', '너희의 힘… 남김없이 마셔 주마.'])

@@ -1,4 +1,5 @@
 // Conjures ice from afar. `fury` is 0 for the conjurer and 1 for the emperor.
+local b = import 'boss.libsonnet';
 local fx = import 'effects.libsonnet';
 local m = import 'monster.libsonnet';
 local s = import 'shapes.libsonnet';
@@ -51,4 +52,5 @@ function(id, ice, fury)
         k.act('atk_speed_down') + k.foesAround(40),
       ]])
     )) + k.power(2.2) + chilling,
+    b.bossEntrance(id),
   ])

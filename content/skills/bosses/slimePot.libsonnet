@@ -1,4 +1,5 @@
 // Floods the floor with sauce. `fury` is 0 for the copper pot and 1 for its angrier twin.
+local b = import 'boss.libsonnet';
 local fx = import 'effects.libsonnet';
 local m = import 'monster.libsonnet';
 local p = import 'particles.libsonnet';
@@ -29,4 +30,5 @@ function(id, sauce, fury)
       k.first([k.animate('cast')]) + m.summons(0.7, 'sauceSlime', 4 + 2 * fury) + k.at(0.7, [m.mark(1.4) + k.randomFoes(3, 14)])
       + m.onMark(m.lob(blob), 2.6, 1.4, splat, 'splat', [k.damage() + k.scripted { raiseTrigger: 'OnDamage' }])
     )) + k.power(1.2),
+    b.bossEntrance(id),
   ])

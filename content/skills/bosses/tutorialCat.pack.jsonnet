@@ -1,4 +1,5 @@
 // The first boss: slow, and every blow is marked long before it lands.
+local b = import 'boss.libsonnet';
 local fx = import 'effects.libsonnet';
 local m = import 'monster.libsonnet';
 local s = import 'shapes.libsonnet';
@@ -16,4 +17,6 @@ m.page('tutorialCat', [
     k.first([k.animate('roar'), k.sound('roar')]) + k.at(1, [k.animate('spin', 1.2)])
     + m.rings(1.2, fx.spinning('fluff', [s.sphere([0.4, 0, 0], 1.2, '#fff6e0') { around: 3 }], [0, 360, 0], 0.6), 7, 1)
   )),
+  b.bossEntrance('tutorialCat'),
 ])
++ m.line('tutorialCat', ['En garde! Show me what you have learnt!', '자, 덤벼라! 수련의 성과를 보여 봐라!'])

@@ -76,6 +76,7 @@ void Battle::Update(float deltaTime, float unscaledDeltaTime) {
         UpdateVirtualJoystick(deltaTime);
     moveAgent->Update(deltaTime);
     state.UpdateBattleTargetGroup();
+    FrameTheBoss();
 
     units.SetDeltaTime(deltaTime, unscaledDeltaTime);
     if (waiting) {

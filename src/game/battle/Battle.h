@@ -88,6 +88,8 @@ public:
     void AddAllyUnit(std::shared_ptr<Packet_Unit> packetUnit, UnitCallback onFinish = {});
     /// Points the camera at the squad's leader.
     void RefreshCameraTargets();
+    /// The camera frames a living boss beside the squad, so that its blows are seen coming.
+    void FrameTheBoss();
 
     BattleInfo battleInfo;
     // Null after Destroy.

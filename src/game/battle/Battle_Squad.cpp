@@ -13,6 +13,9 @@
 namespace velmora {
 namespace {
 
+/// A boss's body, arms and props spread well beyond the ring that it stands on.
+constexpr float kBossLookScale = 2;
+
 constexpr std::string_view kJoinEffect = "Effect/operationMap/characterSpawn_FX";
 constexpr float kJoinEffectTime = 5;
 constexpr float kReseatBlendTime = 0.5f;
@@ -107,6 +110,14 @@ void Battle::RefreshCameraTargets() {
         targets.push_back(
             {unit->sceneInfo->obj, unit->teamType, unit->unitData->sizeRadius, unit->unitTypeData->affectCamera});
     CameraManager::Instance->OnBattleUnitListChanged(this, targets);
+}
+
+void Battle::FrameTheBoss() {
+    const auto boss = std::ranges::find_if(unitManager->enemyUnitList,
+                                           [](const UnitPtr& unit) { return unit->isBoss && unit->IsAlive(); });
+    if (boss == unitManager->enemyUnitList.end())
+        return CameraManager::Instance->FrameAlso(this, {});
+    CameraManager::Instance->FrameAlso(this, (*boss)->sceneInfo->obj, kBossLookScale * (*boss)->unitData->sizeRadius);
 }
 
 } // namespace velmora

@@ -1,10 +1,13 @@
 #include "game/battle/StageWaveInstance.h"
 
+#include "engine/navigation/Navigation.h"
+
 #include "game/battle/interactable/BattleInteractAgent.h"
 #include "game/battle/unit/Unit.h"
 #include "game/battle/unit/UnitManager.h"
 #include "game/data/DM.h"
 #include "game/data/StageTables.h"
+#include "game/data/UnitTables.h"
 #include "game/services/ResourceManager.h"
 #include "game/services/VelmoraManager.h"
 
@@ -12,6 +15,26 @@ namespace velmora {
 namespace {
 
 constexpr float kSpawnWarningTime = 1;
+/// Where a boss enters, around the squad, best first: ahead and up the screen, else behind it or beside it. The
+/// camera follows the squad, so a boss that entered at a fixed spot of the field could enter out of sight.
+constexpr std::array<Vec2, 7> kEntrances{{{0, 11}, {5, 10}, {-5, 10}, {0, -9}, {5, -8}, {-5, -8}, {8, 1}}};
+/// How much room a boss needs between its spot and the edge of the field.
+constexpr float kEntranceRoom = 3;
+
+bool IsBoss(const MonsterSetData& entry) {
+    return !entry.isInteraction && DM::Instance->unitData.GetData(entry.targetStrId)->isBoss;
+}
+
+/// The first spot around the squad with room on the ground, or the layout's own point when there is none.
+Vec3 EntranceNear(Vec3 squad, Vec3 point) {
+    for (const Vec2& offset : kEntrances) {
+        const Vec3 spot = squad + Vec3(offset.x, 0, offset.y);
+        const Vec3 room = spot + Normalized(spot - squad) * kEntranceRoom;
+        if (!Navigation::Raycast(squad, room, kAllAreas) && Navigation::Sample(spot, 0.1f, kAllAreas))
+            return Vec3(spot.x, point.y, spot.z);
+    }
+    return point;
+}
 
 } // namespace
 
@@ -38,8 +61,11 @@ void StageWaveInstance::Update(float deltaTime) {
 
 void StageWaveInstance::SpawnEnemy() {
     const int spawn = spawnCount++;
-    VelmoraManager::Instance->StartRoutine(
-        StartSpawn(shared_from_this(), &plan_.Entry(spawn), plan_.Point(spawn)->Position()));
+    const MonsterSetData& entry = plan_.Entry(spawn);
+    Vec3 position = plan_.Point(spawn)->Position();
+    if (IsBoss(entry) && battle_->leader)
+        position = EntranceNear(battle_->leader->Postion(), position);
+    VelmoraManager::Instance->StartRoutine(StartSpawn(shared_from_this(), &entry, position));
 }
 
 Routine StageWaveInstance::StartSpawn(std::shared_ptr<StageWaveInstance> self, const MonsterSetData* entry,

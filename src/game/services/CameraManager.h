@@ -60,6 +60,9 @@ public:
     void OnUnloadBattleScene();
     /// Makes the battle camera glide over to these units.
     void OnBattleUnitListChanged(const Battle* battle, const std::vector<CameraUnit>& units);
+    /// Frames the object, a ball of that radius, beside the battle's squad, which the camera goes on following: none
+    /// frames the squad alone.
+    void FrameAlso(const Battle* battle, ObjectHandle object, float radius = 0);
     /// For the next change of camera.
     void SetDefaultBlend(BlendStyle style, float seconds) { brain_->defaultBlend = {style, seconds}; }
     Handle<CameraBrain> Brain() const { return brain_; }
@@ -174,6 +177,7 @@ private:
     void UpdateControl();
     void UpdateGlide();
     void UpdateBattleCam(CameraModeType modeOnWheelDown);
+    void LeanTowardFramed();
     void UpdatePanCam();
     void UpdateOrbitCam();
     void StopFlicks();
@@ -206,6 +210,11 @@ private:
     bool isDarken_ = false;
     LayerMask savedCullingMask_ = kAllLayers;
     ObjectHandle savedDofTarget_;
+    ObjectHandle alsoFramed_;
+    float alsoFramedRadius_ = 0;
+    const Battle* framedBattle_ = nullptr;
+    /// The battle camera's own distance from the squad; 0 until it is known.
+    float framedDistance_ = 0;
 
     PanArea outBound_;
     PanArea inBound_;

@@ -61,6 +61,7 @@ void CameraManager::UpdateControl() {
     switch (cameraModeType) {
     case CameraModeType::Battle:
         UpdateBattleCam(CameraModeType::Battle);
+        LeanTowardFramed();
         UpdateDarken();
         break;
     case CameraModeType::BattlePan:

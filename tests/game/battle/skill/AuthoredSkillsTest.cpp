@@ -45,17 +45,25 @@ const std::map<std::string, unsigned, std::less<>> kMeantEffects{
     {"boxBear_phase1Hide", Boosts},
     {"boxBear_specialSkill", Hurts | Hinders},
     {"cucumber_normalAttack", Hurts | Hinders | Moves},
+    {"dinoScratcher_entrance", 0},
+    {"equipBoss_dark_cecilia_entrance", 0},
     {"equipBoss_dark_cecilia_ultimateSkill", Hurts | Summons},
+    {"equipBoss_dark_dinoScratcher_entrance", 0},
+    {"equipBoss_dark_tepes_entrance", 0},
     {"equipBoss_dark_tepes_ultimateSkill", Hurts | Heals},
     {"laundryBasket_normalAttack", Summons},
     {"lemon_normalAttack", Hurts | Hinders},
+    {"magicPenguin_entrance", 0},
     {"magicPenguin_gimmick_1", Hurts | Hinders | Boosts},
     {"magicPenguin_gimmick_2", Hurts | Hinders | Heals | Summons},
     {"magicPenguin_iceSummonTripleStrike", Hurts | Hinders},
+    {"magicPenguin_rank_entrance", 0},
     {"magicPenguin_rank_gimmick_1", Hurts | Hinders | Boosts},
     {"magicPenguin_rank_gimmick_2", Hurts | Hinders | Heals | Summons},
     {"magicPenguin_rank_iceSummonTripleStrike", Hurts | Hinders},
     {"moth_specialSkill", Hurts | Moves},
+    {"slimePot_entrance", 0},
+    {"slimePot_rank_entrance", 0},
     {"slimePot_rank_saucePour", Hurts | Hinders},
     {"slimePot_rank_sauceSlime", Hurts | Summons},
     {"slimePot_saucePour", Hurts | Hinders},
@@ -63,6 +71,7 @@ const std::map<std::string, unsigned, std::less<>> kMeantEffects{
     {"snowball_normalAttack", Hurts | Hinders},
     {"sprayBottle_normalAttack", Hurts | Hinders},
     {"tinCan_normalAttack", Hurts | Hinders},
+    {"tutorialCat_entrance", 0},
     {"tutorialCat_normalAttack", Hurts | Summons},
     {"vacuum_normalAttack", Hurts | Hinders},
     {"windupMouse_normalAttack", Hurts | Hinders},
@@ -102,7 +111,9 @@ protected:
         // The cards' own buffs are there before the use.
         const auto boosts = Records(caster, BattleActionAffectType::good);
 
-        skill.cooldown->isLocked = false;
+        // Meanwhile the caster has no other skill to choose by itself, whose effects would be counted as this one's.
+        for (const SkillPtr& other : caster.battleSkill)
+            other->cooldown->isLocked = other.get() != &skill;
         Run(1.1f);
         caster.ReserveToUseSkill(skill.skillIndex);
         unsigned seen = 0;

@@ -24,9 +24,11 @@ void SkillTest::SetUp() {
         for (const std::string& path : Resources::List(folder, ".json"))
             skillObjectNames_.insert(Templates::Load(path)->name + "(Clone)");
 
-    // The one ally that the battle needs in order to go on waits in a corner.
+    // The one ally that the battle needs in order to go on waits in a corner. Attacks that pick foes at random still
+    // find it there, so it cannot fall, or the foe beside the caster would become the squad and walk into it.
     Unit& bystander = *battle->unitManager->allyUnitList.front();
     bystander.Body()->SetPosition({-100, 0, -100});
+    Apply(bystander, bystander, BattleActionType::immortal_hp1, {.duration = "-1"});
     Apply(bystander, bystander, BattleActionType::dash, {.duration = "-1"});
 }
 
