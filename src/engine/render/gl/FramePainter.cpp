@@ -168,7 +168,10 @@ std::shared_ptr<Texture> FramePainter::Capture(const Camera& camera, Vec2i size)
     RenderTarget scene, picture;
     const View view = SunlitView(camera, size);
     RenderTarget::Clip({});
-    scene.Begin(size, SceneKind());
+    // Drawn with one sample, as the frame's scene is, so that the rasteriser's programs for the frame serve here
+    // too: a picture of several samples would have each made anew at the first capture, for a picture so small
+    // and blurred that its edges never show.
+    scene.Begin(size, RenderTarget::Kind::Scene);
     scene.Clear(camera.Background());
     scenes_.Gather(view, camera.cullingMask);
     scenes_.DrawGathered(view);

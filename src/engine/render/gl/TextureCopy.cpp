@@ -5,8 +5,24 @@
 #include <GLES3/gl3.h>
 
 #include <bit>
+#include <cstring>
 
 namespace engine {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "A pixel's bytes are read as one word, red lowest");
+
+/// The pixel's colour weighed by its alpha, each channel (c * a + 127) / 255 exactly, two channels a multiply.
+uint32_t WeighedByAlpha(uint32_t rgba) {
+    const uint32_t alpha = rgba >> 24;
+    const auto weigh = [alpha](uint32_t pair) {
+        const uint32_t product = pair * alpha + 0x00800080;
+        return ((product + ((product >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+    };
+    return weigh(rgba & 0x00ff00ff) | weigh((rgba >> 8) & 0xff) << 8 | alpha << 24;
+}
+
+} // namespace
 
 void TextureCopy::Bind(const Texture& texture, bool repeat) {
     auto* copy = static_cast<TextureCopy*>(texture.gpuCopy_.get());
@@ -44,11 +60,11 @@ void TextureCopy::SendChanges(const Texture& texture) {
     if (texture.Format() == PixelFormat::Single)
         return send(GL_RED, changed.data());
 
-    std::vector<uint8_t> weighted(changed.begin(), changed.end());
-    for (size_t i = 0; i < weighted.size(); i += 4)
-        for (size_t channel = i; channel < i + 3; ++channel)
-            weighted[channel] = static_cast<uint8_t>((weighted[channel] * weighted[i + 3] + 127) / 255);
-    send(GL_RGBA, weighted.data());
+    std::vector<uint32_t> weighted(changed.size() / 4);
+    std::memcpy(weighted.data(), changed.data(), changed.size());
+    for (uint32_t& pixel : weighted)
+        pixel = WeighedByAlpha(pixel);
+    send(GL_RGBA, reinterpret_cast<const uint8_t*>(weighted.data()));
     glGenerateMipmap(GL_TEXTURE_2D);
     // A file can be decoded again, should anyone ask for its pixels.
     if (!texture.file_.empty())
