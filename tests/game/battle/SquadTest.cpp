@@ -94,21 +94,23 @@ TEST_P(PropTest, APropBetweenTheCameraAndAHeroTurnsSeeThroughUntilItIsLeft) {
         EXPECT_TRUE(prop->name == "fence" || prop->name == "decal" || prop->GetComponent<SeeThroughProp>())
             << prop->name;
 
-    const Vec3 towardCamera = CameraManager::Instance->gameCamera->Owner().Position() - Hero().Postion();
     const ObjectHandle tree = Instantiate(Templates::Load("BG/controlBattle/Interactable/coinTree"), kZero, {});
     const Handle<MeshRenderer> look = tree->GetComponentInChildren<MeshRenderer>();
-    // Right before the hero, and so far before it that only the crown hides its legs.
-    for (const float distance : {3.f, 5.f}) {
-        const Vec3 before = Hero().Postion() + Normalized(Vec3(towardCamera.x, 0, towardCamera.z)) * distance;
+    // Right before the hero, and so far before it that only the crown hides its legs: where the line from its feet
+    // to the eye passes these heights. The view may lean toward a boss, and look down the steeper.
+    for (const float height : {3.6f, 6.f}) {
+        const Vec3 towardCamera = CameraManager::Instance->gameCamera->Owner().Position() - Hero().Postion();
+        const Vec3 flat(towardCamera.x, 0, towardCamera.z);
+        const Vec3 before = Hero().Postion() + flat * (height / towardCamera.y);
         tree->SetPosition(before);
         Run(0.5f);
-        EXPECT_EQ(look->SharedMaterial()->blend, Blend::Alpha) << distance;
-        EXPECT_LT(look->tint.a, 0.5f) << distance;
+        EXPECT_EQ(look->SharedMaterial()->blend, Blend::Alpha) << height;
+        EXPECT_LT(look->tint.a, 0.5f) << height;
 
         tree->SetPosition(before + kRight * 12.f);
         Run(0.5f);
-        EXPECT_EQ(look->SharedMaterial()->blend, Blend::Opaque) << distance;
-        EXPECT_EQ(look->tint.a, 1) << distance;
+        EXPECT_EQ(look->SharedMaterial()->blend, Blend::Opaque) << height;
+        EXPECT_EQ(look->tint.a, 1) << height;
     }
 }
 
