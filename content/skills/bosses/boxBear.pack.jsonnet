@@ -10,7 +10,9 @@ local thud = fx.quake('thud', card);
 local tantrum = 4, dazedUntil = 7;
 
 m.page('boxBear', [
-  k.attack(2.8, m.windUp(1.7, m.charge('attack2', 0.6, 1.1) + m.ahead(0.1, 'cone', 7.5, 1, fx.sweep('swipe', card, 90), 'swing_heavy', [k.damage(), k.act('confuse') + k.given(1)]))) + k.power(1.7),
+  // Its swipe is shown 1.4 s before it lands: a squad that stands in the cone's middle and leaves it at once needs
+  // a little over a second to take all four heroes out.
+  k.attack(2.8, m.windUp(2.1, m.charge('attack2', 0.6, 1.5) + m.ahead(0.1, 'cone', 7.5, 1.4, fx.sweep('swipe', card, 90), 'swing_heavy', [k.damage(), k.act('confuse') + k.given(1)]))) + k.power(1.7),
   k.skill('specialSkill', 6, m.windUp(1.9, m.charge('slam', 0.8, 1.4) + m.circle(0.1, k.randomFoes(1, 13), 3.5, 1.3, thud, 'slam', [k.damage(), k.act('fear') + k.given(0.8), k.impact, k.shake(1.2, 0.4)]))) + k.power(2.2),
   k.skill(
     'phase2Annoying',
