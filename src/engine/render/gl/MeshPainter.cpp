@@ -11,6 +11,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <exception>
+
 namespace engine {
 namespace {
 
@@ -231,15 +233,18 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
     solidSent_ = {};
     outlinesSent_ = false;
     solidPartsCulled_ = 0;
+    cullingFailed_ = false;
     culling_ = BackgroundJob([this, view = view] {
         // Whatever happens, nobody is left waiting for a part; Join tells what went wrong.
         struct AllCulled {
             std::atomic<size_t>& parts;
+            std::atomic<bool>& failed;
             ~AllCulled() {
+                failed = std::uncaught_exceptions() > 0;
                 parts = kSolidParts;
                 parts.notify_all();
             }
-        } const allCulled{solidPartsCulled_};
+        } const allCulled{solidPartsCulled_, cullingFailed_};
         // Every model is placed first, since the shapes of one may hide the triangles of another.
         Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
             for (size_t i = begin; i < end; ++i)
@@ -332,7 +337,9 @@ void MeshPainter::SendSolid(size_t part) {
         return;
     for (size_t culled = solidPartsCulled_; culled <= part; culled = solidPartsCulled_)
         solidPartsCulled_.wait(culled);
-    if (part + 1 == kSolidParts)
+    // Only a job that failed is joined here: it goes on to the outlines, and waiting for those would hold back the
+    // last part.
+    if (cullingFailed_)
         culling_.Join();
     const auto [begin, end] = SolidPart(part);
     Send(solidStreams_[part], &Prepared::solid, begin, end);
@@ -379,7 +386,7 @@ void MeshPainter::Draw(const MeshRenderer& renderer, const View& view, float alp
     const Prepared* prepared = alpha == 1 ? PreparedOf(renderer, view, Stream::Solid) : nullptr;
     // Begin adds the variant, which makes the program that ProgramOf names.
     Begin(renderer, SurfaceOf(material), view.matrix, prepared);
-    SetMaterial(renderer, alpha, material.doubleSided ? DrawMode::Faces::Both : DrawMode::Faces::Front);
+    SetMaterial(renderer, prepared, alpha, material.doubleSided ? DrawMode::Faces::Both : DrawMode::Faces::Front);
     SetSurface(material);
     shader_.Set("sun", Normalized(view.sun.direction));
     shader_.Set("light", view.sun.light);
@@ -396,7 +403,7 @@ void MeshPainter::DrawOutline(const MeshRenderer& renderer, const View& view) {
     if (width <= 0)
         return;
     Begin(renderer, kMeshOutline, view.matrix, prepared);
-    SetMaterial(renderer, 1, DrawMode::Faces::Back);
+    SetMaterial(renderer, prepared, 1, DrawMode::Faces::Back);
     shader_.Set("outline", width);
     const Geometry& geometry = prepared ? *prepared->geometry : GeometryOf(renderer, pixelsPerUnit);
     DrawTriangles(geometry, geometry.outlinedIndices, prepared ? &prepared->outlined : nullptr);
@@ -430,13 +437,15 @@ void MeshPainter::Begin(const MeshRenderer& renderer, unsigned features, const M
     shader_.Set("bones", prepared ? prepared->bones : bones_);
 }
 
-void MeshPainter::SetMaterial(const MeshRenderer& renderer, float alpha, DrawMode::Faces faces) {
+void MeshPainter::SetMaterial(const MeshRenderer& renderer, const Prepared* prepared, float alpha,
+                              DrawMode::Faces faces) {
     const Material& material = MaterialOf(renderer);
     const bool opaque = material.blend == Blend::Opaque;
     const Color tint = material.color * renderer.tint;
     shader_.Set("tint", tint.WithAlpha(opaque ? 1 : tint.a * alpha));
     shader_.Set("covers", CoverOf(material.blend));
-    DrawMode{!opaque, material.depthTest, opaque, faces, IsMirrored(renderer)}.Apply();
+    const bool mirrored = prepared ? prepared->mirrored : IsMirrored(renderer);
+    DrawMode{!opaque, material.depthTest, opaque, faces, mirrored}.Apply();
 }
 
 void MeshPainter::SetSurface(const Material& material) {

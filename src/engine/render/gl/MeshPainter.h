@@ -84,7 +84,8 @@ private:
     /// Nothing for a model that was not prepared in this view.
     const Prepared* PreparedOf(const MeshRenderer& renderer, const View& view, Stream part);
     void Begin(const MeshRenderer& renderer, unsigned features, const Mat4& view, const Prepared* prepared);
-    void SetMaterial(const MeshRenderer& renderer, float alpha, DrawMode::Faces faces);
+    /// A prepared model's facing was read as it was prepared.
+    void SetMaterial(const MeshRenderer& renderer, const Prepared* prepared, float alpha, DrawMode::Faces faces);
     void SetSurface(const Material& material);
     static void PoseBones(const MeshRenderer& renderer, std::vector<Vec4>& rows);
     void DrawTriangles(const Geometry& geometry, size_t indexCount, const std::optional<Streamed>* streamed = nullptr);
@@ -105,6 +106,8 @@ private:
     CrowdCovers crowd_;
     /// How many parts of the models' own triangles the culling job has sorted out.
     std::atomic<size_t> solidPartsCulled_ = 0;
+    /// Set once the culling job has thrown, which Join passes on.
+    std::atomic<bool> cullingFailed_ = false;
     /// The models' own triangles, a part at a time, then the outlines'. It goes before what it works on.
     BackgroundJob culling_;
 };
