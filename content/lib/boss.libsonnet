@@ -18,12 +18,13 @@ local flashTime = 0.7;
   flash(color): k.tint('custom', flashTime) + k.caster { color: color, curve: [[0, 0], [0.08, 0.85], [flashTime, 0]] },
 
   // The entrance of boss `id` as a skill named `name`. It is ready from the start and goes last on the page, so the
-  // boss uses it before any other skill once a hero comes within reach. `more` happens as it appears.
-  bossEntrance(id, name='entrance', seconds=2, prop=self.sign, more=[]):
+  // boss uses it before any other skill once a hero comes within reach. `more` happens as it appears, and `clip` is
+  // 'roar' or 'leap'.
+  bossEntrance(id, name='entrance', seconds=2, prop=self.sign, more=[], clip='roar'):
     local color = roster.byId[id].color;
     local burst = fx.blast('arrival', color, 'star', [color, '#ffffff'], 28);
     k.skill(name, 9999, m.entrance(id, seconds, prop, k.first([
       k.effect(burst, 1.2, 5) + k.caster,
       $.flash('#fff4d6'),
-    ]) + more)) + k.ready,
+    ]) + more, clip)) + k.ready,
 }

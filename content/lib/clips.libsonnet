@@ -101,6 +101,15 @@ local common = {
 local ofBosses = {
   local bellow(roll) = cheer { turn: [-12, 0, roll], head: [-22, 0, 0], jaw: [42, 0, 0], tail: [25, 0, 0], crest: [-40, 0, 0] },
   roar: action(1.5, [[0.3, crouch]] + [[0.5 + 0.1 * i, bellow(if i % 2 == 0 then 3 else -3)] for i in std.range(0, 6)]),
+  // An entrance for a body that is all trunk, which the roar's lean back would lay flat when it faces away: it
+  // springs up with its arms flung wide, lands, and calls out standing tall, its hat upright.
+  local shout(roll) = arms([-20, 0, 70]) { turn: [0, 0, roll], squash: 1.12, jaw: [42, 0, 0], crest: [-8, 0, 0], tail: [25, 0, 0] },
+  leap: action(1.8, [
+    [0.22, crouch { squash: 0.86, crest: [4, 0, 0] }],
+    [0.45, shout(0) + up(1.1) { squash: 1.18 }],
+    [0.65, shout(0) + up(1.25) { squash: 1.15 }],
+    [0.86, { squash: 0.84, crest: [6, 0, 0] }],
+  ] + [[1 + 0.1 * i, shout(if i % 2 == 0 then 4 else -4)] for i in std.range(0, 6)]),
   attack2: action(1.2, [
     [0.42, arms([-70, 0, 30]) { turn: [-16, 0, 0], squash: 1.1, jaw: [42, 0, 0], crest: [-35, 0, 0], head: [-14, 0, 0] }],
     [0.6, arms([-10, -35, 0]) + up(0.1, 0.35) { turn: [30, 0, 0], squash: 0.9, crest: [-50, 0, 0], tail: [20, 0, 0] }],

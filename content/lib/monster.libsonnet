@@ -41,13 +41,13 @@ local within(radius) = radius - 0.5;
   // from then on. Its line (a Dialog node) and the shake (CameraShake) run their time and show nothing, and the
   // darkening (ChangeEnvColor) ends at its first step: no words appear, the camera keeps still and the field keeps its
   // colours. What is seen and heard is an animation clip, an Effect burst, a ChangeColor flash, a short TimeScale and
-  // a Sound. `more` happens as it appears.
-  entrance(id, seconds, prop, more=[]): m.windUp(seconds, k.first([
+  // a Sound. `clip` is its roar or its leap, and `more` happens as it appears.
+  entrance(id, seconds, prop, more=[], clip='roar'): m.windUp(seconds, k.first([
     k.steady,
     k.spotlight(seconds),
     k.pause(seconds, 'OnStartIdle'),
     k.line(m.lineOf(id), seconds),
-    k.animate('roar'),
+    k.animate(clip),
     k.sound('roar'),
     k.prop(prop, 'UITop', seconds),
     k.darken('#202040', seconds),

@@ -52,5 +52,5 @@ function(id, ice, fury)
         k.act('atk_speed_down') + k.foesAround(40),
       ]])
     )) + k.power(2.2) + chilling,
-    b.bossEntrance(id),
+    b.bossEntrance(id, clip='leap'),
   ])

@@ -212,6 +212,8 @@ TEST_F(BattleUnitTest, TheWhirlwindCardSpinsTheSquadAndWhatItFellsGivesMoreExper
             EXPECT_EQ(hero->sceneInfo->ani->CurrentClip()->name, "spin") << hero->unitData->strId;
     });
     EXPECT_FLOAT_EQ(whirlwindKill, 1.5f * plainKill);
+    // The spin ends, and leaves the hero free to fight.
+    EXPECT_TRUE(RunUntil([&] { return !Hero().usingSkill; }, 1));
 }
 
 TEST_F(BattleUnitTest, ARevivedUnitKeepsItsTurnInTheFrame) {

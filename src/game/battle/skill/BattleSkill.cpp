@@ -206,7 +206,8 @@ void BattleSkill::UpdateDirecting(float deltaTime) {
 }
 
 void BattleSkill::RequestEnd() {
-    if (skillData->skillType == SkillType::skill)
+    // A directing that a card makes a hero use runs in the place of its skills, and has to end from there.
+    if (skillData->skillType == SkillType::skill || unitBase->usingSkill.get() == this)
         unitBase->ReserveToEndSkill(false, false);
     else
         RequestDirectingEnd();
