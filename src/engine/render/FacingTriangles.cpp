@@ -15,6 +15,8 @@ constexpr float kCircleMargin = 0.01f;
 constexpr float kDepthMargin = 1e-3f;
 /// Pixels on a side of the cells that a crowd's shapes are sorted into.
 constexpr float kCell = 32;
+/// Pixels that the rasteriser's snapping of corners to its grid, and its rounding apart from ours, could move one.
+constexpr float kSnapReach = 0.05f;
 
 float Spread(Vec2 edge) {
     return std::abs(edge.x) + std::abs(edge.y);
@@ -27,6 +29,13 @@ float Turn(Vec2 from, Vec2 to, Vec2 point) {
 /// From the bone's space to the target's clip space, in one matrix.
 Mat4 ClipFrom(const Mat4& view, std::span<const Vec4> rows) {
     return view * glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
+}
+
+/// Whether no pixel's centre lies within the box around a triangle, so that the rasteriser would fill nothing of it.
+/// The places are from the middle of a target of `half` times two pixels, whose centres lie half a pixel within.
+bool MissesEveryPixel(const PlacedTriangle& triangle, Vec2 half) {
+    const Vec2 low = triangle.low + half - 0.5f - kSnapReach, high = triangle.high + half - 0.5f + kSnapReach;
+    return glm::any(glm::lessThan(glm::floor(high), glm::ceil(low)));
 }
 
 } // namespace
@@ -218,9 +227,10 @@ bool CrowdCovers::Hide(size_t model, size_t first, const PlacedTriangle& triangl
 }
 
 void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices, bool clockwise,
-                std::vector<uint32_t>& kept, const HiddenTest& hidden) {
+                std::vector<uint32_t>& kept, const HiddenTest& hidden, std::optional<Vec2> pixels) {
     kept.reserve(kept.size() + indices.size());
     const float wanted = clockwise ? -1.f : 1.f;
+    const Vec2 half = pixels.value_or(Vec2()) / 2.f;
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
         const uint32_t i = indices[first], j = indices[first + 1], k = indices[first + 2];
         // A vertex that could not be placed leaves the triangle where the rasteriser alone can tell.
@@ -232,8 +242,11 @@ void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices,
             const bool ahead = a.z > 0 && b.z > 0 && c.z > 0;
             const Vec2 ab = Vec2(b) - Vec2(a), ac = Vec2(c) - Vec2(a);
             const float area = (ab.x * ac.y - ab.y * ac.x) * wanted;
-            shown = !ahead || (area > -kRoundingReach * (Spread(ab) + Spread(ac)) - 1e-3f &&
-                               !(hidden && hidden(first, PlacedTriangle(a, b, c))));
+            const auto seen = [&] {
+                const PlacedTriangle triangle(a, b, c);
+                return !(pixels && MissesEveryPixel(triangle, half)) && !(hidden && hidden(first, triangle));
+            };
+            shown = !ahead || (area > -kRoundingReach * (Spread(ab) + Spread(ac)) - 1e-3f && seen());
         }
         if (shown)
             kept.insert(kept.end(), {i, j, k});
