@@ -31,11 +31,12 @@ Mat4 ClipFrom(const Mat4& view, std::span<const Vec4> rows) {
     return view * glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
 }
 
-/// Whether no pixel's centre lies within the box around a triangle, so that the rasteriser would fill nothing of it.
-/// The places are from the middle of a target of `half` times two pixels, whose centres lie half a pixel within.
+/// Whether none of the target's pixels has its centre within the box around a triangle, so that the rasteriser would
+/// fill nothing of it. The places are from the middle of a target of `half` times two pixels, and a pixel's centre
+/// lies half a pixel within it.
 bool MissesEveryPixel(const PlacedTriangle& triangle, Vec2 half) {
     const Vec2 low = triangle.low + half - 0.5f - kSnapReach, high = triangle.high + half - 0.5f + kSnapReach;
-    return glm::any(glm::lessThan(glm::floor(high), glm::ceil(low)));
+    return glm::any(glm::lessThan(glm::min(glm::floor(high), half * 2.f - 1.f), glm::max(glm::ceil(low), Vec2(0))));
 }
 
 } // namespace

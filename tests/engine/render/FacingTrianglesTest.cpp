@@ -93,7 +93,8 @@ TEST_F(FacingTrianglesTest, WhatReachesBehindTheEyeOrIsEdgeOnIsKeptEitherWay) {
 TEST_F(FacingTrianglesTest, OnlyTrianglesThatHoldNoPixelsCentreAreLeftOutForTheirSmallness) {
     constexpr Vec2 kPixels(16, 10);
     std::mt19937 draw(7);
-    std::uniform_real_distribution<float> anywhere(-7, 7), step(0.05f, 1.5f);
+    // Some lie partly or wholly beyond the target's edges.
+    std::uniform_real_distribution<float> anywhere(-9, 9), step(0.05f, 1.5f);
     Places places;
     Triangles indices;
     for (uint32_t i = 0; i < 3000; i += 3) {
