@@ -31,12 +31,37 @@ Mat4 ClipFrom(const Mat4& view, std::span<const Vec4> rows) {
     return view * glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
 }
 
-/// Whether none of the target's pixels has its centre within the box around a triangle, so that the rasteriser would
-/// fill nothing of it. The places are from the middle of a target of `half` times two pixels, and a pixel's centre
-/// lies half a pixel within it.
+/// Whether a point lies within the triangle that winds as `winding` says, or less than the snapping's reach outside.
+bool Within(const std::array<Vec2, 3>& corners, float winding, Vec2 point) {
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec2 from = corners[i], to = corners[(i + 1) % 3];
+        if (winding * Turn(from, to, point) < -kSnapReach * Length(to - from))
+            return false;
+    }
+    return true;
+}
+
+/// Whether the centre of none of the target's pixels lies within a triangle, so that the rasteriser would fill
+/// nothing of it. The places are from the middle of a target of `half` times two pixels, and a pixel's centre lies
+/// half a pixel within it. Only the centres in the box around a small triangle are held against its edges.
 bool MissesEveryPixel(const PlacedTriangle& triangle, Vec2 half) {
     const Vec2 low = triangle.low + half - 0.5f - kSnapReach, high = triangle.high + half - 0.5f + kSnapReach;
-    return glm::any(glm::lessThan(glm::min(glm::floor(high), half * 2.f - 1.f), glm::max(glm::ceil(low), Vec2(0))));
+    const Vec2 first = glm::max(glm::ceil(low), Vec2(0)), last = glm::min(glm::floor(high), half * 2.f - 1.f);
+    if (glm::any(glm::lessThan(last, first)))
+        return true;
+    if (glm::any(glm::greaterThan(last - first, Vec2(1))))
+        return false;
+    std::array<Vec2, 3> corners;
+    for (size_t i = 0; i < 3; ++i)
+        corners[i] = Vec2(triangle.corners[i]) + half - 0.5f;
+    const float turn = Turn(corners[0], corners[1], corners[2]);
+    if (turn == 0)
+        return false;
+    for (float y = first.y; y <= last.y; ++y)
+        for (float x = first.x; x <= last.x; ++x)
+            if (Within(corners, turn > 0 ? 1.f : -1.f, {x, y}))
+                return false;
+    return true;
 }
 
 } // namespace

@@ -126,9 +126,8 @@ TEST_F(FacingTrianglesTest, OnlyTrianglesThatHoldNoPixelsCentreAreLeftOutForThei
         couldLeave += !holdsACentre(first);
         EXPECT_TRUE(isKept || !holdsACentre(first)) << places[first].x << ", " << places[first].y;
     }
-    // Its box is what tells, so a sliver across a centre's row but between its columns goes, and one just short of
-    // a centre stays.
-    EXPECT_GT(left, couldLeave / 2);
+    // Only those that pass a centre by less than the rasteriser's rounding could move them are kept as well.
+    EXPECT_GT(left, couldLeave * 4 / 5) << left << " of " << couldLeave;
 }
 
 TEST_F(FacingTrianglesTest, AShapeWhollyInFrontHidesWhatLiesWellWithinItsOutline) {
