@@ -15,6 +15,8 @@ constexpr float kCircleMargin = 0.01f;
 constexpr float kDepthMargin = 1e-3f;
 /// Pixels on a side of the cells that a crowd's shapes are sorted into.
 constexpr float kCell = 32;
+/// Pixels that the rasteriser's snapping of corners to its grid, and its rounding apart from ours, could move one.
+constexpr float kSnapReach = 0.05f;
 
 float Spread(Vec2 edge) {
     return std::abs(edge.x) + std::abs(edge.y);
@@ -27,6 +29,39 @@ float Turn(Vec2 from, Vec2 to, Vec2 point) {
 /// From the bone's space to the target's clip space, in one matrix.
 Mat4 ClipFrom(const Mat4& view, std::span<const Vec4> rows) {
     return view * glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
+}
+
+/// Whether a point lies within the triangle that winds as `winding` says, or less than the snapping's reach outside.
+bool Within(const std::array<Vec2, 3>& corners, float winding, Vec2 point) {
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec2 from = corners[i], to = corners[(i + 1) % 3];
+        if (winding * Turn(from, to, point) < -kSnapReach * Length(to - from))
+            return false;
+    }
+    return true;
+}
+
+/// Whether the centre of none of the target's pixels lies within a triangle, so that the rasteriser would fill
+/// nothing of it. The places are from the middle of a target of `half` times two pixels, and a pixel's centre lies
+/// half a pixel within it. Only the centres in the box around a small triangle are held against its edges.
+bool MissesEveryPixel(const PlacedTriangle& triangle, Vec2 half) {
+    const Vec2 low = triangle.low + half - 0.5f - kSnapReach, high = triangle.high + half - 0.5f + kSnapReach;
+    const Vec2 first = glm::max(glm::ceil(low), Vec2(0)), last = glm::min(glm::floor(high), half * 2.f - 1.f);
+    if (glm::any(glm::lessThan(last, first)))
+        return true;
+    if (glm::any(glm::greaterThan(last - first, Vec2(1))))
+        return false;
+    std::array<Vec2, 3> corners;
+    for (size_t i = 0; i < 3; ++i)
+        corners[i] = Vec2(triangle.corners[i]) + half - 0.5f;
+    const float turn = Turn(corners[0], corners[1], corners[2]);
+    if (turn == 0)
+        return false;
+    for (float y = first.y; y <= last.y; ++y)
+        for (float x = first.x; x <= last.x; ++x)
+            if (Within(corners, turn > 0 ? 1.f : -1.f, {x, y}))
+                return false;
+    return true;
 }
 
 } // namespace
@@ -218,9 +253,10 @@ bool CrowdCovers::Hide(size_t model, size_t first, const PlacedTriangle& triangl
 }
 
 void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices, bool clockwise,
-                std::vector<uint32_t>& kept, const HiddenTest& hidden) {
+                std::vector<uint32_t>& kept, const HiddenTest& hidden, std::optional<Vec2> pixels) {
     kept.reserve(kept.size() + indices.size());
     const float wanted = clockwise ? -1.f : 1.f;
+    const Vec2 half = pixels.value_or(Vec2()) / 2.f;
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
         const uint32_t i = indices[first], j = indices[first + 1], k = indices[first + 2];
         // A vertex that could not be placed leaves the triangle where the rasteriser alone can tell.
@@ -232,8 +268,11 @@ void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices,
             const bool ahead = a.z > 0 && b.z > 0 && c.z > 0;
             const Vec2 ab = Vec2(b) - Vec2(a), ac = Vec2(c) - Vec2(a);
             const float area = (ab.x * ac.y - ab.y * ac.x) * wanted;
-            shown = !ahead || (area > -kRoundingReach * (Spread(ab) + Spread(ac)) - 1e-3f &&
-                               !(hidden && hidden(first, PlacedTriangle(a, b, c))));
+            const auto seen = [&] {
+                const PlacedTriangle triangle(a, b, c);
+                return !(pixels && MissesEveryPixel(triangle, half)) && !(hidden && hidden(first, triangle));
+            };
+            shown = !ahead || (area > -kRoundingReach * (Spread(ab) + Spread(ac)) - 1e-3f && seen());
         }
         if (shown)
             kept.insert(kept.end(), {i, j, k});

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -110,9 +111,9 @@ private:
 using HiddenTest = std::function<bool(size_t first, const PlacedTriangle& triangle)>;
 
 /// Appends to `kept` the triangles of `indices` that may wind as asked on the screen and that are not hidden, in
-/// their order. Those too near to edge-on for rounding to tell, and those reaching behind the eye, are kept, for the
-/// rasteriser to decide alike.
+/// their order. Given the target's size in pixels, it also leaves out those that fill none of its pixels. Those too
+/// near to edge-on for rounding to tell, and those reaching behind the eye, are kept, for the rasteriser to decide.
 void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices, bool clockwise,
-                std::vector<uint32_t>& kept, const HiddenTest& hidden = {});
+                std::vector<uint32_t>& kept, const HiddenTest& hidden = {}, std::optional<Vec2> pixels = {});
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/render/gl/View.h"
 #include "support/EngineTest.h"
 
+#include <random>
+
 namespace engine {
 namespace {
 
@@ -85,6 +87,47 @@ TEST_F(FacingTrianglesTest, WhatReachesBehindTheEyeOrIsEdgeOnIsKeptEitherWay) {
     const Triangles indices = {0, 1, 2, 3, 4, 5};
     for (const bool clockwise : {true, false})
         EXPECT_EQ(Kept({vertices, rows}, indices, view, clockwise), indices) << clockwise;
+}
+
+// A far crowd is made of triangles smaller than a pixel, most of which hold no pixel's centre and fill nothing.
+TEST_F(FacingTrianglesTest, OnlyTrianglesThatHoldNoPixelsCentreAreLeftOutForTheirSmallness) {
+    constexpr Vec2 kPixels(16, 10);
+    std::mt19937 draw(7);
+    // Some lie partly or wholly beyond the target's edges.
+    std::uniform_real_distribution<float> anywhere(-9, 9), step(0.05f, 1.5f);
+    Places places;
+    Triangles indices;
+    for (uint32_t i = 0; i < 3000; i += 3) {
+        const Vec2 a(anywhere(draw), anywhere(draw) * 0.6f), b = a + Vec2(step(draw), 0), c = a + Vec2(0, step(draw));
+        places.insert(places.end(), {Vec3(a, 1), Vec3(b, 1), Vec3(c, 1)});
+        indices.insert(indices.end(), {i, i + 1, i + 2});
+    }
+    Triangles all, kept;
+    KeepFacing(places, indices, false, all);
+    KeepFacing(places, indices, false, kept, {}, kPixels);
+    ASSERT_EQ(all, indices);
+
+    // Centres lie half a pixel within the target's pixels, counted from its middle here.
+    const auto holdsACentre = [&](size_t first) {
+        const Vec2 a(places[first]), b(places[first + 1]), c(places[first + 2]);
+        for (float y = 0.5f; y < kPixels.y; ++y)
+            for (float x = 0.5f; x < kPixels.x; ++x) {
+                const Vec2 p = Vec2(x, y) - kPixels / 2.f;
+                if (p.x >= a.x && p.y >= a.y && (p.x - a.x) / (b.x - a.x) + (p.y - a.y) / (c.y - a.y) <= 1)
+                    return true;
+            }
+        return false;
+    };
+    size_t left = 0, couldLeave = 0;
+    for (size_t first = 0, next = 0; first < indices.size(); first += 3) {
+        const bool isKept = next < kept.size() && kept[next] == indices[first];
+        next += isKept ? 3 : 0;
+        left += !isKept;
+        couldLeave += !holdsACentre(first);
+        EXPECT_TRUE(isKept || !holdsACentre(first)) << places[first].x << ", " << places[first].y;
+    }
+    // Only those that pass a centre by less than the rasteriser's rounding could move them are kept as well.
+    EXPECT_GT(left, couldLeave * 4 / 5) << left << " of " << couldLeave;
 }
 
 TEST_F(FacingTrianglesTest, AShapeWhollyInFrontHidesWhatLiesWellWithinItsOutline) {

@@ -258,7 +258,7 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
             const auto [first, last] = SolidPart(part);
             Jobs::ParallelFor(last - first, kModelsPerJob, [&](size_t begin, size_t end) {
                 for (size_t i = first + begin; i < first + end; ++i)
-                    CullSolid(prepared_[i], i, crowd_);
+                    CullSolid(prepared_[i], i, crowd_, view);
             });
             ++solidPartsCulled_;
             solidPartsCulled_.notify_all();
@@ -307,12 +307,12 @@ void MeshPainter::Place(Prepared& model, const View& view) {
         model.covers.Reset(model.geometry->convexes, model.shape);
 }
 
-void MeshPainter::CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd) {
+void MeshPainter::CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view) {
     if (!model.solid)
         return;
     model.solid->kept.clear();
     KeepFacing(model.shape, model.geometry->indices, !model.mirrored, model.solid->kept,
-               HiddenIn(crowd, index, model.hidable, false));
+               HiddenIn(crowd, index, model.hidable, false), view.size);
 }
 
 void MeshPainter::CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view) {
@@ -324,7 +324,7 @@ void MeshPainter::CullOutline(Prepared& model, size_t index, const CrowdCovers& 
     const std::span<const uint32_t> outlined =
         std::span(model.geometry->indices).first(static_cast<size_t>(model.geometry->outlinedIndices));
     KeepFacing(model.swollen, outlined, model.mirrored, model.outlined->kept,
-               HiddenIn(crowd, index, model.hidable, true));
+               HiddenIn(crowd, index, model.hidable, true), view.size);
 }
 
 std::pair<size_t, size_t> MeshPainter::SolidPart(size_t part) const {

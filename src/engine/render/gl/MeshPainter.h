@@ -74,7 +74,7 @@ private:
 
     static void PrepareOne(Prepared& model, const MeshRenderer& renderer, const View& view);
     static void Place(Prepared& model, const View& view);
-    static void CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd);
+    static void CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view);
     static void CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view);
     /// Models [begin, end) of the prepared, as the culling job sorts them out a part at a time.
     std::pair<size_t, size_t> SolidPart(size_t part) const;
