@@ -3,6 +3,10 @@
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/scene/Roster.h"
 
+#include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
+
 namespace engine {
 namespace {
 
@@ -12,6 +16,16 @@ const AnimatedProperty kAnimatedTint("tint", [](SceneObject& object, Vec4 value)
 const AnimatedProperty kAnimatedOpacity("opacity", [](SceneObject& object, Vec4 value) {
     Require(object.FindComponent<Renderer>()).tint.a = value.x;
 });
+
+/// A cast across to another base searches the whole tree of the component's type, and every renderer asks it of
+/// every component above it in every frame, so the answer is kept for each type.
+bool IsHost(const Component& component) {
+    static std::unordered_map<const std::type_info*, bool> hosts;
+    const auto [known, added] = hosts.try_emplace(&typeid(component));
+    if (added)
+        known->second = dynamic_cast<const RendererHost*>(&component) != nullptr;
+    return known->second;
+}
 
 } // namespace
 
@@ -31,7 +45,7 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material) {
 
 bool Renderer::IsHosted() const {
     for (const SceneObject* object = &Owner(); object; object = object->Parent().Get())
-        if (object->FindComponent<RendererHost>())
+        if (std::ranges::any_of(object->Components(), [](const auto& component) { return IsHost(*component); }))
             return true;
     return false;
 }

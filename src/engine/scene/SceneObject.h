@@ -139,10 +139,12 @@ private:
     /// All of them are created before any is enabled.
     static void RunActivationHooks(const std::vector<Handle<Component>>& changed);
 
-    /// A final type is told by its type alone, which costs much less than a cast that fails.
+    /// A final type is told by its type alone, which costs much less than a cast that fails. The whole game is one
+    /// program, so each type has one description, and its address tells it: comparing the names, as the standard
+    /// comparison does for types that differ, cost the look-ups of the interface a string comparison each.
     template <class T> static T* Match(Component& component) {
         if constexpr (std::is_final_v<T>)
-            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+            return &typeid(component) == &typeid(T) ? static_cast<T*>(&component) : nullptr;
         else
             return dynamic_cast<T*>(&component);
     }

@@ -15,6 +15,10 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 }
 
 void SceneObject::SetLocalPose(Vec3 position, Quat rotation, Vec3 scale) {
+    // Much of a frame's posing puts things where they already are: a billboard faces the camera again, a bone that
+    // the clip leaves alone goes back to rest. A move would mark the whole subtree for its matrices to be made anew.
+    if (position == localPosition_ && rotation == localRotation_ && scale == localScale_)
+        return;
     localPosition_ = position;
     localRotation_ = rotation;
     localScale_ = scale;
