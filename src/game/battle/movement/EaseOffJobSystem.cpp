@@ -6,7 +6,6 @@
 #include "game/data/UnitTables.h"
 #include "game/utility/VLRandom.h"
 
-#include <bit>
 #include <cstring>
 
 namespace velmora {
@@ -42,9 +41,10 @@ Vec2 PlaceOf(const EaseOffJobSystem::Body& body) {
 }
 
 /// Lists in `near`, in their order, those of `count` members that stand nearer to `place` than the square root of
-/// `sqrReach`, but `self`, and returns how many. Who is near is a coin toss in a crowd, so the places are compared
-/// several at a time without branching, and only those near are then visited. In a dense crowd this is much of the
-/// parting, so it is also built for the wider registers of the processors that have them; the lists are the same.
+/// `sqrReach`, but `self`, and returns how many. The places are compared several at a time; who is near is a coin
+/// toss in a crowd, so they are listed without branching, each written and only the near counted. In a dense crowd
+/// this is much of the parting, so it is also built for the wider registers of the processors that have them; the
+/// lists are the same.
 [[gnu::target_clones("avx2", "default")]] size_t ListNear(const float* x, const float* z, const uint32_t* body,
                                                           size_t count, Vec2 place, float sqrReach, uint32_t self,
                                                           uint32_t* near) {
@@ -55,14 +55,10 @@ Vec2 PlaceOf(const EaseOffJobSystem::Body& body) {
         std::memcpy(&zs, z + first, sizeof zs);
         const Lanes dx = place.x - xs, dz = place.y - zs;
         const auto within = dx * dx + dz * dz < sqrReach;
-        uint32_t lanes = 0;
-        for (size_t lane = 0; lane < kLanes; ++lane)
-            lanes |= static_cast<uint32_t>(within[lane] & 1) << lane;
-        if (count - first < kLanes)
-            lanes &= (1u << (count - first)) - 1;
-        for (; lanes != 0; lanes &= lanes - 1) {
-            near[listed] = body[first + static_cast<size_t>(std::countr_zero(lanes))];
-            listed += near[listed] != self;
+        const size_t lanes = std::min(count - first, kLanes);
+        for (size_t lane = 0; lane < lanes; ++lane) {
+            near[listed] = body[first + lane];
+            listed += static_cast<size_t>(within[lane] & 1) & (near[listed] != self);
         }
     }
     return listed;
