@@ -252,6 +252,37 @@ TEST(EaseOff, PushesByOverlapKindSizeAndSpeed) {
     EXPECT_FLOAT_EQ(std::abs(onOneSpot.offsets[0].z), std::sqrt(0.125f));
 }
 
+TEST(EaseOff, CrowdPartsAsEveryPairWould) {
+    // More than fill a cell's first look at its neighbours, across the corner of four cells, so that a neighbour
+    // missed at the end of a run, or one taken from past it, shows.
+    constexpr int kUnits = 150;
+    constexpr float kRadius = 0.3f;
+    EaseOffJobSystem easeOff;
+    for (int i = 0; i < kUnits; ++i) {
+        const float along = std::fmod(static_cast<float>(i) * 0.618034f, 1.f);
+        const float across = (static_cast<float>(i) + 0.5f) / kUnits;
+        easeOff.bodies.push_back(
+            {.position = {9 + 6 * along, 0, 9 + 6 * across}, .radius = kRadius, .moveSpeed = 1, .isMoving = true});
+    }
+    easeOff.Resolve();
+
+    int pushed = 0;
+    for (int i = 0; i < kUnits; ++i) {
+        Vec3 expected = kZero;
+        for (int other = 0; other < kUnits; ++other) {
+            const Vec3 away = easeOff.bodies[i].position - easeOff.bodies[other].position;
+            const float distance = Length(away);
+            // Alike and as fast: each gives half the overlap.
+            if (other != i && distance < 2 * kRadius)
+                expected += away * ((2 * kRadius - distance) / 2 / distance);
+        }
+        pushed += expected != kZero;
+        EXPECT_NEAR(easeOff.offsets[i].x, expected.x, 1e-5f) << i;
+        EXPECT_NEAR(easeOff.offsets[i].z, expected.z, 1e-5f) << i;
+    }
+    EXPECT_GT(pushed, kUnits / 2);
+}
+
 TEST(EaseOff, UnitsOnOneSpotPartAlikeOnAnyNumberOfThreads) {
     // A crowd big enough for the jobs to share, three apart so that only the pairs on one spot push each other.
     constexpr int kColumns = 64;

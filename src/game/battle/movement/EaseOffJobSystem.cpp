@@ -6,6 +6,8 @@
 #include "game/data/UnitTables.h"
 #include "game/utility/VLRandom.h"
 
+#include <cstring>
+
 namespace velmora {
 namespace {
 
@@ -19,6 +21,9 @@ constexpr float kSameSpot = 0.01f;
 constexpr float kGapBetweenKinds = 0.6f;
 /// Of the distance between two seats: a seated squad is never pushed.
 constexpr float kSquadGapOfSeats = 0.8f;
+/// Places compared at once.
+constexpr size_t kLanes = 8;
+using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
 
 /// Cells truncate toward zero, so those on the axes are twice as wide. Keys may collide, which the test
 /// of distance makes harmless.
@@ -33,6 +38,30 @@ int32_t CellKey(glm::uvec3 axisKeys) {
 
 Vec2 PlaceOf(const EaseOffJobSystem::Body& body) {
     return {body.position.x, body.position.z};
+}
+
+/// Lists in `near`, in their order, those of `count` members that stand nearer to `place` than the square root of
+/// `sqrReach`, but `self`, and returns how many. The places are compared several at a time; who is near is a coin
+/// toss in a crowd, so they are listed without branching, each written and only the near counted. In a dense crowd
+/// this is much of the parting, so it is also built for the wider registers of the processors that have them; the
+/// lists are the same.
+[[gnu::target_clones("avx2", "default")]] size_t ListNear(const float* x, const float* z, const uint32_t* body,
+                                                          size_t count, Vec2 place, float sqrReach, uint32_t self,
+                                                          uint32_t* near) {
+    size_t listed = 0;
+    for (size_t first = 0; first < count; first += kLanes) {
+        Lanes xs, zs;
+        std::memcpy(&xs, x + first, sizeof xs);
+        std::memcpy(&zs, z + first, sizeof zs);
+        const Lanes dx = place.x - xs, dz = place.y - zs;
+        const auto within = dx * dx + dz * dz < sqrReach;
+        const size_t lanes = std::min(count - first, kLanes);
+        for (size_t lane = 0; lane < lanes; ++lane) {
+            near[listed] = body[first + lane];
+            listed += static_cast<size_t>(within[lane] & 1) & (near[listed] != self);
+        }
+    }
+    return listed;
 }
 
 Vec2 RandomDiagonal() {
@@ -135,7 +164,7 @@ void EaseOffJobSystem::Resolve(const std::function<void()>& meanwhile) {
     // Every entry is written by the jobs, which cover all members.
     deferred_.resize(bodies.size());
     // A crowd is parted on the other cores, from the copies, while this thread does the caller's other work.
-    if (meanwhile && members_.size() >= kSerialBelow) {
+    if (meanwhile && bodies.size() >= kSerialBelow) {
         BackgroundJob parting([this] { SettleSideBySide(); });
         meanwhile();
         parting.Join();
@@ -147,16 +176,16 @@ void EaseOffJobSystem::Resolve(const std::function<void()>& meanwhile) {
     // Parting two units on one spot draws from the shared generator. Drawn by the jobs, the draws would come in
     // whatever order the threads ran, and a seeded battle would not play the same twice; so those few units wait,
     // and are worked out afterwards, in order.
-    for (const Member& member : members_)
-        if (deferred_[member.body])
-            Settle(member.body, true);
+    for (const uint32_t body : std::span(memberBody_).first(bodies.size()))
+        if (deferred_[body])
+            Settle(body, true);
 }
 
 void EaseOffJobSystem::SettleSideBySide() {
-    const size_t count = members_.size();
+    const size_t count = bodies.size();
     Jobs::ParallelFor(count, count < kSerialBelow ? count : kEaseOffBatch, [this](size_t begin, size_t end) {
-        for (const Member& member : std::span(members_).subspan(begin, end - begin))
-            deferred_[member.body] = !Settle(member.body, false);
+        for (const uint32_t body : std::span(memberBody_).subspan(begin, end - begin))
+            deferred_[body] = !Settle(body, false);
     });
 }
 
@@ -193,9 +222,15 @@ void EaseOffJobSystem::SortIntoCells() {
     uint32_t end = 0;
     for (Cell& cell : cells_)
         cell.begin = end += cell.count;
-    members_.resize(bodies.size());
-    for (uint32_t i = 0; i < bodies.size(); ++i)
-        members_[--cells_[cellOfBody_[i]].begin] = {PlaceOf(bodies[i]), i};
+    memberX_.resize(bodies.size() + kLanes - 1);
+    memberZ_.resize(bodies.size() + kLanes - 1);
+    memberBody_.resize(bodies.size());
+    for (uint32_t i = 0; i < bodies.size(); ++i) {
+        const uint32_t member = --cells_[cellOfBody_[i]].begin;
+        memberX_[member] = bodies[i].position.x;
+        memberZ_[member] = bodies[i].position.z;
+        memberBody_[member] = i;
+    }
 }
 
 std::optional<Vec3> EaseOffJobSystem::Execute(uint32_t index, bool mayDraw) const {
@@ -227,22 +262,16 @@ std::optional<Vec2> EaseOffJobSystem::PushFromCell(uint32_t index, const Cell& c
     if (SqrLength(place - glm::clamp(place, cell.min, cell.max)) >= sqrReach)
         return push;
 
-    // Who is near is a coin toss in a crowd, so the near are listed without branching and then worked through.
     std::array<uint32_t, 64> near;
-    for (auto rest = std::span(members_).subspan(cell.begin, cell.count); !rest.empty();) {
-        const size_t batch = std::min(rest.size(), near.size());
-        size_t count = 0;
-        for (const Member& member : rest.first(batch)) {
-            near[count] = member.body;
-            count += (SqrLength(place - member.place) < sqrReach) & (member.body != index);
-        }
+    for (size_t first = cell.begin, end = cell.begin + cell.count; first < end; first += near.size()) {
+        const size_t count = ListNear(memberX_.data() + first, memberZ_.data() + first, memberBody_.data() + first,
+                                      std::min(end - first, near.size()), place, sqrReach, index, near.data());
         for (const uint32_t other : std::span(near).first(count)) {
             const std::optional<Vec2> from = PushFrom(self, bodies[other], squadGap, mayDraw);
             if (!from)
                 return std::nullopt;
             push += *from;
         }
-        rest = rest.subspan(batch);
     }
     return push;
 }

@@ -49,12 +49,7 @@ public:
     std::vector<Vec3> steps;
 
 private:
-    /// What the search for neighbours reads of a body.
-    struct Member {
-        Vec2 place;
-        uint32_t body;
-    };
-    /// The bodies under one key: a run of members_, with the bounds of their places and the greatest radius.
+    /// The bodies under one key: a run of the members, with the bounds of their places and the greatest radius.
     struct Cell {
         uint32_t begin = 0;
         uint32_t count = 0;
@@ -76,7 +71,11 @@ private:
     CellMap<uint32_t> grid_;
     std::vector<Cell> cells_;
     std::vector<uint32_t> cellOfBody_;
-    std::vector<Member> members_;
+    /// What the search for neighbours reads of the bodies, cell by cell: where they stand, apart so that several are
+    /// compared at once, and which bodies they are. The places run on a little past the last, for the last comparison.
+    std::vector<float> memberX_;
+    std::vector<float> memberZ_;
+    std::vector<uint32_t> memberBody_;
     /// By unit, whether it waits to be worked out in order. Bytes, since the jobs write side by side.
     std::vector<uint8_t> deferred_;
 };
