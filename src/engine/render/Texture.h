@@ -68,10 +68,11 @@ private:
     mutable std::vector<uint8_t> bytes_;
     /// All rows weighed by alpha, and their levels when they halve exactly, readied ahead for the device.
     mutable std::vector<uint32_t> weighed_;
-    mutable BackgroundJob decoding_;
     mutable bool decodingAhead_ = false;
     /// What went wrong ahead, to be raised where the pixels are asked for.
     mutable std::exception_ptr decodeFailure_;
+    /// After all that it fills, so that it is joined before they go.
+    mutable BackgroundJob decoding_;
     /// The rows from x up to, but not including, y that the device has not seen yet.
     mutable Vec2i changedRows_;
     mutable std::unique_ptr<GpuCopy> gpuCopy_;
