@@ -35,4 +35,9 @@ std::string_view Material::BaseName() const {
                                          name.size() - (name.ends_with(kInstanceSuffix) ? kInstanceSuffix.size() : 0));
 }
 
+void Material::Loaded() const {
+    if (texture)
+        texture->DecodeSoon();
+}
+
 } // namespace engine

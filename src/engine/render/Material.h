@@ -51,6 +51,9 @@ struct Material : Resource {
     std::shared_ptr<Material> Instance() const;
     /// The name without that suffix.
     std::string_view BaseName() const;
+    /// Has the picture decoded ahead: a material is shown in the 3-D view, whose first frame with it would
+    /// otherwise decode it on the spot.
+    void Loaded() const;
 
     ENGINE_FIELDS(name, blend, lit, color, texture, mapping, tiling, scroll, greyScale, doubleSided, depthTest, outline,
                   fill, colors, floats);

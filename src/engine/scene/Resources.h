@@ -10,7 +10,7 @@ namespace engine {
 /// Something loaded once by its path and then shared. A type with ENGINE_FIELDS is read from
 /// "<path>.json". Any other declares `static constexpr std::string_view kExtension` and
 /// `void LoadFile(const std::filesystem::path&)`. A field of type `std::shared_ptr<SomeResource>` is
-/// written in content as a path, or in place.
+/// written in content as a path, or in place. A type with `void Loaded() const` hears when it has been read.
 struct Resource {
     virtual ~Resource() = default;
 
@@ -66,6 +66,8 @@ private:
             resource->LoadFile(file);
         else
             ReadJsonText(ReadWhole(file), *resource, {.source = NameInMessages(file), .strict = true});
+        if constexpr (requires { resource->Loaded(); })
+            resource->Loaded();
         return resource;
     }
 

@@ -250,5 +250,28 @@ TEST_F(TextureTest, APictureSurvivesItsFileAndADamagedOneIsNamed) {
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("bones.png")));
 }
 
+// Each channel is one case that the driver's own levels showed: the rows' means, and then their mean, with halves
+// rounded up.
+TEST_F(TextureTest, LevelsOfDetailAreTheDriversOwnToTheByte) {
+    // Lower left, lower right, upper left, upper right, and the driver's mean, for red, green and blue; alpha is whole.
+    const int cases[3][5] = {{237, 237, 227, 216, 230}, {204, 217, 204, 216, 211}, {205, 204, 204, 204, 205}};
+    std::vector<uint8_t> pixels;
+    for (int corner = 0; corner < 4; ++corner)
+        pixels.insert(pixels.end(),
+                      {uint8_t(cases[0][corner]), uint8_t(cases[1][corner]), uint8_t(cases[2][corner]), 255});
+    const std::vector<uint32_t> levels = Texture(2, 2, pixels).WeighedLevels();
+    ASSERT_EQ(levels.size(), 5u);
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_EQ(levels[4] >> (8 * channel) & 0xff, cases[channel][4]) << "channel " << channel;
+
+    // A side that reaches one pixel stays one while the other halves on.
+    EXPECT_EQ(Texture::LevelCount({8, 2}), 4);
+    EXPECT_EQ(Texture::LevelSize({8, 2}, 2), Vec2i(2, 1));
+    const Texture strip(4, 1, std::vector<uint8_t>{0, 0, 0, 255, 255, 255, 255, 255, 10, 10, 10, 255, 11, 11, 11, 255});
+    EXPECT_EQ(strip.WeighedLevels(), (std::vector<uint32_t>{0xff000000, 0xffffffff, 0xff0a0a0a, 0xff0b0b0b, 0xff808080,
+                                                            0xff0b0b0b, 0xff464646}));
+    EXPECT_FALSE(Texture::HalvesExactly({128, 134}));
+}
+
 } // namespace
 } // namespace engine
