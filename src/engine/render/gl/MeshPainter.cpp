@@ -200,6 +200,15 @@ unsigned Variant(const MeshRenderer& renderer) {
     return renderer.IsSkinned() * kMeshBones | MeshPainter::MaterialOf(renderer).greyScale * kMeshGrey;
 }
 
+/// Room for `count` items. What the last frame left is kept, so that the other cores find room made and need not take
+/// any; but not far more than is needed, since the places pass from model to model, and each would otherwise keep
+/// the room of the largest model it ever held.
+template <class T> void MakeRoom(std::vector<T>& items, size_t count) {
+    if (items.capacity() > 2 * count + 256)
+        items = std::vector<T>();
+    items.reserve(count);
+}
+
 /// What hides a model's triangles: the crowd's shapes, when the model is drawn with depth.
 HiddenTest HiddenIn(const CrowdCovers& crowd, size_t model, bool hidable, bool swollen) {
     if (!hidable)
@@ -284,19 +293,18 @@ void MeshPainter::PrepareOne(Prepared& model, const MeshRenderer& renderer, cons
     model.skinned = renderer.IsSkinned();
     model.mirrored = IsMirrored(renderer);
     model.outline = OutlineWidth(renderer, pixelsPerUnit);
-    // What the last frame left here is kept, so that the other cores find room made and need not take any.
     const auto keep = [&](std::optional<Streamed>& part, bool wanted, size_t indexCount) {
         if (!wanted)
             return part.reset();
         if (!part)
             part.emplace();
-        part->kept.reserve(indexCount);
+        MakeRoom(part->kept, indexCount);
     };
     keep(model.solid, !MaterialOf(renderer).doubleSided, model.geometry->indices.size());
     keep(model.outlined, model.outline > 0, static_cast<size_t>(model.geometry->outlinedIndices));
     model.hidable = model.solid && MaterialOf(renderer).depthTest;
-    model.shape.reserve(model.geometry->vertices.size());
-    model.swollen.reserve(model.geometry->vertices.size());
+    MakeRoom(model.shape, model.geometry->vertices.size());
+    MakeRoom(model.swollen, model.geometry->vertices.size());
 }
 
 void MeshPainter::Place(Prepared& model, const View& view) {
