@@ -13,8 +13,8 @@ constexpr float kWithin = 0.1f;
 constexpr float kCircleMargin = 0.01f;
 /// The share of its distance by which a shape's rim is taken to lie farther than it does.
 constexpr float kDepthMargin = 1e-3f;
-/// Pixels on a side of the cells that a crowd's shapes are sorted into.
-constexpr float kCell = 32;
+/// Pixels by which the span of a row within a shape is narrowed, so that rounding apart from Within's never widens it.
+constexpr float kSpanRounding = 1e-3f;
 /// Pixels that the rasteriser's snapping of corners to its grid, and its rounding apart from ours, could move one.
 constexpr float kSnapReach = 0.05f;
 
@@ -41,12 +41,18 @@ bool Within(const std::array<Vec2, 3>& corners, float winding, Vec2 point) {
     return true;
 }
 
-/// Whether the centre of none of the target's pixels lies within a triangle, so that the rasteriser would fill
-/// nothing of it. The places are from the middle of a target of `half` times two pixels, and a pixel's centre lies
-/// half a pixel within it. Only the centres in the box around a small triangle are held against its edges.
-bool MissesEveryPixel(const PlacedTriangle& triangle, Vec2 half) {
+/// The first and the last of the target's pixels, counted from its corner, whose centres the rasteriser might find
+/// within the box around a triangle. The places are from the middle of a target of `half` times two pixels, and a
+/// pixel's centre lies half a pixel within it.
+std::pair<Vec2, Vec2> CentresInBox(const PlacedTriangle& triangle, Vec2 half) {
     const Vec2 low = triangle.low + half - 0.5f - kSnapReach, high = triangle.high + half - 0.5f + kSnapReach;
-    const Vec2 first = glm::max(glm::ceil(low), Vec2(0)), last = glm::min(glm::floor(high), half * 2.f - 1.f);
+    return {glm::max(glm::ceil(low), Vec2(0)), glm::min(glm::floor(high), half * 2.f - 1.f)};
+}
+
+/// Whether the centre of none of the target's pixels lies within a triangle, so that the rasteriser would fill
+/// nothing of it. Only the centres in the box around a small triangle are held against its edges.
+bool MissesEveryPixel(const PlacedTriangle& triangle, Vec2 half) {
+    const auto [first, last] = CentresInBox(triangle, half);
     if (glm::any(glm::lessThan(last, first)))
         return true;
     if (glm::any(glm::greaterThan(last - first, Vec2(1))))
@@ -93,14 +99,15 @@ PlacedTriangle::PlacedTriangle(Vec3 a, Vec3 b, Vec3 c)
     : corners{a, b, c}, low(glm::min(Vec2(a), glm::min(Vec2(b), Vec2(c)))),
       high(glm::max(Vec2(a), glm::max(Vec2(b), Vec2(c)))), nearest(std::min({a.z, b.z, c.z})) {}
 
-Covers::Covers(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places) {
-    Reset(convexes, places);
+Covers::Covers(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places, Vec2 pixels) {
+    Reset(convexes, places, pixels);
 }
 
-void Covers::Reset(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places) {
+void Covers::Reset(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places, Vec2 pixels) {
     corners_.clear();
     reaches_.clear();
     shapes_.clear();
+    runs_.clear();
     for (const Geometry::Convex& convex : convexes) {
         if (convex.firstVertex + convex.vertexCount > places.size())
             continue;
@@ -128,7 +135,54 @@ void Covers::Reset(std::span<const Geometry::Convex> convexes, std::span<const V
         }
         AddCircles(shape);
         shape.farthest = RimDistance(shape, own);
+        AddRuns(shape, pixels);
     }
+}
+
+// A tile is covered when the centres of its corner pixels are within the shape, which is convex, and so are all of
+// its pixels' centres then.
+void Covers::AddRuns(Shape& shape, Vec2 pixels) {
+    constexpr float kSide = kTile - 1, kSize = kTile;
+    const Vec2 half = pixels / 2.f;
+    const Vec2i tiles = (Vec2i(pixels) + kTile - 1) / kTile;
+    // The place of the lowest, leftmost pixel centre of the tile at the origin.
+    const Vec2 origin = 0.5f - half;
+    // The first and last tiles whose corner centres lie from `low` to `high`, clamped to the target before they are
+    // whole numbers, since a shape near the eye can reach far beyond it.
+    const auto range = [&](float low, float high, int axis) {
+        const auto tile = [&](float at) { return static_cast<int>(std::clamp(at, -1.f, float(tiles[axis]))); };
+        return std::pair(std::max(0, tile(std::ceil((low - origin[axis]) / kSize))),
+                         std::min(tiles[axis] - 1, tile(std::floor((high - origin[axis] - kSide) / kSize))));
+    };
+    shape.firstRun = runs_.size();
+    const auto [firstRow, lastRow] = range(shape.low.y, shape.high.y, 1);
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const float bottom = origin.y + static_cast<float>(y) * kSize;
+        const auto [fromBottom, toBottom] = SpanAt(shape, bottom);
+        const auto [fromTop, toTop] = SpanAt(shape, bottom + kSide);
+        const auto [first, last] = range(std::max(fromBottom, fromTop), std::min(toBottom, toTop), 0);
+        if (first <= last)
+            runs_.push_back({y, first, last});
+    }
+    shape.endRun = runs_.size();
+}
+
+// Within holds where every edge turns toward the point by at least its reach: along a row, each edge bounds x on one
+// side, or the whole row when it lies level.
+std::pair<float, float> Covers::SpanAt(const Shape& shape, float y) const {
+    float from = -INFINITY, to = INFINITY;
+    for (size_t i = shape.firstCorner; i < shape.endCorner; ++i) {
+        const Vec2 start = corners_[i], edge = corners_[i + 1 < shape.endCorner ? i + 1 : shape.firstCorner] - start;
+        // The turn is edge.x * (y - start.y) - edge.y * (x - start.x), at least the reach.
+        const float bound = reaches_[i] - edge.x * (y - start.y);
+        if (edge.y < 0)
+            from = std::max(from, start.x + bound / -edge.y);
+        else if (edge.y > 0)
+            to = std::min(to, start.x - bound / edge.y);
+        else if (bound > 0)
+            return {INFINITY, -INFINITY};
+    }
+    return {from + kSpanRounding, to - kSpanRounding};
 }
 
 // The near side of a convex shape, seen from the eye, is farthest away at its rim, the points whose places make its
@@ -191,65 +245,61 @@ bool Covers::Within(const Shape& shape, Vec2 point) const {
     return true;
 }
 
-size_t Covers::ShapeAt(size_t first) const {
+const Covers::Shape* Covers::ShapeAt(size_t first) const {
     const auto after = std::ranges::upper_bound(shapes_, first, {}, &Shape::firstIndex);
-    return after != shapes_.begin() && first < after[-1].endIndex ? static_cast<size_t>(after - shapes_.begin()) - 1
-                                                                  : shapes_.size();
+    return after != shapes_.begin() && first < after[-1].endIndex ? &after[-1] : nullptr;
 }
 
-bool Covers::Hides(size_t index, size_t first, const PlacedTriangle& triangle, bool swollen, bool ownModel) const {
-    const Shape& shape = shapes_[index];
-    const bool own = ownModel && first >= shape.firstIndex && first < shape.endIndex;
-    if (own ? !swollen : shape.farthest >= triangle.nearest)
-        return false;
-    // No test of the shape's box: a corner within the outline lies within it anyway, the crowd's cells test it for
-    // another model's shapes, and the circles answer most corners as quickly.
-    return std::ranges::all_of(triangle.corners, [&](const Vec3& corner) { return Within(shape, Vec2(corner)); });
+bool Covers::HidesItsSwollen(size_t first, const PlacedTriangle& triangle) const {
+    const Shape* shape = ShapeAt(first);
+    return shape &&
+           std::ranges::all_of(triangle.corners, [&](const Vec3& corner) { return Within(*shape, Vec2(corner)); });
 }
 
 void CrowdCovers::Reset(std::span<const Covers* const> models, Vec2 pixels) {
     models_ = models;
     half_ = pixels / 2.f;
-    cells_ = glm::max(Vec2i(glm::ceil(pixels / kCell)), 1);
-    grid_.resize(static_cast<size_t>(cells_.x) * cells_.y);
-    for (std::vector<Entry>& cell : grid_)
-        cell.clear();
-    for (size_t model = 0; model < models.size(); ++model)
-        for (size_t shape = 0; models[model] && shape < models[model]->ShapeCount(); ++shape) {
-            // A triangle within the shape lies within its box, so each cell that the box reaches lists it.
-            const auto [low, high, farthest] = models[model]->Reach(shape);
-            const Vec2i from = glm::clamp(Vec2i(glm::floor((low + half_) / kCell)), Vec2i(0), cells_ - 1);
-            const Vec2i to = glm::clamp(Vec2i(glm::floor((high + half_) / kCell)), Vec2i(0), cells_ - 1);
-            for (int y = from.y; y <= to.y; ++y)
-                for (int x = from.x; x <= to.x; ++x)
-                    grid_[static_cast<size_t>(y) * cells_.x + x].push_back(
-                        {farthest, low, high, static_cast<uint32_t>(model), static_cast<uint32_t>(shape)});
+    tiles_ = glm::max((Vec2i(pixels) + Covers::kTile - 1) / Covers::kTile, 1);
+    const size_t size = static_cast<size_t>(tiles_.x) * tiles_.y;
+    if (nearest_.size() != size) {
+        nearest_.assign(size, INFINITY);
+        firstRow_ = endRow_ = 0;
+    }
+    std::fill(nearest_.begin() + static_cast<ptrdiff_t>(firstRow_) * tiles_.x,
+              nearest_.begin() + static_cast<ptrdiff_t>(endRow_) * tiles_.x, INFINITY);
+    firstRow_ = tiles_.y;
+    endRow_ = 0;
+    for (const Covers* covers : models)
+        for (size_t shape = 0; covers && shape < covers->ShapeCount(); ++shape) {
+            const auto [farthest, runs] = covers->Reach(shape);
+            for (const Covers::Run& run : runs) {
+                float* row = &nearest_[static_cast<size_t>(run.y) * tiles_.x];
+                for (int x = run.first; x <= run.last; ++x)
+                    row[x] = std::min(row[x], farthest);
+            }
+            if (!runs.empty()) {
+                firstRow_ = std::min(firstRow_, runs.front().y);
+                endRow_ = std::max(endRow_, runs.back().y + 1);
+            }
         }
-    // The nearest first: past the first that reaches as far as a triangle, none can hide it.
-    for (std::vector<Entry>& cell : grid_)
-        std::ranges::sort(cell, {}, &Entry::farthest);
 }
 
 bool CrowdCovers::Hide(size_t model, size_t first, const PlacedTriangle& triangle, bool swollen) const {
-    // The far side of an outline lies behind its own shape whatever their distances, so that shape is asked apart.
-    const Covers* own = models_[model];
-    if (swollen && own) {
-        const size_t shape = own->ShapeAt(first);
-        if (shape < own->ShapeCount() && own->Hides(shape, first, triangle, true, true))
-            return true;
-    }
-    const Vec2i cell = Vec2i(glm::floor((triangle.low + half_) / kCell));
-    if (glm::any(glm::lessThan(cell, Vec2i(0))) || glm::any(glm::greaterThanEqual(cell, cells_)))
+    if (const Covers* own = models_[model]; swollen && own && own->HidesItsSwollen(first, triangle))
+        return true;
+    const auto [low, high] = CentresInBox(triangle, half_);
+    // Only once they are known to lie within the target are they whole numbers of pixels: far from it they could
+    // be too large for one, or not a number at all.
+    if (!(high.x >= low.x && high.y >= low.y))
         return false;
-    for (const Entry& entry : grid_[static_cast<size_t>(cell.y) * cells_.x + cell.x]) {
-        if (entry.farthest >= triangle.nearest)
-            break;
-        if (!glm::any(glm::lessThan(triangle.low, entry.low)) &&
-            !glm::any(glm::greaterThan(triangle.high, entry.high)) &&
-            models_[entry.model]->Hides(entry.shape, first, triangle, false, entry.model == model))
-            return true;
+    const Vec2i from = Vec2i(low) / Covers::kTile, to = Vec2i(high) / Covers::kTile;
+    for (int y = from.y; y <= to.y; ++y) {
+        const float* row = &nearest_[static_cast<size_t>(y) * tiles_.x];
+        for (int x = from.x; x <= to.x; ++x)
+            if (row[x] >= triangle.nearest)
+                return false;
     }
-    return false;
+    return true;
 }
 
 void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices, bool clockwise,

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -41,22 +41,27 @@ struct PlacedTriangle {
 /// outline of one on the screen, and wholly behind its near side, is hidden by it.
 class Covers {
 public:
-    Covers() = default;
-    /// From the places of the model without its swell.
-    Covers(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places);
-    /// The same, reusing what the last one took, since a crowd's covers are made again every frame.
-    void Reset(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places);
+    /// A row of the tiles of a target that a shape covers wholly: the tiles [first, last] of row y.
+    struct Run {
+        int y, first, last;
+    };
+    /// Pixels on a side of those tiles.
+    static constexpr int kTile = 2;
 
-    /// Whether one shape hides the triangle that begins at `first` among the indices. Any shape hides what lies
-    /// wholly behind its near side; the triangle's own shape hides it only when it is of the swollen copy, whose far
-    /// side lies behind the shape wherever the shape is seen.
-    bool Hides(size_t shape, size_t first, const PlacedTriangle& triangle, bool swollen, bool ownModel) const;
+    Covers() = default;
+    /// From the places of the model without its swell, in a target of `pixels`.
+    Covers(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places, Vec2 pixels);
+    /// The same, reusing what the last one took, since a crowd's covers are made again every frame.
+    void Reset(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places, Vec2 pixels);
+
+    /// Whether a triangle of the swollen copy, beginning at `first` among the indices, lies wholly within the outline
+    /// of its own shape: the copy's far side lies behind the shape wherever the shape is seen, whatever the distances.
+    bool HidesItsSwollen(size_t first, const PlacedTriangle& triangle) const;
     size_t ShapeCount() const { return shapes_.size(); }
-    /// The shape that the triangle beginning at `first` belongs to, or the count when none.
-    size_t ShapeAt(size_t first) const;
-    /// The box around a shape on the screen, and the distance of the farthest point of its near side.
-    std::tuple<Vec2, Vec2, float> Reach(size_t shape) const {
-        return {shapes_[shape].low, shapes_[shape].high, shapes_[shape].farthest};
+    /// The distance of the farthest point of a shape's near side, and the tiles that it covers.
+    std::pair<float, std::span<const Run>> Reach(size_t shape) const {
+        const Shape& it = shapes_[shape];
+        return {it.farthest, std::span(runs_).subspan(it.firstRun, it.endRun - it.firstRun)};
     }
 
 private:
@@ -69,10 +74,16 @@ private:
         /// A point of the outline's inside, and how far from it a point is surely within or surely not.
         Vec2 middle;
         float surelyWithin = 0, surelyNot = 0;
+        size_t firstRun = 0, endRun = 0;
     };
 
+    /// The shape that the triangle beginning at `first` belongs to, if any.
+    const Shape* ShapeAt(size_t first) const;
     void AddOutline(std::span<const Vec3> places);
     void AddCircles(Shape& shape) const;
+    void AddRuns(Shape& shape, Vec2 pixels);
+    /// Where a row of points lies within the shape: from the first to the last, which may come before it.
+    std::pair<float, float> SpanAt(const Shape& shape, float y) const;
     bool Within(const Shape& shape, Vec2 point) const;
     /// How far away the farthest point of the shape's near side is.
     float RimDistance(const Shape& shape, std::span<const Vec3> places) const;
@@ -81,30 +92,27 @@ private:
     /// For each corner, how far the edge that leaves it turns to a point that is just far enough within.
     std::vector<float> reaches_;
     std::vector<Shape> shapes_;
+    std::vector<Run> runs_;
 };
 
-/// The shapes of a crowd of models, sorted by where they lie on the screen, so that one model's shapes can hide
-/// another's triangles.
+/// The shapes of a crowd of models laid over the target's tiles: each tile keeps the distance of the nearest shape
+/// that covers it wholly, so that what lies behind several shapes side by side is hidden too.
 class CrowdCovers {
 public:
-    /// Each model's covers, or none for one whose shapes hide nothing. The cells of the last are reused.
+    /// Each model's covers, or none for one whose shapes hide nothing.
     void Reset(std::span<const Covers* const> models, Vec2 pixels);
 
-    /// Whether a triangle of the model numbered is hidden by one of the crowd's shapes, its own model's among them.
+    /// Whether a triangle of the model numbered is hidden by the crowd's shapes, its own model's among them.
     bool Hide(size_t model, size_t first, const PlacedTriangle& triangle, bool swollen) const;
 
 private:
-    /// What tells at once that a shape cannot hide a triangle, and the shape.
-    struct Entry {
-        float farthest;
-        Vec2 low, high;
-        uint32_t model, shape;
-    };
-
     std::span<const Covers* const> models_;
     Vec2 half_;
-    Vec2i cells_;
-    std::vector<std::vector<Entry>> grid_;
+    Vec2i tiles_;
+    /// For each tile, row by row, the distance of the nearest shape that covers it.
+    std::vector<float> nearest_;
+    /// The rows that the last shapes reached, which alone need clearing.
+    int firstRow_ = 0, endRow_ = 0;
 };
 
 /// Whether the triangle that begins at an index is hidden.

@@ -141,7 +141,7 @@ TEST_F(FacingTrianglesTest, AShapeWhollyInFrontHidesWhatLiesWellWithinItsOutline
     ASSERT_EQ(geometry.convexes.size(), 3u);
     Places places;
     Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
-    const Covers covers(geometry.convexes, places);
+    const Covers covers(geometry.convexes, places, view.size);
     const auto perShape = [&](const HiddenTest& hidden) {
         Triangles kept;
         KeepFacing(places, geometry.indices, true, kept, hidden);
@@ -171,6 +171,46 @@ TEST_F(FacingTrianglesTest, AShapeWhollyInFrontHidesWhatLiesWellWithinItsOutline
     check([&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(1, first, triangle, false); });
 }
 
+// Where two slabs side by side cover a ball between them, it is hidden though neither alone covers it; through a gap
+// between them it shows.
+TEST_F(FacingTrianglesTest, ShapesSideBySideHideWhatNoneOfThemHidesAlone) {
+    const Handle<Camera> camera =
+        Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {}}})")->GetComponent<Camera>();
+    const View view = View::Of(*camera, {540, 960});
+    for (const float apart : {0.5f, 0.7f}) {
+        const Mesh mesh = FromJson<Mesh>(fmt::format(R"({{"parts": [{{"shape": "Sphere", "size": 0.6, "at": [0, 0, 1]}},
+            {{"shape": "Box", "size": [1.2, 2, 0.2], "at": [{0}, 0, -1]}},
+            {{"shape": "Box", "size": [1.2, 2, 0.2], "at": [-{0}, 0, -1]}}]}})",
+                                                     apart));
+        const Geometry& geometry = mesh.GeometryFor(100);
+        ASSERT_EQ(geometry.convexes.size(), 3u);
+        Places places;
+        Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
+        // Each slab a model of its own, and the ball a third.
+        const auto only = [&](size_t shape) {
+            const Geometry::Convex& convex = geometry.convexes[shape];
+            return Covers(std::span(&convex, 1), places, view.size);
+        };
+        const Covers left = only(1), right = only(2);
+        const Covers* const models[] = {nullptr, &left, &right};
+        CrowdCovers crowd;
+        crowd.Reset(models, view.size);
+        const Geometry::Convex& ball = geometry.convexes[0];
+        const std::span<const uint32_t> indices = std::span(geometry.indices).subspan(ball.firstIndex, ball.indexCount);
+        Triangles all, shown;
+        KeepFacing(places, indices, true, all);
+        KeepFacing(places, indices, true, shown,
+                   [&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, false); });
+        ASSERT_FALSE(all.empty());
+        if (apart < 0.6f) {
+            EXPECT_TRUE(shown.empty()) << shown.size() / 3 << " of " << all.size() / 3;
+        } else {
+            EXPECT_GT(shown.size(), 0u);
+            EXPECT_LT(shown.size(), all.size());
+        }
+    }
+}
+
 // The near side of a ball lies no farther than its rim, so what is behind the rim is hidden, however deep the ball.
 TEST_F(FacingTrianglesTest, ABallHidesWhatLiesBehindItsNearSide) {
     const Handle<Camera> camera =
@@ -183,7 +223,7 @@ TEST_F(FacingTrianglesTest, ABallHidesWhatLiesBehindItsNearSide) {
     ASSERT_EQ(geometry.convexes.size(), 3u);
     Places places;
     Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
-    const Covers covers(geometry.convexes, places);
+    const Covers covers(geometry.convexes, places, view.size);
     const Covers* const alone[] = {&covers};
     CrowdCovers crowd;
     crowd.Reset(alone, view.size);
@@ -214,7 +254,7 @@ TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesI
     Places shape, swollen;
     Project({geometry.vertices, rows}, view.matrix, view.size, shape);
     Project({geometry.vertices, rows, false, kSwell}, view.matrix, view.size, swollen);
-    const Covers covers(geometry.convexes, shape);
+    const Covers covers(geometry.convexes, shape, view.size);
     const Covers* const alone[] = {&covers};
     CrowdCovers crowd;
     crowd.Reset(alone, view.size);

@@ -312,7 +312,7 @@ void MeshPainter::Place(Prepared& model, const View& view) {
     // What is drawn with depth hides what lies behind its round and boxy shapes: its own triangles, most of its
     // outline's far side, and the models behind it.
     if (model.hidable)
-        model.covers.Reset(model.geometry->convexes, model.shape);
+        model.covers.Reset(model.geometry->convexes, model.shape, view.size);
 }
 
 void MeshPainter::CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view) {
