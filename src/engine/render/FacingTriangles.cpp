@@ -259,15 +259,13 @@ bool Covers::HidesItsSwollen(size_t first, const PlacedTriangle& triangle) const
 void CrowdCovers::Reset(std::span<const Covers* const> models, Vec2 pixels) {
     models_ = models;
     half_ = pixels / 2.f;
-    tiles_ = glm::max((Vec2i(pixels) + Covers::kTile - 1) / Covers::kTile, 1);
-    const size_t size = static_cast<size_t>(tiles_.x) * tiles_.y;
-    if (nearest_.size() != size) {
-        nearest_.assign(size, INFINITY);
-        firstRow_ = endRow_ = 0;
-    }
-    std::fill(nearest_.begin() + static_cast<ptrdiff_t>(firstRow_) * tiles_.x,
-              nearest_.begin() + static_cast<ptrdiff_t>(endRow_) * tiles_.x, INFINITY);
-    firstRow_ = tiles_.y;
+    const Vec2i tiles = glm::max((Vec2i(pixels) + Covers::kTile - 1) / Covers::kTile, 1);
+    if (std::exchange(tiles_, tiles) != tiles)
+        nearest_.assign(static_cast<size_t>(tiles.x) * tiles.y, INFINITY);
+    else if (firstRow_ < endRow_)
+        std::fill(nearest_.begin() + static_cast<ptrdiff_t>(firstRow_) * tiles.x,
+                  nearest_.begin() + static_cast<ptrdiff_t>(endRow_) * tiles.x, INFINITY);
+    firstRow_ = tiles.y;
     endRow_ = 0;
     for (const Covers* covers : models)
         for (size_t shape = 0; covers && shape < covers->ShapeCount(); ++shape) {
