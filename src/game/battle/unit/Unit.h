@@ -334,9 +334,10 @@ private:
     std::vector<Choosable> choosableSkills_;
     std::vector<CachedTarget> skillTargetCache_;
     std::vector<std::shared_ptr<BattleSkillNode>> battleSkillNodeList_;
-    std::vector<Contact> alreadyHitUnits_;
 
 public:
+    /// The effect skills of buffs that have run out.
+    std::vector<SkillPtr> reserveToEndSkillList;
     PathFindInfo pathFindInfo;
 
     // What the step does not read.
@@ -354,8 +355,6 @@ public:
     SkillPtr dyingSkill;
     SkillPtr passiveSkill;
     std::shared_ptr<SkillSaveData> reservedTouseSkillForEditorSaveData;
-    /// The effect skills of buffs that have run out.
-    std::vector<SkillPtr> reserveToEndSkillList;
 
     ActionList changeState;
 
@@ -387,6 +386,8 @@ private:
     /// Lets go of the wrapper and its object, handing the wrapper to the caller.
     std::shared_ptr<SceneUnitInfo> TakeScene();
 
+    /// Read only by a monster that touches a hero.
+    std::vector<Contact> alreadyHitUnits_;
     Vec3 lastDeadPos_;
     Handle<Unit> latestTarget_;
     Handle<BattleInteractable> nowInteractWith_;
