@@ -178,18 +178,19 @@ private:
     /// Set on roots only.
     Scene* scene_ = nullptr;
     std::vector<ObjectHandle> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    size_t storeIndex_ = 0;
-    uint64_t subtreeVersion_ = 0;
-
-    Vec3 localPosition_ = kZero;
-    Quat localRotation_ = kNoRotation;
-    Vec3 localScale_ = kOne;
-    mutable Mat4 worldMatrix_;
+    // The pose and the flags, close to the parent and the children: a crowd's bodies are placed and turned several
+    // times a step, each from beyond the nearer caches, and a move reads all of these.
     mutable bool moved_ = true;
     bool active_ = true;
     bool activeInHierarchy_ = false;
     bool ending_ = false;
+    Vec3 localPosition_ = kZero;
+    Quat localRotation_ = kNoRotation;
+    Vec3 localScale_ = kOne;
+    size_t storeIndex_ = 0;
+    uint64_t subtreeVersion_ = 0;
+    std::vector<std::unique_ptr<Component>> components_;
+    mutable Mat4 worldMatrix_;
 };
 
 /// Destroys an object with its subtree at the end of the frame, or of the frame in which `delay` scaled

@@ -25,8 +25,8 @@ constexpr float kContactMargin = 0.05f;
 
 Unit::Unit(const BattleUnitInfo& info, Battle& owner, int id, TeamType team, Handle<Unit> parent, bool diesWithParent,
            std::shared_ptr<Packet_Unit> record, ObjectHandle obj, bool withUI)
-    : UnitBase(owner, std::move(record)), teamType(team), instanceId(id), isBoss(info.isBoss), isUseUI(withUI),
-      dieWithParent(diesWithParent), parentUnitBase(parent), battleUnitInfo(info), pathFindInfo(*this) {
+    : UnitBase(owner, std::move(record)), teamType(team), instanceId(id), isBoss(info.isBoss), pathFindInfo(*this),
+      isUseUI(withUI), dieWithParent(diesWithParent), parentUnitBase(parent), battleUnitInfo(info) {
     SetScene(obj);
     unitStatus = std::make_unique<UnitStatus>(*this);
     battleSkill = unitStatus->MakeSkillList(&owner);

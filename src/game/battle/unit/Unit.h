@@ -29,7 +29,7 @@ ENGINE_ENUM(BattleAnimationType, DontChange, AniBySkill, Idle01, Idle02, Run, Wa
 /// One body in a battle: a hero, a monster, the hidden unit of an interactable or the placeholder of a
 /// seat. It goes from alive through dying to dead, and back by a revival. The registry makes and ends
 /// units; make one only with std::make_shared.
-class Unit final : public UnitBase, public std::enable_shared_from_this<Unit> {
+class alignas(kCacheLine) Unit final : public UnitBase, public std::enable_shared_from_this<Unit> {
 public:
     using ActionNode = BattleSkillNode_BattleAction;
     using ActionList = std::vector<std::shared_ptr<ActionNode>>;
@@ -65,7 +65,11 @@ public:
     /// unit itself and `Parts`, once those are in, for what they point to. A light pass that asked for the whole unit
     /// would spend its time on lines it never reads.
     struct AllReads {
-        static void Own(const Unit& unit) { Prefetch(&unit); }
+        /// The lines that the step reads, which come first.
+        static void Own(const Unit& unit) {
+            const auto* begin = reinterpret_cast<const char*>(&unit);
+            Prefetch(std::span(begin, reinterpret_cast<const char*>(&unit.pathFindInfo + 1)));
+        }
         static void Parts(const Unit& unit) {
             Prefetch(unit.unitStatus.get());
             Prefetch(unit.sceneInfo.get());
@@ -260,65 +264,6 @@ public:
     void UpdateLookAt(float step);
     void SetLookAtTargetUnitInSkillTime(Handle<Unit> unit) { lookAtTargetInSkillTimeBase = unit; }
 
-    TeamType teamType;
-    int instanceId;
-    UnitState unitState = UnitState::alive;
-    bool isBoss;
-    bool isUseUI;
-    bool dieWithParent;
-    Handle<Unit> parentUnitBase;
-    BattleUnitInfo battleUnitInfo;
-
-    float deltaTime = 0;
-    float normalAttackDeltaTime = 0;
-    float attackSpeedMul = 1;
-    bool isSkillDirecting = false;
-    /// The normal attack is in use, and runs on normalAttackDeltaTime.
-    bool isChangedAttackSpeedNormalAttack = false;
-    UnitStateInfo unitStateInfo;
-
-    Handle<Unit> targetUnitBase;
-    Handle<Unit> moveTargetUnitBase;
-    Handle<Unit> lookAtTargetInSkillTimeBase;
-    /// The placeholder on a hero's seat.
-    UnitPtr controlBattleTeamPosUnit;
-    /// The interactable that a hero has been sent to.
-    Handle<BattleInteractable> interactTarget;
-    /// Set on the hidden unit of an interactable.
-    Handle<BattleInteractable> interactable;
-    PathFindInfo pathFindInfo;
-    /// Slid by an action since the push-apart last ran: the other heroes do not give way to it.
-    bool isCarried = false;
-
-    bool isTutorialImmortal = false;
-    float tutorialSafeHp = 0;
-
-    SkillPtr ultimateSkill;
-    SkillPtr dyingSkill;
-    SkillPtr passiveSkill;
-    bool reservedToEndSkill = false;
-    bool reservedToEndSkill_isAbort = false;
-    bool reservedToEndSkill_controlAdventureMove = false;
-    bool reservedToEndDirecting = false;
-    bool reservedToEndPassiveDirecting = false;
-    bool reservedToUseSkill = false;
-    int reservedToUseSkillIndex = 0;
-    std::shared_ptr<SkillSaveData> reservedTouseSkillForEditorSaveData;
-    /// The effect skills of buffs that have run out.
-    std::vector<SkillPtr> reserveToEndSkillList;
-
-    ActionList buff;
-    ActionList changeState;
-    /// While set, heals and the entries of style Buff do not count.
-    bool isBuffLocked = false;
-
-    AbilityList allAbilityDataList;
-    AbilityList unitAbilityDataList;
-    AbilityList commonAbilityDataList;
-    bool isAwake = false;
-    /// Skips one choice of skill, so that renewed abilities are in force before the next use.
-    bool renewAbilitySafe = false;
-
 private:
     struct CachedTarget {
         int skillIndex;
@@ -329,7 +274,96 @@ private:
         Handle<Unit> hero;
         float time;
     };
+    /// One of the skills that a unit may choose, with what tells whether it is ready: a crowd asks each step, and its
+    /// skills' own objects are seldom in the cache.
+    struct Choosable {
+        const SkillCooldown* cooldown;
+        const SkillData* row;
+        int index;
+    };
 
+    // What the passes of a step read comes first, public and private, packed into as few lines of memory as it fits
+    // (the class keeps to lines). In a crowd of a thousand every pass finds the units gone from the nearer caches, and
+    // a field among cold ones brings a line of its own. A field that the step does not read goes further down.
+public:
+    TeamType teamType;
+    UnitState unitState = UnitState::alive;
+    float deltaTime = 0;
+    float normalAttackDeltaTime = 0;
+    float attackSpeedMul = 1;
+    int reservedToUseSkillIndex = 0;
+    int instanceId;
+    bool isBoss;
+    bool isSkillDirecting = false;
+    /// The normal attack is in use, and runs on normalAttackDeltaTime.
+    bool isChangedAttackSpeedNormalAttack = false;
+    /// Slid by an action since the push-apart last ran: the other heroes do not give way to it.
+    bool isCarried = false;
+    bool reservedToEndSkill = false;
+    bool reservedToEndSkill_isAbort = false;
+    bool reservedToEndSkill_controlAdventureMove = false;
+    bool reservedToEndDirecting = false;
+    bool reservedToEndPassiveDirecting = false;
+    bool reservedToUseSkill = false;
+    /// While set, heals and the entries of style Buff do not count.
+    bool isBuffLocked = false;
+    /// Skips one choice of skill, so that renewed abilities are in force before the next use.
+    bool renewAbilitySafe = false;
+
+private:
+    float remainRenewTime_ = 0;
+    float cacheClearTime_ = 1;
+    float aliveTime_ = 0;
+    BattleAnimationType currentBattleAni_ = BattleAnimationType::DontChange;
+
+public:
+    UnitStateInfo unitStateInfo;
+    Handle<Unit> targetUnitBase;
+    Handle<Unit> moveTargetUnitBase;
+    Handle<Unit> lookAtTargetInSkillTimeBase;
+    /// The interactable that a hero has been sent to.
+    Handle<BattleInteractable> interactTarget;
+    /// The placeholder on a hero's seat.
+    UnitPtr controlBattleTeamPosUnit;
+    ActionList buff;
+
+private:
+    /// Those of battleSkill, in its order, which keeps them alive.
+    std::span<SkillCooldown> cooldowns_;
+    /// Highest index first. No other skill has a cooldown that matters.
+    std::vector<Choosable> choosableSkills_;
+    std::vector<CachedTarget> skillTargetCache_;
+    std::vector<std::shared_ptr<BattleSkillNode>> battleSkillNodeList_;
+
+public:
+    /// The effect skills of buffs that have run out.
+    std::vector<SkillPtr> reserveToEndSkillList;
+    PathFindInfo pathFindInfo;
+
+    // What the step does not read.
+    bool isUseUI;
+    bool dieWithParent;
+    Handle<Unit> parentUnitBase;
+    BattleUnitInfo battleUnitInfo;
+    /// Set on the hidden unit of an interactable.
+    Handle<BattleInteractable> interactable;
+
+    bool isTutorialImmortal = false;
+    float tutorialSafeHp = 0;
+
+    SkillPtr ultimateSkill;
+    SkillPtr dyingSkill;
+    SkillPtr passiveSkill;
+    std::shared_ptr<SkillSaveData> reservedTouseSkillForEditorSaveData;
+
+    ActionList changeState;
+
+    AbilityList allAbilityDataList;
+    AbilityList unitAbilityDataList;
+    AbilityList commonAbilityDataList;
+    bool isAwake = false;
+
+private:
     void InitForDead();
     void DropTarget();
     void RefreshBossDisplay();
@@ -341,6 +375,8 @@ private:
     SkillPtr FindSkill(std::string_view skillName) const;
     Unit* SearchSkillTarget(int skillIndex, SkillUseableType& reason);
     void EndUse(SkillPtr& slot);
+    /// For one of the unit's own skills, from what the choice has at hand and the unit itself.
+    SkillUseableType IsSkillUseable(const Choosable& skill);
 
     const ActionList& UnlockedBuffs() const;
     bool ResistsRepeatedCC(const ActionNode& action) const;
@@ -350,28 +386,11 @@ private:
     /// Lets go of the wrapper and its object, handing the wrapper to the caller.
     std::shared_ptr<SceneUnitInfo> TakeScene();
 
+    /// Read only by a monster that touches a hero.
+    std::vector<Contact> alreadyHitUnits_;
     Vec3 lastDeadPos_;
-    float remainRenewTime_ = 0;
-    float cacheClearTime_ = 1;
-    float aliveTime_ = 0;
     Handle<Unit> latestTarget_;
     Handle<BattleInteractable> nowInteractWith_;
-    std::vector<Contact> alreadyHitUnits_;
-
-    /// One of the skills that a unit may choose, with what tells whether it is ready: a crowd asks each step, and its
-    /// skills' own objects are seldom in the cache.
-    struct Choosable {
-        const SkillCooldown* cooldown;
-        const SkillData* row;
-        int index;
-    };
-    /// Highest index first. No other skill has a cooldown that matters.
-    std::vector<Choosable> choosableSkills_;
-    /// For one of the unit's own skills, from what the choice has at hand and the unit itself.
-    SkillUseableType IsSkillUseable(const Choosable& skill);
-    /// Those of battleSkill, in its order, which keeps them alive.
-    std::span<SkillCooldown> cooldowns_;
-    std::vector<CachedTarget> skillTargetCache_;
 
     mutable ActionList unlockedBuffs_;
     bool stunsLinger_ = false;
@@ -379,10 +398,8 @@ private:
     std::map<std::pair<int, CCType>, double> recentAppliedCCs_;
     std::vector<std::shared_ptr<SkillNodeData_BattleAction>> abilityActions_;
 
-    BattleAnimationType currentBattleAni_ = BattleAnimationType::DontChange;
     bool noIdleHitAni_ = false;
     std::optional<float> overrideHitLayerWeight_;
-    std::vector<std::shared_ptr<BattleSkillNode>> battleSkillNodeList_;
 };
 
 /// Runs `pass` on each of `units` in order. A battle's units and their parts lie apart in memory, and a pass over

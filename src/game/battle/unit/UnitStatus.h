@@ -3,6 +3,8 @@
 #include "game/battle/BattleFwd.h"
 #include "game/battle/unit/DamageType.h"
 
+#include "engine/core/Prefetch.h"
+
 namespace velmora {
 
 struct Packet_BattleStatisticsInfo;
@@ -12,7 +14,7 @@ ENGINE_ENUM(ChargeEnergyType, ByTime, UseSkill, OnDamage, Kill, ByAlly, ByEnergy
 
 /// A unit's stats, and what damage, heals and skills do to its hit points and energy. The hero screens
 /// build one from a record alone, to show stats and battle power.
-class UnitStatus {
+class alignas(kCacheLine) UnitStatus {
 public:
     static constexpr float MaxEnergy = 1000;
 
@@ -52,26 +54,33 @@ public:
 
     /// Null for a block built from a record.
     Unit* unitBase = nullptr;
-    const UnitData* unitData = nullptr;
 
+private:
+    // What a battle's step reads, from here to sizeRadius, lies in one line of memory (the class keeps to lines): a
+    // crowd's units are read from beyond the nearer caches at every pass.
+    const PrivateSkillValueGroup* defUpPassive_ = nullptr;
+    bool defUpBuffPassiveUsed_ = false;
+
+public:
     float hp = 100;
     float maxHp = 100;
+    float skillEnergy = 0;
+    float energyPerSec = 0;
+    float attackRange = 0;
+    float moveSpeed = 0;
+    float sizeRadius = 1;
+    float physicsSizeRadius = 0.8f;
     float atk = 10;
     float arm = 4;
     float mr = 4;
     /// In percent.
     float criticalChance = 0;
     float criticalDamageMul = 0;
-    float skillEnergy = 0;
     float initialEnergy = 0;
-    float energyPerSec = 0;
-    float attackRange = 0;
     float attackSplash = 0;
     float attackSpeed = 0;
     float attackSpeed_BattlePower = 0;
-    float moveSpeed = 0;
-    float sizeRadius = 1;
-    float physicsSizeRadius = 0.8f;
+    const UnitData* unitData = nullptr;
 
     /// The ally whose passive will save this unit once.
     Handle<Unit> immortalOnceGiveUnit;
@@ -100,9 +109,6 @@ private:
     void LoseHp(float amount);
     /// Runs the "OnPassive" nodes of the owner's ultimate on this unit.
     void TriggerPassive(Unit& owner);
-
-    const PrivateSkillValueGroup* defUpPassive_ = nullptr;
-    bool defUpBuffPassiveUsed_ = false;
 };
 
 } // namespace velmora
