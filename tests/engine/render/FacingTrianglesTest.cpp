@@ -177,7 +177,13 @@ TEST_F(FacingTrianglesTest, ShapesSideBySideHideWhatNoneOfThemHidesAlone) {
     const Handle<Camera> camera =
         Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {}}})")->GetComponent<Camera>();
     const View view = View::Of(*camera, {540, 960});
+    // One crowd serves frame after frame, and a frame with nothing that hides comes between: what was covered before
+    // must neither linger nor be cleared past what there is.
+    CrowdCovers crowd;
+    const Covers* const nothing[] = {nullptr};
     for (const float apart : {0.5f, 0.7f}) {
+        crowd.Reset(nothing, view.size);
+        crowd.Reset(nothing, view.size);
         const Mesh mesh = FromJson<Mesh>(fmt::format(R"({{"parts": [{{"shape": "Sphere", "size": 0.6, "at": [0, 0, 1]}},
             {{"shape": "Box", "size": [1.2, 2, 0.2], "at": [{0}, 0, -1]}},
             {{"shape": "Box", "size": [1.2, 2, 0.2], "at": [-{0}, 0, -1]}}]}})",
@@ -193,7 +199,6 @@ TEST_F(FacingTrianglesTest, ShapesSideBySideHideWhatNoneOfThemHidesAlone) {
         };
         const Covers left = only(1), right = only(2);
         const Covers* const models[] = {nullptr, &left, &right};
-        CrowdCovers crowd;
         crowd.Reset(models, view.size);
         const Geometry::Convex& ball = geometry.convexes[0];
         const std::span<const uint32_t> indices = std::span(geometry.indices).subspan(ball.firstIndex, ball.indexCount);
