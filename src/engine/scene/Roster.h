@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -15,20 +16,19 @@ public:
         Order(*member) = ++lastOrder_;
         members_.push_back(member);
         orders_.push_back(lastOrder_);
-        gone_.push_back(false);
     }
     /// A crowd's sparks leave by the hundred in a step, from among thousands, so a member is found by the order in
     /// which it joined, and the list is closed up once, when it is next asked for, rather than at each leaving.
     static void Leave(T* member) {
         const auto found = std::ranges::lower_bound(orders_, Order(*member));
         const auto place = static_cast<size_t>(found - orders_.begin());
-        if (found != orders_.end() && *found == Order(*member) && members_[place] == member && !gone_[place]) {
-            gone_[place] = true;
-            ++goneCount_;
+        if (found != orders_.end() && *found == Order(*member) && members_[place] == member) {
+            members_[place] = nullptr;
+            anyGone_ = true;
         }
     }
     static const std::vector<T*>& Members() {
-        if (goneCount_ > 0)
+        if (std::exchange(anyGone_, false))
             CloseUp();
         return members_;
     }
@@ -36,26 +36,23 @@ public:
 private:
     static uint64_t& Order(T& member) { return static_cast<Component&>(member).rosterOrder_; }
 
+    /// Drops the places of those that left, which hold none.
     static void CloseUp() {
         size_t kept = 0;
         for (size_t i = 0; i < members_.size(); ++i)
-            if (!gone_[i]) {
+            if (members_[i]) {
                 members_[kept] = members_[i];
-                orders_[kept] = orders_[i];
-                gone_[kept++] = false;
+                orders_[kept++] = orders_[i];
             }
         members_.resize(kept);
         orders_.resize(kept);
-        gone_.resize(kept);
-        goneCount_ = 0;
     }
 
+    /// Null where one has left since the list was last closed up.
     static inline std::vector<T*> members_;
     /// Of each member, rising.
     static inline std::vector<uint64_t> orders_;
-    /// Of each member, whether it has left since the list was last closed up.
-    static inline std::vector<bool> gone_;
-    static inline size_t goneCount_ = 0;
+    static inline bool anyGone_ = false;
     static inline uint64_t lastOrder_ = 0;
 };
 
