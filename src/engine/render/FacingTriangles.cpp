@@ -144,7 +144,7 @@ void Covers::Reset(std::span<const Geometry::Convex> convexes, std::span<const V
 void Covers::AddRuns(Shape& shape, Vec2 pixels) {
     constexpr float kSide = kTile - 1, kSize = kTile;
     const Vec2 half = pixels / 2.f;
-    const Vec2i tiles = (Vec2i(pixels) + kTile - 1) / kTile;
+    const Vec2i tiles = TilesOf(pixels);
     // The place of the lowest, leftmost pixel centre of the tile at the origin.
     const Vec2 origin = 0.5f - half;
     // The first and last tiles whose corner centres lie from `low` to `high`, clamped to the target before they are
@@ -259,7 +259,7 @@ bool Covers::HidesItsSwollen(size_t first, const PlacedTriangle& triangle) const
 void CrowdCovers::Reset(std::span<const Covers* const> models, Vec2 pixels) {
     models_ = models;
     half_ = pixels / 2.f;
-    const Vec2i tiles = glm::max((Vec2i(pixels) + Covers::kTile - 1) / Covers::kTile, 1);
+    const Vec2i tiles = Covers::TilesOf(pixels);
     if (std::exchange(tiles_, tiles) != tiles)
         nearest_.assign(static_cast<size_t>(tiles.x) * tiles.y, INFINITY);
     else if (firstRow_ < endRow_)

@@ -47,6 +47,8 @@ public:
     };
     /// Pixels on a side of those tiles.
     static constexpr int kTile = 2;
+    /// How many tiles a target of `pixels` has across and up, the last of each partly beyond it.
+    static Vec2i TilesOf(Vec2 pixels) { return glm::max((Vec2i(pixels) + kTile - 1) / kTile, 1); }
 
     Covers() = default;
     /// From the places of the model without its swell, in a target of `pixels`.
