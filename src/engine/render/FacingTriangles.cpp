@@ -1,5 +1,6 @@
 #include "engine/render/FacingTriangles.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace engine {
@@ -68,6 +69,75 @@ bool MissesEveryPixel(const PlacedTriangle& triangle, Vec2 half) {
             if (Within(corners, turn > 0 ? 1.f : -1.f, {x, y}))
                 return false;
     return true;
+}
+
+/// The least whole number not below a value, and the greatest not above it, once it is clamped to [low, high]: a
+/// processor without an instruction for rounding would otherwise spend a call on each.
+int CeilWithin(float value, int low, int high) {
+    const float clamped = std::clamp(value, static_cast<float>(low), static_cast<float>(high));
+    const int whole = static_cast<int>(clamped);
+    return whole + (static_cast<float>(whole) < clamped);
+}
+
+int FloorWithin(float value, int low, int high) {
+    const float clamped = std::clamp(value, static_cast<float>(low), static_cast<float>(high));
+    const int whole = static_cast<int>(clamped);
+    return whole - (static_cast<float>(whole) > clamped);
+}
+
+/// Calls `row(y, first, last)` for each row, within [firstRow, endRow) and a target of `size` pixels, of the pixels
+/// whose centres lie within a triangle grown by `reach` pixels, or shrunk for a reach below 0, until it returns false.
+/// The corners are in pixels from the centre of the target's first pixel. False when `row` did, or when the triangle
+/// is edge-on.
+template <class Row>
+bool ForEachRow(const std::array<Vec2, 3>& corners, float reach, Vec2i size, int firstRow, int endRow, Row&& row) {
+    const float turn = Turn(corners[0], corners[1], corners[2]);
+    if (turn == 0 || !std::isfinite(turn))
+        return false;
+    const float winding = turn > 0 ? 1.f : -1.f;
+    const float grown = std::max(reach, 0.f);
+    const float low = std::min({corners[0].y, corners[1].y, corners[2].y}) - grown;
+    const float high = std::max({corners[0].y, corners[1].y, corners[2].y}) + grown;
+    // Within, each edge turns toward a point by at least -reach times its length, here its spread, which is no less:
+    // whether the triangle grows or shrinks, it does so by no less than the reach. Along a row, a slanted edge bounds
+    // x on one side, at x = start + slope * y; a level one bounds the rows instead.
+    struct Side {
+        float start = 0, slope = 0;
+    };
+    std::array<Side, 3> lefts, rights;
+    int leftCount = 0, rightCount = 0;
+    float top = high, bottom = low;
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec2 start = corners[i], edge = corners[(i + 1) % 3] - start;
+        // The turn toward (x, y) is across * x + along * y + offset, at least the slack.
+        const float across = -winding * edge.y, along = winding * edge.x;
+        const float offset = winding * (edge.y * start.x - edge.x * start.y) + reach * Spread(edge);
+        if (across == 0) {
+            (along > 0 ? bottom : top) = along > 0 ? std::max(bottom, -offset / along) : std::min(top, -offset / along);
+            continue;
+        }
+        const float inverse = -1 / across;
+        (across > 0 ? lefts[leftCount++] : rights[rightCount++]) = {offset * inverse, along * inverse};
+    }
+    const int first = std::max(firstRow, CeilWithin(bottom, -1, endRow));
+    const int last = std::min(endRow - 1, FloorWithin(top, -1, endRow));
+    for (int y = first; y <= last; ++y) {
+        const float at = static_cast<float>(y);
+        float from = lefts[0].start + lefts[0].slope * at, to = rights[0].start + rights[0].slope * at;
+        if (leftCount > 1)
+            from = std::max(from, lefts[1].start + lefts[1].slope * at);
+        if (rightCount > 1)
+            to = std::min(to, rights[1].start + rights[1].slope * at);
+        const int x0 = CeilWithin(from, 0, size.x), x1 = FloorWithin(to, -1, size.x - 1);
+        if (x0 <= x1 && !row(y, x0, x1))
+            return false;
+    }
+    return true;
+}
+
+/// A triangle's corners in pixels from the centre of the first pixel of a target of `half` times two pixels.
+std::array<Vec2, 3> FromFirstPixel(const std::array<Vec3, 3>& corners, Vec2 half) {
+    return {Vec2(corners[0]) + half - 0.5f, Vec2(corners[1]) + half - 0.5f, Vec2(corners[2]) + half - 0.5f};
 }
 
 } // namespace
@@ -139,28 +209,23 @@ void Covers::Reset(std::span<const Geometry::Convex> convexes, std::span<const V
     }
 }
 
-// A tile is covered when the centres of its corner pixels are within the shape, which is convex, and so are all of
-// its pixels' centres then.
 void Covers::AddRuns(Shape& shape, Vec2 pixels) {
-    constexpr float kSide = kTile - 1, kSize = kTile;
     const Vec2 half = pixels / 2.f;
-    const Vec2i tiles = TilesOf(pixels);
-    // The place of the lowest, leftmost pixel centre of the tile at the origin.
+    const Vec2i size = glm::max(Vec2i(pixels), 1);
+    // The place of the centre of the target's first pixel.
     const Vec2 origin = 0.5f - half;
-    // The first and last tiles whose corner centres lie from `low` to `high`, clamped to the target before they are
-    // whole numbers, since a shape near the eye can reach far beyond it.
+    // The first and last pixels whose centres lie from `low` to `high`, clamped to the target before they are whole
+    // numbers, since a shape near the eye can reach far beyond it.
     const auto range = [&](float low, float high, int axis) {
-        const auto tile = [&](float at) { return static_cast<int>(std::clamp(at, -1.f, float(tiles[axis]))); };
-        return std::pair(std::max(0, tile(std::ceil((low - origin[axis]) / kSize))),
-                         std::min(tiles[axis] - 1, tile(std::floor((high - origin[axis] - kSide) / kSize))));
+        const auto pixel = [&](float at) { return static_cast<int>(std::clamp(at, -1.f, float(size[axis]))); };
+        return std::pair(std::max(0, pixel(std::ceil(low - origin[axis]))),
+                         std::min(size[axis] - 1, pixel(std::floor(high - origin[axis]))));
     };
     shape.firstRun = runs_.size();
     const auto [firstRow, lastRow] = range(shape.low.y, shape.high.y, 1);
     for (int y = firstRow; y <= lastRow; ++y) {
-        const float bottom = origin.y + static_cast<float>(y) * kSize;
-        const auto [fromBottom, toBottom] = SpanAt(shape, bottom);
-        const auto [fromTop, toTop] = SpanAt(shape, bottom + kSide);
-        const auto [first, last] = range(std::max(fromBottom, fromTop), std::min(toBottom, toTop), 0);
+        const auto [from, to] = SpanAt(shape, origin.y + static_cast<float>(y));
+        const auto [first, last] = range(from, to, 0);
         if (first <= last)
             runs_.push_back({y, first, last});
     }
@@ -256,48 +321,87 @@ bool Covers::HidesItsSwollen(size_t first, const PlacedTriangle& triangle) const
            std::ranges::all_of(triangle.corners, [&](const Vec3& corner) { return Within(*shape, Vec2(corner)); });
 }
 
-void CrowdCovers::Reset(std::span<const Covers* const> models, Vec2 pixels) {
-    models_ = models;
+void CrowdCovers::Begin(size_t count, Vec2 pixels) {
+    covers_.assign(count, nullptr);
     half_ = pixels / 2.f;
-    const Vec2i tiles = Covers::TilesOf(pixels);
-    if (std::exchange(tiles_, tiles) != tiles)
-        nearest_.assign(static_cast<size_t>(tiles.x) * tiles.y, INFINITY);
+    const Vec2i size = glm::max(Vec2i(pixels), 1);
+    if (std::exchange(pixels_, size) != size)
+        nearest_.assign(static_cast<size_t>(size.x) * size.y, INFINITY);
     else if (firstRow_ < endRow_)
-        std::fill(nearest_.begin() + static_cast<ptrdiff_t>(firstRow_) * tiles.x,
-                  nearest_.begin() + static_cast<ptrdiff_t>(endRow_) * tiles.x, INFINITY);
-    firstRow_ = tiles.y;
+        std::fill(nearest_.begin() + static_cast<ptrdiff_t>(firstRow_) * size.x,
+                  nearest_.begin() + static_cast<ptrdiff_t>(endRow_) * size.x, INFINITY);
+    firstRow_ = size.y;
     endRow_ = 0;
-    for (const Covers* covers : models)
-        for (size_t shape = 0; covers && shape < covers->ShapeCount(); ++shape) {
-            const auto [farthest, runs] = covers->Reach(shape);
-            for (const Covers::Run& run : runs) {
-                float* row = &nearest_[static_cast<size_t>(run.y) * tiles_.x];
-                for (int x = run.first; x <= run.last; ++x)
-                    row[x] = std::min(row[x], farthest);
-            }
-            if (!runs.empty()) {
-                firstRow_ = std::min(firstRow_, runs.front().y);
-                endRow_ = std::max(endRow_, runs.back().y + 1);
-            }
-        }
+}
+
+// A triangle drawn with depth surely covers the centres well within it, and lies there no farther than its farthest
+// corner, since the distance ahead of the eye changes evenly across it. The centres near an edge that it shares with
+// another are left to the shapes, or to nothing: leaving one out only hides less.
+void CrowdCovers::Lay(size_t model, const Model& it) {
+    covers_[model] = it.covers;
+    int first = pixels_.y, end = 0;
+    const auto lay = [&](int y, int from, int to, float farthest) {
+        LayRow(y, from, to, farthest);
+        first = std::min(first, y);
+        end = std::max(end, y + 1);
+        return true;
+    };
+    for (size_t shape = 0; it.covers && shape < it.covers->ShapeCount(); ++shape) {
+        const auto [farthest, runs] = it.covers->Reach(shape);
+        for (const Covers::Run& run : runs)
+            lay(run.y, run.first, run.last, farthest);
+    }
+    for (size_t i = 0; i + 2 < it.facing.size(); i += 3) {
+        const uint32_t a = it.facing[i], b = it.facing[i + 1], c = it.facing[i + 2];
+        if (std::max({a, b, c}) >= it.places.size())
+            continue;
+        const std::array<Vec3, 3> corners{it.places[a], it.places[b], it.places[c]};
+        // What reaches behind the eye is clipped.
+        if (std::min({corners[0].z, corners[1].z, corners[2].z}) <= 0)
+            continue;
+        const float farthest = std::max({corners[0].z, corners[1].z, corners[2].z}) * (1 + kDepthMargin);
+        ForEachRow(FromFirstPixel(corners, half_), -kSnapReach, pixels_, 0, pixels_.y,
+                   [&](int y, int from, int to) { return lay(y, from, to, farthest); });
+    }
+    for (int seen = firstRow_; first < seen && !firstRow_.compare_exchange_weak(seen, first);)
+        ;
+    for (int seen = endRow_; end > seen && !endRow_.compare_exchange_weak(seen, end);)
+        ;
+}
+
+// Two threads laying one pixel at once may leave the farther of their distances there, which only hides less; a
+// pixel is never left nearer than what lies there.
+void CrowdCovers::LayRow(int y, int from, int to, float farthest) {
+    float* const row = &nearest_[static_cast<size_t>(y) * pixels_.x];
+    for (int x = from; x <= to; ++x) {
+        const std::atomic_ref<float> nearest(row[x]);
+        if (farthest < nearest.load(std::memory_order_relaxed))
+            nearest.store(farthest, std::memory_order_relaxed);
+    }
 }
 
 bool CrowdCovers::Hide(size_t model, size_t first, const PlacedTriangle& triangle, bool swollen) const {
-    if (const Covers* own = models_[model]; swollen && own && own->HidesItsSwollen(first, triangle))
+    if (const Covers* own = covers_[model]; swollen && own && own->HidesItsSwollen(first, triangle))
         return true;
-    const auto [low, high] = CentresInBox(triangle, half_);
-    // Only once they are known to lie within the target are they whole numbers of pixels: far from it they could
-    // be too large for one, or not a number at all.
-    if (!(high.x >= low.x && high.y >= low.y))
+    // Most triangles show, which the pixel at the middle of one tells at little cost; if that pixel lies beside a
+    // thin one, it is only kept.
+    const Vec2 middle =
+        (Vec2(triangle.corners[0]) + Vec2(triangle.corners[1]) + Vec2(triangle.corners[2])) / 3.f + half_;
+    if (middle.x >= 0 && middle.y >= 0 && middle.x < static_cast<float>(pixels_.x) &&
+        middle.y < static_cast<float>(pixels_.y) &&
+        nearest_[static_cast<size_t>(middle.y) * pixels_.x + static_cast<size_t>(middle.x)] >= triangle.nearest)
         return false;
-    const Vec2i from = Vec2i(low) / Covers::kTile, to = Vec2i(high) / Covers::kTile;
-    for (int y = from.y; y <= to.y; ++y) {
-        const float* row = &nearest_[static_cast<size_t>(y) * tiles_.x];
-        for (int x = from.x; x <= to.x; ++x)
-            if (row[x] >= triangle.nearest)
-                return false;
-    }
-    return true;
+    // Every pixel that the rasteriser might fill must lie behind what surely covers it; one that fills none is left
+    // to be told by its smallness.
+    bool fills = false;
+    return ForEachRow(FromFirstPixel(triangle.corners, half_), kSnapReach, pixels_, 0, pixels_.y,
+                      [&](int y, int from, int to) {
+                          const float* const row = &nearest_[static_cast<size_t>(y) * pixels_.x];
+                          fills = true;
+                          return std::all_of(row + from, row + to + 1,
+                                             [&](float nearest) { return nearest < triangle.nearest; });
+                      }) &&
+           fills;
 }
 
 void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices, bool clockwise,
@@ -322,6 +426,19 @@ void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices,
             };
             shown = !ahead || (area > -kRoundingReach * (Spread(ab) + Spread(ac)) - 1e-3f && seen());
         }
+        if (shown)
+            kept.insert(kept.end(), {i, j, k});
+    }
+}
+
+void KeepUnhidden(std::span<const Vec3> places, std::span<const uint32_t> triangles, std::vector<uint32_t>& kept,
+                  const HiddenTest& hidden) {
+    kept.reserve(kept.size() + triangles.size());
+    for (size_t first = 0; first + 2 < triangles.size(); first += 3) {
+        const uint32_t i = triangles[first], j = triangles[first + 1], k = triangles[first + 2];
+        const bool shown = std::max({i, j, k}) >= places.size() || !hidden ||
+                           !(places[i].z > 0 && places[j].z > 0 && places[k].z > 0) ||
+                           !hidden(first, PlacedTriangle(places[i], places[j], places[k]));
         if (shown)
             kept.insert(kept.end(), {i, j, k});
     }

@@ -3,6 +3,7 @@
 #include "engine/render/Mesh.h"
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <span>
@@ -41,14 +42,10 @@ struct PlacedTriangle {
 /// outline of one on the screen, and wholly behind its near side, is hidden by it.
 class Covers {
 public:
-    /// A row of the tiles of a target that a shape covers wholly: the tiles [first, last] of row y.
+    /// A row of the pixels of a target whose centres a shape covers wholly: the pixels [first, last] of row y.
     struct Run {
         int y, first, last;
     };
-    /// Pixels on a side of those tiles.
-    static constexpr int kTile = 2;
-    /// How many tiles a target of `pixels` has across and up, the last of each partly beyond it.
-    static Vec2i TilesOf(Vec2 pixels) { return glm::max((Vec2i(pixels) + kTile - 1) / kTile, 1); }
 
     Covers() = default;
     /// From the places of the model without its swell, in a target of `pixels`.
@@ -60,7 +57,7 @@ public:
     /// of its own shape: the copy's far side lies behind the shape wherever the shape is seen, whatever the distances.
     bool HidesItsSwollen(size_t first, const PlacedTriangle& triangle) const;
     size_t ShapeCount() const { return shapes_.size(); }
-    /// The distance of the farthest point of a shape's near side, and the tiles that it covers.
+    /// The distance of the farthest point of a shape's near side, and the pixels that it covers.
     std::pair<float, std::span<const Run>> Reach(size_t shape) const {
         const Shape& it = shapes_[shape];
         return {it.farthest, std::span(runs_).subspan(it.firstRun, it.endRun - it.firstRun)};
@@ -97,24 +94,40 @@ private:
     std::vector<Run> runs_;
 };
 
-/// The shapes of a crowd of models laid over the target's tiles: each tile keeps the distance of the nearest shape
-/// that covers it wholly, so that what lies behind several shapes side by side is hidden too.
+/// What a crowd of models puts in front of what lies behind, laid over the target's pixels: each pixel keeps how far
+/// away, at most, the nearest of the models is that surely covers its centre, so that what lies behind several of
+/// them side by side, or behind a model of any shape, is hidden too.
 class CrowdCovers {
 public:
-    /// Each model's covers, or none for one whose shapes hide nothing.
-    void Reset(std::span<const Covers* const> models, Vec2 pixels);
+    /// What one model of the crowd puts in front.
+    struct Model {
+        /// Its round and boxy shapes, or none.
+        const Covers* covers = nullptr;
+        /// The places of its vertices, and those of its triangles that face the eye and are drawn with depth.
+        std::span<const Vec3> places;
+        std::span<const uint32_t> facing;
+    };
 
-    /// Whether a triangle of the model numbered is hidden by the crowd's shapes, its own model's among them.
+    /// Makes room for a crowd of `count` models in a target of `pixels`, and clears what the last crowd laid.
+    void Begin(size_t count, Vec2 pixels);
+    /// Lays the model numbered, which is read until the next Begin. Models may be laid on several threads at once.
+    void Lay(size_t model, const Model& it);
+
+    /// Whether a triangle of the model numbered is hidden by the crowd, its own model among it, at every pixel that
+    /// the rasteriser might fill for it.
     bool Hide(size_t model, size_t first, const PlacedTriangle& triangle, bool swollen) const;
 
 private:
-    std::span<const Covers* const> models_;
+    /// Brings the pixels [from, to] of row y as near as `farthest`, while other threads may be laying models there.
+    void LayRow(int y, int from, int to, float farthest);
+
+    std::vector<const Covers*> covers_;
     Vec2 half_;
-    Vec2i tiles_;
-    /// For each tile, row by row, the distance of the nearest shape that covers it.
+    Vec2i pixels_;
+    /// For each pixel, row by row, the farthest that the nearest model surely covering it lies.
     std::vector<float> nearest_;
-    /// The rows that the last shapes reached, which alone need clearing.
-    int firstRow_ = 0, endRow_ = 0;
+    /// The rows that the models laid reach, [first, end), which alone need clearing for the next crowd.
+    std::atomic<int> firstRow_ = 0, endRow_ = 0;
 };
 
 /// Whether the triangle that begins at an index is hidden.
@@ -125,5 +138,10 @@ using HiddenTest = std::function<bool(size_t first, const PlacedTriangle& triang
 /// near to edge-on for rounding to tell, and those reaching behind the eye, are kept, for the rasteriser to decide.
 void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices, bool clockwise,
                 std::vector<uint32_t>& kept, const HiddenTest& hidden = {}, std::optional<Vec2> pixels = {});
+
+/// Appends to `kept` those of `triangles`, which KeepFacing kept, that are not hidden, in their order; `first` counts
+/// among them. Those reaching behind the eye are kept.
+void KeepUnhidden(std::span<const Vec3> places, std::span<const uint32_t> triangles, std::vector<uint32_t>& kept,
+                  const HiddenTest& hidden);
 
 } // namespace engine

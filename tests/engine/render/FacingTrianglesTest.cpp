@@ -31,6 +31,13 @@ std::pair<Triangles, Triangles> SplitByNormals(const Geometry& geometry, const M
     return split;
 }
 
+/// Lays a crowd's models over it, one after the other.
+void LayOver(CrowdCovers& crowd, std::initializer_list<CrowdCovers::Model> models, const View& view) {
+    crowd.Begin(models.size(), view.size);
+    for (size_t i = 0; i < models.size(); ++i)
+        crowd.Lay(i, models.begin()[i]);
+}
+
 Triangles Kept(const PosedMesh& mesh, std::span<const uint32_t> indices, const View& view, bool clockwise) {
     Places places;
     Project(mesh, view.matrix, view.size, places);
@@ -161,13 +168,11 @@ TEST_F(FacingTrianglesTest, AShapeWhollyInFrontHidesWhatLiesWellWithinItsOutline
         EXPECT_LT(shown[2], all[2]);
     };
     CrowdCovers crowd;
-    const Covers* const alone[] = {&covers};
-    crowd.Reset(alone, view.size);
+    LayOver(crowd, {{&covers}}, view);
     check([&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, false); });
 
     // The same shapes as models of a crowd: the mesh is the second, after one that hides nothing.
-    const Covers* const models[] = {nullptr, &covers};
-    crowd.Reset(models, view.size);
+    LayOver(crowd, {{}, {&covers}}, view);
     check([&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(1, first, triangle, false); });
 }
 
@@ -180,10 +185,9 @@ TEST_F(FacingTrianglesTest, ShapesSideBySideHideWhatNoneOfThemHidesAlone) {
     // One crowd serves frame after frame, and a frame with nothing that hides comes between: what was covered before
     // must neither linger nor be cleared past what there is.
     CrowdCovers crowd;
-    const Covers* const nothing[] = {nullptr};
     for (const float apart : {0.5f, 0.7f}) {
-        crowd.Reset(nothing, view.size);
-        crowd.Reset(nothing, view.size);
+        LayOver(crowd, {{}}, view);
+        LayOver(crowd, {{}}, view);
         const Mesh mesh = FromJson<Mesh>(fmt::format(R"({{"parts": [{{"shape": "Sphere", "size": 0.6, "at": [0, 0, 1]}},
             {{"shape": "Box", "size": [1.2, 2, 0.2], "at": [{0}, 0, -1]}},
             {{"shape": "Box", "size": [1.2, 2, 0.2], "at": [-{0}, 0, -1]}}]}})",
@@ -198,8 +202,7 @@ TEST_F(FacingTrianglesTest, ShapesSideBySideHideWhatNoneOfThemHidesAlone) {
             return Covers(std::span(&convex, 1), places, view.size);
         };
         const Covers left = only(1), right = only(2);
-        const Covers* const models[] = {nullptr, &left, &right};
-        crowd.Reset(models, view.size);
+        LayOver(crowd, {{}, {&left}, {&right}}, view);
         const Geometry::Convex& ball = geometry.convexes[0];
         const std::span<const uint32_t> indices = std::span(geometry.indices).subspan(ball.firstIndex, ball.indexCount);
         Triangles all, shown;
@@ -229,9 +232,8 @@ TEST_F(FacingTrianglesTest, ABallHidesWhatLiesBehindItsNearSide) {
     Places places;
     Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
     const Covers covers(geometry.convexes, places, view.size);
-    const Covers* const alone[] = {&covers};
     CrowdCovers crowd;
-    crowd.Reset(alone, view.size);
+    LayOver(crowd, {{&covers}}, view);
     Triangles all, shown;
     KeepFacing(places, geometry.indices, true, all);
     KeepFacing(places, geometry.indices, true, shown,
@@ -244,6 +246,79 @@ TEST_F(FacingTrianglesTest, ABallHidesWhatLiesBehindItsNearSide) {
     };
     EXPECT_EQ(of(shown, 1), 0);
     EXPECT_EQ(of(shown, 2), of(all, 2));
+}
+
+// What is drawn with depth hides what lies behind it wherever it surely covers the pixels' centres, whatever its shape:
+// here a slab's own triangles, without its shape, in front of one ball, over the edge of another and behind a third.
+TEST_F(FacingTrianglesTest, TrianglesDrawnWithDepthHideWhatLiesBehindThem) {
+    const Handle<Camera> camera =
+        Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {}}})")->GetComponent<Camera>();
+    const View view = View::Of(*camera, {540, 960});
+    const Mesh mesh = FromJson<Mesh>(R"({"parts": [{"shape": "Box", "size": [2, 2, 0.2], "at": [0, 0, -1]},
+        {"shape": "Sphere", "size": 0.6, "at": [0, 0, 1]}, {"shape": "Sphere", "size": 0.6, "at": [1.5, 0, 1]},
+        {"shape": "Sphere", "size": 0.6, "at": [0, 0, -2]}]})");
+    const Geometry& geometry = mesh.GeometryFor(100);
+    ASSERT_EQ(geometry.convexes.size(), 4u);
+    Places places;
+    Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
+    const auto facingOf = [&](size_t shape) {
+        const Geometry::Convex& convex = geometry.convexes[shape];
+        Triangles facing;
+        KeepFacing(places, std::span(geometry.indices).subspan(convex.firstIndex, convex.indexCount), true, facing, {},
+                   view.size);
+        return facing;
+    };
+    const Triangles slab = facingOf(0);
+    CrowdCovers crowd;
+    LayOver(crowd, {{.places = places, .facing = slab}, {}}, view);
+    const auto hiddenOf = [&](const Triangles& facing) {
+        Triangles shown, hidden;
+        for (size_t i = 0; i < facing.size(); i += 3) {
+            const PlacedTriangle triangle(places[facing[i]], places[facing[i + 1]], places[facing[i + 2]]);
+            Triangles& side = crowd.Hide(1, i, triangle, false) ? hidden : shown;
+            side.insert(side.end(), facing.begin() + i, facing.begin() + i + 3);
+        }
+        return hidden;
+    };
+    // The slab's near face, seen straight on, is a box on the screen.
+    const Vec3 near = Vec3(1, 1, -1.1f);
+    const auto onScreen = [&](Vec3 point) {
+        const Vec4 clip = view.matrix * Vec4(point, 1);
+        return Vec2(clip) / clip.w * Vec2(view.size) / 2.f;
+    };
+    const Vec2 corner = onScreen(-near * Vec3(1, 1, -1)), opposite = onScreen(near);
+    const Vec2 low = glm::min(corner, opposite), high = glm::max(corner, opposite);
+    // Every pixel whose centre lies within a hidden triangle, or nearly, lies within the slab.
+    const auto fillsOnlyTheSlab = [&](const Triangles& hidden) {
+        for (size_t i = 0; i < hidden.size(); i += 3) {
+            const Vec2 a = places[hidden[i]], b = places[hidden[i + 1]], c = places[hidden[i + 2]];
+            const float winding = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0 ? 1.f : -1.f;
+            const auto within = [&](Vec2 point) {
+                for (const auto& [from, to] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)})
+                    if (winding * ((to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x)) <
+                        -0.1f * Length(to - from))
+                        return false;
+                return true;
+            };
+            // Pixels' centres, from the middle of the target.
+            for (float y = std::floor(std::min({a.y, b.y, c.y})) - 0.5f; y < std::max({a.y, b.y, c.y}) + 1; ++y)
+                for (float x = std::floor(std::min({a.x, b.x, c.x})) - 0.5f; x < std::max({a.x, b.x, c.x}) + 1; ++x)
+                    if (within({x, y}) && !(x > low.x && x < high.x && y > low.y && y < high.y))
+                        return false;
+        }
+        return true;
+    };
+
+    const Triangles behind = facingOf(1), overTheEdge = facingOf(2), before = facingOf(3);
+    ASSERT_FALSE(slab.empty());
+    // Only where a centre lies next to the edge between two of the slab's triangles may something show through.
+    EXPECT_GT(hiddenOf(behind).size(), behind.size() * 3 / 4);
+    const Triangles partly = hiddenOf(overTheEdge);
+    EXPECT_GT(partly.size(), 0u);
+    EXPECT_LT(partly.size(), overTheEdge.size());
+    EXPECT_TRUE(fillsOnlyTheSlab(partly));
+    EXPECT_TRUE(hiddenOf(before).empty());
+    EXPECT_TRUE(hiddenOf(slab).empty()) << "what lies in front hides nothing of itself";
 }
 
 TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesInFrontOfIt) {
@@ -260,9 +335,8 @@ TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesI
     Project({geometry.vertices, rows}, view.matrix, view.size, shape);
     Project({geometry.vertices, rows, false, kSwell}, view.matrix, view.size, swollen);
     const Covers covers(geometry.convexes, shape, view.size);
-    const Covers* const alone[] = {&covers};
     CrowdCovers crowd;
-    crowd.Reset(alone, view.size);
+    LayOver(crowd, {{&covers}}, view);
     Triangles solid, every, uncovered;
     KeepFacing(shape, geometry.indices, true, solid,
                [&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, false); });

@@ -241,43 +241,91 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
     preparedView_ = view.matrix;
     solidSent_ = {};
     outlinesSent_ = false;
-    solidPartsCulled_ = 0;
-    cullingFailed_ = false;
-    culling_ = BackgroundJob([this, view = view] {
-        // Whatever happens, nobody is left waiting for a part; Join tells what went wrong.
-        struct AllCulled {
-            std::atomic<size_t>& parts;
-            std::atomic<bool>& failed;
-            ~AllCulled() {
-                failed = std::uncaught_exceptions() > 0;
-                parts = kSolidParts;
-                parts.notify_all();
+    cullingView_ = view;
+    crowd_.Begin(prepared_.size(), view.size);
+    MakeStages();
+    culling_ = BackgroundJob([this] {
+        try {
+            for (size_t stage = 0; stage < kStages; ++stage) {
+                const Stage& it = stages_[stage];
+                Jobs::ParallelFor(it.endChunk - it.firstChunk, 1, [&](size_t begin, size_t end) {
+                    RunChunks(stage, it.firstChunk + begin, it.firstChunk + end);
+                });
+                // Every model is laid before anything is held against the crowd, some perhaps by the sender.
+                if (stage == 0)
+                    AwaitStage(0);
             }
-        } const allCulled{solidPartsCulled_, cullingFailed_};
-        // Every model is placed first, since the shapes of one may hide the triangles of another.
-        Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
-            for (size_t i = begin; i < end; ++i)
-                Place(prepared_[i], view);
-        });
-        covers_.clear();
-        for (const Prepared& model : prepared_)
-            covers_.push_back(model.hidable ? &model.covers : nullptr);
-        crowd_.Reset(covers_, view.size);
-        for (size_t part = 0; part < kSolidParts; ++part) {
-            const auto [first, last] = SolidPart(part);
-            Jobs::ParallelFor(last - first, kModelsPerJob, [&](size_t begin, size_t end) {
-                for (size_t i = first + begin; i < first + end; ++i)
-                    CullSolid(prepared_[i], i, crowd_, view);
+            // The outlines are sorted out while the models themselves are sent.
+            Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
+                for (size_t i = begin; i < end; ++i)
+                    CullOutline(prepared_[i], i, crowd_, *cullingView_);
             });
-            ++solidPartsCulled_;
-            solidPartsCulled_.notify_all();
+        } catch (...) {
+            Abandon();
+            throw;
         }
-        // The outlines are sorted out while the models themselves are sent.
-        Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
-            for (size_t i = begin; i < end; ++i)
-                CullOutline(prepared_[i], i, crowd_, view);
-        });
     });
+}
+
+void MeshPainter::MakeStages() {
+    size_t chunks = 0;
+    for (size_t stage = 0; stage < kStages; ++stage) {
+        const auto [first, last] = stage == 0 ? std::pair<size_t, size_t>(0, prepared_.size()) : SolidPart(stage - 1);
+        Stage& it = stages_[stage];
+        it.firstChunk = chunks;
+        chunks += (last - first + kModelsPerJob - 1) / kModelsPerJob;
+        it.endChunk = chunks;
+        it.left = it.endChunk - it.firstChunk;
+    }
+    if (takenRoom_ < chunks) {
+        taken_ = std::make_unique<std::atomic<bool>[]>(chunks);
+        takenRoom_ = chunks;
+    }
+    for (size_t chunk = 0; chunk < chunks; ++chunk)
+        taken_[chunk] = false;
+    cullingFailed_ = false;
+}
+
+void MeshPainter::RunChunks(size_t stage, size_t begin, size_t end) {
+    try {
+        Stage& it = stages_[stage];
+        const auto [first, last] = stage == 0 ? std::pair<size_t, size_t>(0, prepared_.size()) : SolidPart(stage - 1);
+        for (size_t chunk = begin; chunk < end; ++chunk) {
+            if (taken_[chunk].exchange(true))
+                continue;
+            const size_t from = first + (chunk - it.firstChunk) * kModelsPerJob;
+            for (size_t i = from; i < std::min(from + kModelsPerJob, last); ++i) {
+                Prepared& model = prepared_[i];
+                if (stage > 0) {
+                    CullSolid(model, i, crowd_);
+                    continue;
+                }
+                Place(model, *cullingView_);
+                crowd_.Lay(i, {.covers = model.hidable ? &model.covers : nullptr,
+                               .places = model.shape,
+                               .facing = model.hides ? std::span(model.facing) : std::span<const uint32_t>()});
+            }
+            if (it.left.fetch_sub(1) == 1)
+                it.left.notify_all();
+        }
+    } catch (...) {
+        Abandon();
+        throw;
+    }
+}
+
+void MeshPainter::AwaitStage(size_t stage) {
+    std::atomic<size_t>& left = stages_[stage].left;
+    for (size_t now = left; now > 0; now = left)
+        left.wait(now);
+}
+
+void MeshPainter::Abandon() {
+    cullingFailed_ = true;
+    for (Stage& stage : stages_) {
+        stage.left = 0;
+        stage.left.notify_all();
+    }
 }
 
 void MeshPainter::Forget() {
@@ -303,6 +351,8 @@ void MeshPainter::PrepareOne(Prepared& model, const MeshRenderer& renderer, cons
     keep(model.solid, !MaterialOf(renderer).doubleSided, model.geometry->indices.size());
     keep(model.outlined, model.outline > 0, static_cast<size_t>(model.geometry->outlinedIndices));
     model.hidable = model.solid && MaterialOf(renderer).depthTest;
+    model.hides = model.hidable && MaterialOf(renderer).mapping != Mapping::Ground && view.HoldsAll(renderer.Bounds());
+    MakeRoom(model.facing, model.geometry->indices.size());
     MakeRoom(model.shape, model.geometry->vertices.size());
     MakeRoom(model.swollen, model.geometry->vertices.size());
 }
@@ -313,14 +363,16 @@ void MeshPainter::Place(Prepared& model, const View& view) {
     // outline's far side, and the models behind it.
     if (model.hidable)
         model.covers.Reset(model.geometry->convexes, model.shape, view.size);
+    model.facing.clear();
+    if (model.solid)
+        KeepFacing(model.shape, model.geometry->indices, !model.mirrored, model.facing, {}, view.size);
 }
 
-void MeshPainter::CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view) {
+void MeshPainter::CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd) {
     if (!model.solid)
         return;
     model.solid->kept.clear();
-    KeepFacing(model.shape, model.geometry->indices, !model.mirrored, model.solid->kept,
-               HiddenIn(crowd, index, model.hidable, false), view.size);
+    KeepUnhidden(model.shape, model.facing, model.solid->kept, HiddenIn(crowd, index, model.hidable, false));
 }
 
 void MeshPainter::CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view) {
@@ -343,8 +395,11 @@ std::pair<size_t, size_t> MeshPainter::SolidPart(size_t part) const {
 void MeshPainter::SendSolid(size_t part) {
     if (std::exchange(solidSent_[part], true))
         return;
-    for (size_t culled = solidPartsCulled_; culled <= part; culled = solidPartsCulled_)
-        solidPartsCulled_.wait(culled);
+    // The models are laid, then the part sorted out, by whoever comes first.
+    for (const size_t stage : {size_t(0), part + 1}) {
+        RunChunks(stage, stages_[stage].firstChunk, stages_[stage].endChunk);
+        AwaitStage(stage);
+    }
     // Only a job that failed is joined here: it goes on to the outlines, and waiting for those would hold back the
     // last part.
     if (cullingFailed_)

@@ -5,9 +5,12 @@
 #include "engine/render/gl/DrawMode.h"
 #include "engine/render/gl/GlName.h"
 #include "engine/render/gl/Shader.h"
+#include "engine/render/gl/View.h"
 
 #include <array>
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
@@ -60,13 +63,28 @@ private:
         bool mirrored = false;
         /// Drawn with depth, so that what lies behind a solid shape is hidden.
         bool hidable = false;
+        /// Hidable, and its triangles worth holding against the others': not the ground under everything, and
+        /// nothing of it beyond the view's near or far side.
+        bool hides = false;
         float outline = 0;
         /// Where its vertices land, without their swell and with it.
         Places shape, swollen;
         /// What its shapes hide, when it is hidable.
         Covers covers;
+        /// Its own triangles that face the eye, before those hidden are left out.
+        std::vector<uint32_t> facing;
         /// None for a draw of all the geometry's own triangles.
         std::optional<Streamed> solid, outlined;
+    };
+
+    /// The culling goes in stages, each a run of chunks of models: first every model is placed and laid over the
+    /// crowd's covers, then each part of the models' own triangles is sorted out. The other cores take the chunks in
+    /// turn, and the sender takes those left of a stage that it needs rather than wait.
+    static constexpr size_t kStages = 1 + kSolidParts;
+    struct Stage {
+        size_t firstChunk = 0, endChunk = 0;
+        /// Chunks not yet done.
+        std::atomic<size_t> left = 0;
     };
 
     /// Which of the prepared triangles a draw takes: those of the model's own, or of its outline.
@@ -74,10 +92,16 @@ private:
 
     static void PrepareOne(Prepared& model, const MeshRenderer& renderer, const View& view);
     static void Place(Prepared& model, const View& view);
-    static void CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view);
+    static void CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd);
     static void CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view);
     /// Models [begin, end) of the prepared, as the culling job sorts them out a part at a time.
     std::pair<size_t, size_t> SolidPart(size_t part) const;
+    void MakeStages();
+    /// Does those of the chunks [begin, end) of a stage that nobody has taken.
+    void RunChunks(size_t stage, size_t begin, size_t end);
+    void AwaitStage(size_t stage);
+    /// Lets nobody wait for a stage any more, once the culling has thrown.
+    void Abandon();
     void SendSolid(size_t part);
     void SendOutlines();
     void Send(const GlName& stream, std::optional<Streamed> Prepared::*part, size_t begin, size_t end);
@@ -102,11 +126,13 @@ private:
     std::vector<uint32_t> streamed_;
     std::array<bool, kSolidParts> solidSent_{};
     bool outlinesSent_ = false;
-    std::vector<const Covers*> covers_;
     CrowdCovers crowd_;
-    /// How many parts of the models' own triangles the culling job has sorted out.
-    std::atomic<size_t> solidPartsCulled_ = 0;
-    /// Set once the culling job has thrown, which Join passes on.
+    std::optional<View> cullingView_;
+    std::array<Stage, kStages> stages_;
+    /// For each chunk of every stage, whether somebody has taken it.
+    std::unique_ptr<std::atomic<bool>[]> taken_;
+    size_t takenRoom_ = 0;
+    /// Set once the culling has thrown, which Join passes on.
     std::atomic<bool> cullingFailed_ = false;
     /// The models' own triangles, a part at a time, then the outlines'. It goes before what it works on.
     BackgroundJob culling_;

@@ -31,6 +31,11 @@ bool View::Sees(const BoundingSphere& sphere) const {
     return sphere.radius > 0 && std::ranges::all_of(planes_, reachesIn);
 }
 
+bool View::HoldsAll(const BoundingSphere& sphere) const {
+    const auto within = [&](Vec4 plane) { return glm::dot(Vec3(plane), sphere.centre) + plane.w >= sphere.radius; };
+    return within(planes_[4]) && within(planes_[5]);
+}
+
 float View::DepthOf(Vec3 point) const {
     return glm::dot(Vec3(planes_[4]), point);
 }

@@ -19,6 +19,8 @@ struct View {
     Sunlight sun;
 
     bool Sees(const BoundingSphere& sphere) const;
+    /// Whether all of a sphere lies between the near and the far side, where nothing of it is clipped away by depth.
+    bool HoldsAll(const BoundingSphere& sphere) const;
     /// Grows with the distance from the camera.
     float DepthOf(Vec3 point) const;
     float PixelsPerUnit(Vec3 point) const;
