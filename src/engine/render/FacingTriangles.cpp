@@ -12,10 +12,9 @@ constexpr float kRoundingReach = 0.01f;
 constexpr float kWithin = 0.1f;
 /// Pixels that the circles within and around an outline keep clear of it, so that rounding never decides them.
 constexpr float kCircleMargin = 0.01f;
-/// The share of its distance by which a shape's rim is taken to lie farther than it does.
+/// The share of its distance by which what covers a pixel is taken to lie farther than it does, so that the depth
+/// buffer's rounding never decides.
 constexpr float kDepthMargin = 1e-3f;
-/// Pixels by which the span of a row within a shape is narrowed, so that rounding apart from Within's never widens it.
-constexpr float kSpanRounding = 1e-3f;
 /// Pixels that the rasteriser's snapping of corners to its grid, and its rounding apart from ours, could move one.
 constexpr float kSnapReach = 0.05f;
 
@@ -169,15 +168,14 @@ PlacedTriangle::PlacedTriangle(Vec3 a, Vec3 b, Vec3 c)
     : corners{a, b, c}, low(glm::min(Vec2(a), glm::min(Vec2(b), Vec2(c)))),
       high(glm::max(Vec2(a), glm::max(Vec2(b), Vec2(c)))), nearest(std::min({a.z, b.z, c.z})) {}
 
-Covers::Covers(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places, Vec2 pixels) {
-    Reset(convexes, places, pixels);
+Covers::Covers(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places) {
+    Reset(convexes, places);
 }
 
-void Covers::Reset(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places, Vec2 pixels) {
+void Covers::Reset(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places) {
     corners_.clear();
     reaches_.clear();
     shapes_.clear();
-    runs_.clear();
     for (const Geometry::Convex& convex : convexes) {
         if (convex.firstVertex + convex.vertexCount > places.size())
             continue;
@@ -194,72 +192,12 @@ void Covers::Reset(std::span<const Geometry::Convex> convexes, std::span<const V
         for (size_t i = shape.firstCorner; i < shape.endCorner; ++i)
             reaches_.push_back(kWithin *
                                Length(corners_[i + 1 < shape.endCorner ? i + 1 : shape.firstCorner] - corners_[i]));
-        shape.low = shape.high = Vec2(own.front());
-        for (const Vec3& place : own) {
-            shape.low = glm::min(shape.low, Vec2(place));
-            shape.high = glm::max(shape.high, Vec2(place));
-        }
         if (shape.endCorner - shape.firstCorner < 3) {
             shapes_.pop_back();
             continue;
         }
         AddCircles(shape);
-        shape.farthest = RimDistance(shape, own);
-        AddRuns(shape, pixels);
     }
-}
-
-void Covers::AddRuns(Shape& shape, Vec2 pixels) {
-    const Vec2 half = pixels / 2.f;
-    const Vec2i size = glm::max(Vec2i(pixels), 1);
-    // The place of the centre of the target's first pixel.
-    const Vec2 origin = 0.5f - half;
-    // The first and last pixels whose centres lie from `low` to `high`, clamped to the target before they are whole
-    // numbers, since a shape near the eye can reach far beyond it.
-    const auto range = [&](float low, float high, int axis) {
-        const auto pixel = [&](float at) { return static_cast<int>(std::clamp(at, -1.f, float(size[axis]))); };
-        return std::pair(std::max(0, pixel(std::ceil(low - origin[axis]))),
-                         std::min(size[axis] - 1, pixel(std::floor(high - origin[axis]))));
-    };
-    shape.firstRun = runs_.size();
-    const auto [firstRow, lastRow] = range(shape.low.y, shape.high.y, 1);
-    for (int y = firstRow; y <= lastRow; ++y) {
-        const auto [from, to] = SpanAt(shape, origin.y + static_cast<float>(y));
-        const auto [first, last] = range(from, to, 0);
-        if (first <= last)
-            runs_.push_back({y, first, last});
-    }
-    shape.endRun = runs_.size();
-}
-
-// Within holds where every edge turns toward the point by at least its reach: along a row, each edge bounds x on one
-// side, or the whole row when it lies level.
-std::pair<float, float> Covers::SpanAt(const Shape& shape, float y) const {
-    float from = -INFINITY, to = INFINITY;
-    for (size_t i = shape.firstCorner; i < shape.endCorner; ++i) {
-        const Vec2 start = corners_[i], edge = corners_[i + 1 < shape.endCorner ? i + 1 : shape.firstCorner] - start;
-        // The turn is edge.x * (y - start.y) - edge.y * (x - start.x), at least the reach.
-        const float bound = reaches_[i] - edge.x * (y - start.y);
-        if (edge.y < 0)
-            from = std::max(from, start.x + bound / -edge.y);
-        else if (edge.y > 0)
-            to = std::min(to, start.x - bound / edge.y);
-        else if (bound > 0)
-            return {INFINITY, -INFINITY};
-    }
-    return {from + kSpanRounding, to - kSpanRounding};
-}
-
-// The near side of a convex shape, seen from the eye, is farthest away at its rim, the points whose places make its
-// outline: depth after projection is a convex function over the outline, and so highest at its edge. What lies
-// behind the rim's farthest point lies behind the shape wherever the shape covers it. Every place that is not well
-// within the outline counts as the rim, and a margin keeps the depth buffer's rounding from deciding.
-float Covers::RimDistance(const Shape& shape, std::span<const Vec3> places) const {
-    float rim = 0;
-    for (const Vec3& place : places)
-        if (!Within(shape, Vec2(place)))
-            rim = std::max(rim, place.z);
-    return rim * (1 + kDepthMargin);
 }
 
 // Most of a crowd's triangles lie well within a shape or well outside it, which two circles tell at the cost of one
@@ -336,7 +274,7 @@ void CrowdCovers::Begin(size_t count, Vec2 pixels) {
 
 // A triangle drawn with depth surely covers the centres well within it, and lies there no farther than its farthest
 // corner, since the distance ahead of the eye changes evenly across it. The centres near an edge that it shares with
-// another are left to the shapes, or to nothing: leaving one out only hides less.
+// another are left out, which only hides less.
 void CrowdCovers::Lay(size_t model, const Model& it) {
     covers_[model] = it.covers;
     int first = pixels_.y, end = 0;
@@ -346,11 +284,6 @@ void CrowdCovers::Lay(size_t model, const Model& it) {
         end = std::max(end, y + 1);
         return true;
     };
-    for (size_t shape = 0; it.covers && shape < it.covers->ShapeCount(); ++shape) {
-        const auto [farthest, runs] = it.covers->Reach(shape);
-        for (const Covers::Run& run : runs)
-            lay(run.y, run.first, run.last, farthest);
-    }
     for (size_t i = 0; i + 2 < it.facing.size(); i += 3) {
         const uint32_t a = it.facing[i], b = it.facing[i + 1], c = it.facing[i + 2];
         if (std::max({a, b, c}) >= it.places.size())

@@ -38,70 +38,51 @@ struct PlacedTriangle {
     float nearest;
 };
 
-/// The closed convex shapes of a model, drawn solid and with depth before its outline. What lies well within the
-/// outline of one on the screen, and wholly behind its near side, is hidden by it.
+/// The closed convex shapes of a model, drawn solid and with depth before its outline: the far side of the outline's
+/// swollen copy lies behind a shape wherever it lies within the shape's outline on the screen.
 class Covers {
 public:
-    /// A row of the pixels of a target whose centres a shape covers wholly: the pixels [first, last] of row y.
-    struct Run {
-        int y, first, last;
-    };
-
     Covers() = default;
-    /// From the places of the model without its swell, in a target of `pixels`.
-    Covers(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places, Vec2 pixels);
+    /// From the places of the model without its swell.
+    Covers(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places);
     /// The same, reusing what the last one took, since a crowd's covers are made again every frame.
-    void Reset(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places, Vec2 pixels);
+    void Reset(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places);
 
     /// Whether a triangle of the swollen copy, beginning at `first` among the indices, lies wholly within the outline
     /// of its own shape: the copy's far side lies behind the shape wherever the shape is seen, whatever the distances.
     bool HidesItsSwollen(size_t first, const PlacedTriangle& triangle) const;
     size_t ShapeCount() const { return shapes_.size(); }
-    /// The distance of the farthest point of a shape's near side, and the pixels that it covers.
-    std::pair<float, std::span<const Run>> Reach(size_t shape) const {
-        const Shape& it = shapes_[shape];
-        return {it.farthest, std::span(runs_).subspan(it.firstRun, it.endRun - it.firstRun)};
-    }
 
 private:
     struct Shape {
         size_t firstIndex = 0, endIndex = 0;
-        /// Its outline, anticlockwise, and the box around it.
+        /// Its outline, anticlockwise.
         size_t firstCorner = 0, endCorner = 0;
-        Vec2 low, high;
-        float farthest = 0;
         /// A point of the outline's inside, and how far from it a point is surely within or surely not.
         Vec2 middle;
         float surelyWithin = 0, surelyNot = 0;
-        size_t firstRun = 0, endRun = 0;
     };
 
     /// The shape that the triangle beginning at `first` belongs to, if any.
     const Shape* ShapeAt(size_t first) const;
     void AddOutline(std::span<const Vec3> places);
     void AddCircles(Shape& shape) const;
-    void AddRuns(Shape& shape, Vec2 pixels);
-    /// Where a row of points lies within the shape: from the first to the last, which may come before it.
-    std::pair<float, float> SpanAt(const Shape& shape, float y) const;
     bool Within(const Shape& shape, Vec2 point) const;
-    /// How far away the farthest point of the shape's near side is.
-    float RimDistance(const Shape& shape, std::span<const Vec3> places) const;
 
     std::vector<Vec2> corners_, sorted_;
     /// For each corner, how far the edge that leaves it turns to a point that is just far enough within.
     std::vector<float> reaches_;
     std::vector<Shape> shapes_;
-    std::vector<Run> runs_;
 };
 
-/// What a crowd of models puts in front of what lies behind, laid over the target's pixels: each pixel keeps how far
-/// away, at most, the nearest of the models is that surely covers its centre, so that what lies behind several of
-/// them side by side, or behind a model of any shape, is hidden too.
+/// What a crowd of models draws with depth, laid over the target's pixels: each pixel keeps how far away, at most, the
+/// nearest of the triangles lies that surely covers its centre, so that what lies behind is hidden wherever it would
+/// be drawn, whatever the shapes, and however many models hide it between them.
 class CrowdCovers {
 public:
     /// What one model of the crowd puts in front.
     struct Model {
-        /// Its round and boxy shapes, or none.
+        /// Its round and boxy shapes, or none, which are read only for its own outline, once they are made.
         const Covers* covers = nullptr;
         /// The places of its vertices, and those of its triangles that face the eye and are drawn with depth.
         std::span<const Vec3> places;

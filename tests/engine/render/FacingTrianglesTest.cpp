@@ -137,48 +137,26 @@ TEST_F(FacingTrianglesTest, OnlyTrianglesThatHoldNoPixelsCentreAreLeftOutForThei
     EXPECT_GT(left, couldLeave * 4 / 5) << left << " of " << couldLeave;
 }
 
-TEST_F(FacingTrianglesTest, AShapeWhollyInFrontHidesWhatLiesWellWithinItsOutline) {
-    const Handle<Camera> camera =
-        Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {}}})")->GetComponent<Camera>();
-    const View view = View::Of(*camera, {540, 960});
-    // A slab near the eye, a ball right behind it, and one behind its edge.
-    const Mesh mesh = FromJson<Mesh>(R"({"parts": [{"shape": "Box", "size": [2, 2, 0.2], "at": [0, 0, -1]},
-        {"shape": "Sphere", "size": 0.6, "at": [0, 0, 1]}, {"shape": "Sphere", "size": 0.6, "at": [1.5, 0, 1]}]})");
-    const Geometry& geometry = mesh.GeometryFor(100);
-    ASSERT_EQ(geometry.convexes.size(), 3u);
-    Places places;
-    Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
-    const Covers covers(geometry.convexes, places, view.size);
-    const auto perShape = [&](const HiddenTest& hidden) {
-        Triangles kept;
-        KeepFacing(places, geometry.indices, true, kept, hidden);
-        std::array<size_t, 3> counts{};
-        for (size_t i = 0; i < kept.size(); i += 3)
-            for (size_t shape = 0; shape < 3; ++shape) {
-                const Geometry::Convex& convex = geometry.convexes[shape];
-                counts[shape] += kept[i] >= convex.firstVertex && kept[i] < convex.firstVertex + convex.vertexCount;
-            }
-        return counts;
-    };
-    const auto check = [&](const HiddenTest& hidden) {
-        const std::array<size_t, 3> all = perShape({}), shown = perShape(hidden);
-        EXPECT_EQ(shown[0], all[0]);
-        EXPECT_EQ(shown[1], 0u);
-        EXPECT_GT(shown[2], 0u);
-        EXPECT_LT(shown[2], all[2]);
-    };
-    CrowdCovers crowd;
-    LayOver(crowd, {{&covers}}, view);
-    check([&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, false); });
-
-    // The same shapes as models of a crowd: the mesh is the second, after one that hides nothing.
-    LayOver(crowd, {{}, {&covers}}, view);
-    check([&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(1, first, triangle, false); });
+/// What the crowd hides of the triangles of `indices` that face the eye, with the model numbered.
+Triangles HiddenOf(const CrowdCovers& crowd, size_t model, const Places& places, std::span<const uint32_t> indices,
+                   const View& view) {
+    Triangles facing, shown;
+    KeepFacing(places, indices, true, facing, {}, view.size);
+    KeepUnhidden(places, facing, shown, [&](size_t first, const PlacedTriangle& triangle) {
+        return crowd.Hide(model, first, triangle, false);
+    });
+    Triangles hidden;
+    for (size_t i = 0, j = 0; i < facing.size(); i += 3)
+        if (j < shown.size() && std::equal(facing.begin() + i, facing.begin() + i + 3, shown.begin() + j))
+            j += 3;
+        else
+            hidden.insert(hidden.end(), facing.begin() + i, facing.begin() + i + 3);
+    return hidden;
 }
 
 // Where two slabs side by side cover a ball between them, it is hidden though neither alone covers it; through a gap
 // between them it shows.
-TEST_F(FacingTrianglesTest, ShapesSideBySideHideWhatNoneOfThemHidesAlone) {
+TEST_F(FacingTrianglesTest, ModelsSideBySideHideWhatNoneOfThemHidesAlone) {
     const Handle<Camera> camera =
         Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {}}})")->GetComponent<Camera>();
     const View view = View::Of(*camera, {540, 960});
@@ -196,56 +174,58 @@ TEST_F(FacingTrianglesTest, ShapesSideBySideHideWhatNoneOfThemHidesAlone) {
         ASSERT_EQ(geometry.convexes.size(), 3u);
         Places places;
         Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
-        // Each slab a model of its own, and the ball a third.
-        const auto only = [&](size_t shape) {
+        const auto facingOf = [&](size_t shape) {
             const Geometry::Convex& convex = geometry.convexes[shape];
-            return Covers(std::span(&convex, 1), places, view.size);
+            Triangles facing;
+            KeepFacing(places, std::span(geometry.indices).subspan(convex.firstIndex, convex.indexCount), true, facing,
+                       {}, view.size);
+            return facing;
         };
-        const Covers left = only(1), right = only(2);
-        LayOver(crowd, {{}, {&left}, {&right}}, view);
+        // Each slab a model of its own, and the ball a third.
+        const Triangles left = facingOf(1), right = facingOf(2);
+        LayOver(crowd, {{}, {.places = places, .facing = left}, {.places = places, .facing = right}}, view);
         const Geometry::Convex& ball = geometry.convexes[0];
         const std::span<const uint32_t> indices = std::span(geometry.indices).subspan(ball.firstIndex, ball.indexCount);
-        Triangles all, shown;
-        KeepFacing(places, indices, true, all);
-        KeepFacing(places, indices, true, shown,
-                   [&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, false); });
-        ASSERT_FALSE(all.empty());
+        const size_t all = facingOf(0).size(), hidden = HiddenOf(crowd, 0, places, indices, view).size();
+        ASSERT_GT(all, 0u);
+        // Only where a centre lies next to the edge between two of a slab's triangles may something show through.
         if (apart < 0.6f) {
-            EXPECT_TRUE(shown.empty()) << shown.size() / 3 << " of " << all.size() / 3;
+            EXPECT_GT(hidden, all * 3 / 4);
         } else {
-            EXPECT_GT(shown.size(), 0u);
-            EXPECT_LT(shown.size(), all.size());
+            EXPECT_GT(hidden, 0u);
+            EXPECT_LT(hidden, all * 3 / 4);
         }
     }
 }
 
-// The near side of a ball lies no farther than its rim, so what is behind the rim is hidden, however deep the ball.
-TEST_F(FacingTrianglesTest, ABallHidesWhatLiesBehindItsNearSide) {
+// A model hides its own triangles too: a ball sunk in a big one's far half is hidden, and one that sticks out of
+// its near side is not.
+TEST_F(FacingTrianglesTest, AModelHidesWhatOfItLiesBehindItsNearSide) {
     const Handle<Camera> camera =
         Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {}}})")->GetComponent<Camera>();
     const View view = View::Of(*camera, {540, 960});
-    // A small ball sunk in a big one's far half, and one that sticks out of its near side.
     const Mesh mesh = FromJson<Mesh>(R"({"parts": [{"shape": "Sphere", "size": 2},
         {"shape": "Sphere", "size": 0.6, "at": [0, 0, 0.6]}, {"shape": "Sphere", "size": 0.6, "at": [0, 0, -1]}]})");
     const Geometry& geometry = mesh.GeometryFor(100);
     ASSERT_EQ(geometry.convexes.size(), 3u);
     Places places;
     Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
-    const Covers covers(geometry.convexes, places, view.size);
+    Triangles facing;
+    KeepFacing(places, geometry.indices, true, facing, {}, view.size);
     CrowdCovers crowd;
-    LayOver(crowd, {{&covers}}, view);
-    Triangles all, shown;
-    KeepFacing(places, geometry.indices, true, all);
-    KeepFacing(places, geometry.indices, true, shown,
-               [&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, false); });
-    const auto of = [&](const Triangles& kept, size_t shape) {
+    LayOver(crowd, {{.places = places, .facing = facing}}, view);
+    const auto shapeOf = [&](size_t shape) {
         const Geometry::Convex& convex = geometry.convexes[shape];
-        return std::ranges::count_if(kept, [&](uint32_t index) {
-            return index >= convex.firstVertex && index < convex.firstVertex + convex.vertexCount;
-        });
+        return std::span(geometry.indices).subspan(convex.firstIndex, convex.indexCount);
     };
-    EXPECT_EQ(of(shown, 1), 0);
-    EXPECT_EQ(of(shown, 2), of(all, 2));
+    Triangles sunk;
+    KeepFacing(places, shapeOf(1), true, sunk, {}, view.size);
+    EXPECT_GT(HiddenOf(crowd, 0, places, shapeOf(1), view).size(), sunk.size() * 3 / 4);
+    EXPECT_TRUE(HiddenOf(crowd, 0, places, shapeOf(2), view).empty());
+    // Of the big ball, only the little that the ball before it covers.
+    Triangles big;
+    KeepFacing(places, shapeOf(0), true, big, {}, view.size);
+    EXPECT_LT(HiddenOf(crowd, 0, places, shapeOf(0), view).size(), big.size() / 4);
 }
 
 // What is drawn with depth hides what lies behind it wherever it surely covers the pixels' centres, whatever its shape:
@@ -334,14 +314,14 @@ TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesI
     Places shape, swollen;
     Project({geometry.vertices, rows}, view.matrix, view.size, shape);
     Project({geometry.vertices, rows, false, kSwell}, view.matrix, view.size, swollen);
-    const Covers covers(geometry.convexes, shape, view.size);
+    const Covers covers(geometry.convexes, shape);
+    const Triangles facing = Kept({geometry.vertices, rows}, geometry.indices, view, true);
     CrowdCovers crowd;
-    LayOver(crowd, {{&covers}}, view);
+    LayOver(crowd, {{.covers = &covers, .places = shape, .facing = facing}}, view);
     Triangles solid, every, uncovered;
     KeepFacing(shape, geometry.indices, true, solid,
                [&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, false); });
-    EXPECT_EQ(solid, Kept({geometry.vertices, rows}, geometry.indices, view, true))
-        << "a shape hides its own near side";
+    EXPECT_EQ(solid, facing) << "a shape hides nothing of its own near side";
     KeepFacing(swollen, geometry.indices, false, every);
     KeepFacing(swollen, geometry.indices, false, uncovered,
                [&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, true); });

@@ -359,10 +359,6 @@ void MeshPainter::PrepareOne(Prepared& model, const MeshRenderer& renderer, cons
 
 void MeshPainter::Place(Prepared& model, const View& view) {
     Project({model.geometry->vertices, model.bones, model.skinned}, view.matrix, view.size, model.shape);
-    // What is drawn with depth hides what lies behind its round and boxy shapes: its own triangles, most of its
-    // outline's far side, and the models behind it.
-    if (model.hidable)
-        model.covers.Reset(model.geometry->convexes, model.shape, view.size);
     model.facing.clear();
     if (model.solid)
         KeepFacing(model.shape, model.geometry->indices, !model.mirrored, model.facing, {}, view.size);
@@ -378,6 +374,9 @@ void MeshPainter::CullSolid(Prepared& model, size_t index, const CrowdCovers& cr
 void MeshPainter::CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view) {
     if (!model.outlined)
         return;
+    // Most of the outline's far side lies behind the model's own round and boxy shapes.
+    if (model.hidable)
+        model.covers.Reset(model.geometry->convexes, model.shape);
     Project({model.geometry->vertices, model.bones, model.skinned, model.outline}, view.matrix, view.size,
             model.swollen);
     model.outlined->kept.clear();

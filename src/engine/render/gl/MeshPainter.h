@@ -69,7 +69,7 @@ private:
         float outline = 0;
         /// Where its vertices land, without their swell and with it.
         Places shape, swollen;
-        /// What its shapes hide, when it is hidable.
+        /// Its round and boxy shapes, which hide most of its outline's far side, when it is hidable.
         Covers covers;
         /// Its own triangles that face the eye, before those hidden are left out.
         std::vector<uint32_t> facing;
