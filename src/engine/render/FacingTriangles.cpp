@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ constexpr float kRoundingReach = 0.01f;
 constexpr float kWithin = 0.1f;
 /// Pixels that the circles within and around an outline keep clear of it, so that rounding never decides them.
 constexpr float kCircleMargin = 0.01f;
-/// The share of its distance by which what covers a pixel is taken to lie farther than it does, so that the depth
+/// The share of its nearness by which what covers a pixel is taken to lie farther than it does, so that the depth
 /// buffer's rounding never decides.
 constexpr float kDepthMargin = 1e-3f;
 /// Pixels that the rasteriser's snapping of corners to its grid, and its rounding apart from ours, could move one.
@@ -137,6 +138,39 @@ bool ForEachRow(const std::array<Vec2, 3>& corners, float reach, Vec2i size, int
 /// A triangle's corners in pixels from the centre of the first pixel of a target of `half` times two pixels.
 std::array<Vec2, 3> FromFirstPixel(const std::array<Vec3, 3>& corners, Vec2 half) {
     return {Vec2(corners[0]) + half - 0.5f, Vec2(corners[1]) + half - 0.5f, Vec2(corners[2]) + half - 0.5f};
+}
+
+/// How near a triangle lies at a pixel's centre: its nearness, one over its distance ahead of the eye, changes evenly
+/// across the screen, as the depth that the rasteriser keeps does.
+struct Nearness {
+    float start = 0;
+    Vec2 slope;
+
+    float At(int x, int y) const { return start + slope.x * static_cast<float>(x) + slope.y * static_cast<float>(y); }
+};
+
+/// From the corners as placed, and in pixels from the centre of the first pixel; moved toward the eye, or away for a
+/// `lean` below 0, by as much as snapping the corners that many pixels could move it. Nothing when edge-on.
+std::optional<Nearness> NearnessOf(const std::array<Vec3, 3>& corners, const std::array<Vec2, 3>& on, float lean) {
+    const Vec2 ab = on[1] - on[0], ac = on[2] - on[0];
+    const float turn = ab.x * ac.y - ab.y * ac.x;
+    if (turn == 0)
+        return std::nullopt;
+    const float first = 1 / corners[0].z, towardB = 1 / corners[1].z - first, towardC = 1 / corners[2].z - first;
+    const Vec2 slope = Vec2(towardB * ac.y - towardC * ab.y, towardC * ab.x - towardB * ac.x) / turn;
+    return Nearness{first - glm::dot(slope, on[0]) + (std::abs(slope.x) + std::abs(slope.y)) * lean, slope};
+}
+
+/// Brings the pixels [from, to] of row y as near as a triangle laid there. Two threads laying one pixel at once may
+/// leave the farther of their nearnesses there, which only hides less; a pixel is never left nearer than what lies
+/// there.
+void LayRow(std::span<float> nearness, int y, int from, int to, const Nearness& laid) {
+    for (int x = from; x <= to; ++x) {
+        const float near = laid.At(x, y) * (1 - kDepthMargin);
+        const std::atomic_ref<float> kept(nearness[static_cast<size_t>(x)]);
+        if (near > kept.load(std::memory_order_relaxed))
+            kept.store(near, std::memory_order_relaxed);
+    }
 }
 
 } // namespace
@@ -264,26 +298,20 @@ void CrowdCovers::Begin(size_t count, Vec2 pixels) {
     half_ = pixels / 2.f;
     const Vec2i size = glm::max(Vec2i(pixels), 1);
     if (std::exchange(pixels_, size) != size)
-        nearest_.assign(static_cast<size_t>(size.x) * size.y, INFINITY);
+        nearness_.assign(static_cast<size_t>(size.x) * size.y, 0.f);
     else if (firstRow_ < endRow_)
-        std::fill(nearest_.begin() + static_cast<ptrdiff_t>(firstRow_) * size.x,
-                  nearest_.begin() + static_cast<ptrdiff_t>(endRow_) * size.x, INFINITY);
+        std::fill(nearness_.begin() + static_cast<ptrdiff_t>(firstRow_) * size.x,
+                  nearness_.begin() + static_cast<ptrdiff_t>(endRow_) * size.x, 0.f);
     firstRow_ = size.y;
     endRow_ = 0;
 }
 
-// A triangle drawn with depth surely covers the centres well within it, and lies there no farther than its farthest
-// corner, since the distance ahead of the eye changes evenly across it. The centres near an edge that it shares with
-// another are left out, which only hides less.
+// A triangle drawn with depth surely covers the centres well within it, and lies there as near as its nearness at
+// each, less what snapping its corners could take off. The centres near an edge that it shares with another are left
+// out, which only hides less.
 void CrowdCovers::Lay(size_t model, const Model& it) {
     covers_[model] = it.covers;
     int first = pixels_.y, end = 0;
-    const auto lay = [&](int y, int from, int to, float farthest) {
-        LayRow(y, from, to, farthest);
-        first = std::min(first, y);
-        end = std::max(end, y + 1);
-        return true;
-    };
     for (size_t i = 0; i + 2 < it.facing.size(); i += 3) {
         const uint32_t a = it.facing[i], b = it.facing[i + 1], c = it.facing[i + 2];
         if (std::max({a, b, c}) >= it.places.size())
@@ -292,9 +320,16 @@ void CrowdCovers::Lay(size_t model, const Model& it) {
         // What reaches behind the eye is clipped.
         if (std::min({corners[0].z, corners[1].z, corners[2].z}) <= 0)
             continue;
-        const float farthest = std::max({corners[0].z, corners[1].z, corners[2].z}) * (1 + kDepthMargin);
-        ForEachRow(FromFirstPixel(corners, half_), -kSnapReach, pixels_, 0, pixels_.y,
-                   [&](int y, int from, int to) { return lay(y, from, to, farthest); });
+        const std::array<Vec2, 3> on = FromFirstPixel(corners, half_);
+        const std::optional<Nearness> laid = NearnessOf(corners, on, -kSnapReach);
+        if (!laid)
+            continue;
+        ForEachRow(on, -kSnapReach, pixels_, 0, pixels_.y, [&](int y, int from, int to) {
+            LayRow(std::span(nearness_).subspan(static_cast<size_t>(y) * pixels_.x, pixels_.x), y, from, to, *laid);
+            first = std::min(first, y);
+            end = std::max(end, y + 1);
+            return true;
+        });
     }
     for (int seen = firstRow_; first < seen && !firstRow_.compare_exchange_weak(seen, first);)
         ;
@@ -302,37 +337,34 @@ void CrowdCovers::Lay(size_t model, const Model& it) {
         ;
 }
 
-// Two threads laying one pixel at once may leave the farther of their distances there, which only hides less; a
-// pixel is never left nearer than what lies there.
-void CrowdCovers::LayRow(int y, int from, int to, float farthest) {
-    float* const row = &nearest_[static_cast<size_t>(y) * pixels_.x];
-    for (int x = from; x <= to; ++x) {
-        const std::atomic_ref<float> nearest(row[x]);
-        if (farthest < nearest.load(std::memory_order_relaxed))
-            nearest.store(farthest, std::memory_order_relaxed);
-    }
-}
-
 bool CrowdCovers::Hide(size_t model, size_t first, const PlacedTriangle& triangle, bool swollen) const {
     if (const Covers* own = covers_[model]; swollen && own && own->HidesItsSwollen(first, triangle))
         return true;
     // Most triangles show, which the pixel at the middle of one tells at little cost; if that pixel lies beside a
     // thin one, it is only kept.
+    // Its nearness is nowhere greater than at its nearest corner, nor than its own at a pixel.
+    const float nearest = 1 / triangle.nearest;
     const Vec2 middle =
         (Vec2(triangle.corners[0]) + Vec2(triangle.corners[1]) + Vec2(triangle.corners[2])) / 3.f + half_;
     if (middle.x >= 0 && middle.y >= 0 && middle.x < static_cast<float>(pixels_.x) &&
         middle.y < static_cast<float>(pixels_.y) &&
-        nearest_[static_cast<size_t>(middle.y) * pixels_.x + static_cast<size_t>(middle.x)] >= triangle.nearest)
+        nearness_[static_cast<size_t>(middle.y) * pixels_.x + static_cast<size_t>(middle.x)] <= nearest)
         return false;
     // Every pixel that the rasteriser might fill must lie behind what surely covers it; one that fills none is left
     // to be told by its smallness.
+    const std::array<Vec2, 3> on = FromFirstPixel(triangle.corners, half_);
+    const std::optional<Nearness> own = NearnessOf(triangle.corners, on, kSnapReach);
+    if (!own)
+        return false;
     bool fills = false;
-    return ForEachRow(FromFirstPixel(triangle.corners, half_), kSnapReach, pixels_, 0, pixels_.y,
+    return ForEachRow(on, kSnapReach, pixels_, 0, pixels_.y,
                       [&](int y, int from, int to) {
-                          const float* const row = &nearest_[static_cast<size_t>(y) * pixels_.x];
+                          const float* const row = &nearness_[static_cast<size_t>(y) * pixels_.x];
                           fills = true;
-                          return std::all_of(row + from, row + to + 1,
-                                             [&](float nearest) { return nearest < triangle.nearest; });
+                          for (int x = from; x <= to; ++x)
+                              if (!(row[x] > std::min(nearest, own->At(x, y) * (1 + kDepthMargin))))
+                                  return false;
+                          return true;
                       }) &&
            fills;
 }

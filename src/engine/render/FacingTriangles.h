@@ -75,7 +75,7 @@ private:
     std::vector<Shape> shapes_;
 };
 
-/// What a crowd of models draws with depth, laid over the target's pixels: each pixel keeps how far away, at most, the
+/// What a crowd of models draws with depth, laid over the target's pixels: each pixel keeps how near at least the
 /// nearest of the triangles lies that surely covers its centre, so that what lies behind is hidden wherever it would
 /// be drawn, whatever the shapes, and however many models hide it between them.
 class CrowdCovers {
@@ -99,14 +99,11 @@ public:
     bool Hide(size_t model, size_t first, const PlacedTriangle& triangle, bool swollen) const;
 
 private:
-    /// Brings the pixels [from, to] of row y as near as `farthest`, while other threads may be laying models there.
-    void LayRow(int y, int from, int to, float farthest);
-
     std::vector<const Covers*> covers_;
     Vec2 half_;
     Vec2i pixels_;
-    /// For each pixel, row by row, the farthest that the nearest model surely covering it lies.
-    std::vector<float> nearest_;
+    /// For each pixel, row by row, how near at least what surely covers it lies: one over its distance, or 0.
+    std::vector<float> nearness_;
     /// The rows that the models laid reach, [first, end), which alone need clearing for the next crowd.
     std::atomic<int> firstRow_ = 0, endRow_ = 0;
 };
