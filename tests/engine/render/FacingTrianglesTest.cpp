@@ -137,19 +137,21 @@ TEST_F(FacingTrianglesTest, OnlyTrianglesThatHoldNoPixelsCentreAreLeftOutForThei
     EXPECT_GT(left, couldLeave * 4 / 5) << left << " of " << couldLeave;
 }
 
-/// What the crowd hides of the triangles of `indices` that face the eye, with the model numbered.
-Triangles HiddenOf(const CrowdCovers& crowd, size_t model, const Places& places, std::span<const uint32_t> indices,
-                   const View& view) {
-    Triangles facing, shown;
-    KeepFacing(places, indices, true, facing, {}, view.size);
-    KeepUnhidden(places, facing, shown, [&](size_t first, const PlacedTriangle& triangle) {
-        return crowd.Hide(model, first, triangle, false);
-    });
+/// The triangles of a convex shape of the geometry that face the eye.
+Triangles FacingOf(const Geometry& geometry, size_t shape, const Places& places, const View& view) {
+    const Geometry::Convex& convex = geometry.convexes[shape];
+    Triangles facing;
+    KeepFacing(places, std::span(geometry.indices).subspan(convex.firstIndex, convex.indexCount), true, facing, {},
+               view.size);
+    return facing;
+}
+
+/// Those of the triangles, which face the eye, that the crowd hides, as a triangle of the model numbered.
+Triangles HiddenOf(const CrowdCovers& crowd, size_t model, const Places& places, const Triangles& facing) {
     Triangles hidden;
-    for (size_t i = 0, j = 0; i < facing.size(); i += 3)
-        if (j < shown.size() && std::equal(facing.begin() + i, facing.begin() + i + 3, shown.begin() + j))
-            j += 3;
-        else
+    for (size_t i = 0; i < facing.size(); i += 3)
+        if (crowd.Hide(model, i, PlacedTriangle(places[facing[i]], places[facing[i + 1]], places[facing[i + 2]]),
+                       false))
             hidden.insert(hidden.end(), facing.begin() + i, facing.begin() + i + 3);
     return hidden;
 }
@@ -174,19 +176,11 @@ TEST_F(FacingTrianglesTest, ModelsSideBySideHideWhatNoneOfThemHidesAlone) {
         ASSERT_EQ(geometry.convexes.size(), 3u);
         Places places;
         Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
-        const auto facingOf = [&](size_t shape) {
-            const Geometry::Convex& convex = geometry.convexes[shape];
-            Triangles facing;
-            KeepFacing(places, std::span(geometry.indices).subspan(convex.firstIndex, convex.indexCount), true, facing,
-                       {}, view.size);
-            return facing;
-        };
         // Each slab a model of its own, and the ball a third.
-        const Triangles left = facingOf(1), right = facingOf(2);
+        const Triangles left = FacingOf(geometry, 1, places, view), right = FacingOf(geometry, 2, places, view);
         LayOver(crowd, {{}, {.places = places, .facing = left}, {.places = places, .facing = right}}, view);
-        const Geometry::Convex& ball = geometry.convexes[0];
-        const std::span<const uint32_t> indices = std::span(geometry.indices).subspan(ball.firstIndex, ball.indexCount);
-        const size_t all = facingOf(0).size(), hidden = HiddenOf(crowd, 0, places, indices, view).size();
+        const Triangles ball = FacingOf(geometry, 0, places, view);
+        const size_t all = ball.size(), hidden = HiddenOf(crowd, 0, places, ball).size();
         ASSERT_GT(all, 0u);
         // Only where a centre lies next to the edge between two of a slab's triangles may something show through.
         if (apart < 0.6f) {
@@ -214,18 +208,11 @@ TEST_F(FacingTrianglesTest, AModelHidesWhatOfItLiesBehindItsNearSide) {
     KeepFacing(places, geometry.indices, true, facing, {}, view.size);
     CrowdCovers crowd;
     LayOver(crowd, {{.places = places, .facing = facing}}, view);
-    const auto shapeOf = [&](size_t shape) {
-        const Geometry::Convex& convex = geometry.convexes[shape];
-        return std::span(geometry.indices).subspan(convex.firstIndex, convex.indexCount);
-    };
-    Triangles sunk;
-    KeepFacing(places, shapeOf(1), true, sunk, {}, view.size);
-    EXPECT_GT(HiddenOf(crowd, 0, places, shapeOf(1), view).size(), sunk.size() * 3 / 4);
-    EXPECT_TRUE(HiddenOf(crowd, 0, places, shapeOf(2), view).empty());
+    const Triangles big = FacingOf(geometry, 0, places, view), sunk = FacingOf(geometry, 1, places, view);
+    EXPECT_GT(HiddenOf(crowd, 0, places, sunk).size(), sunk.size() * 3 / 4);
+    EXPECT_TRUE(HiddenOf(crowd, 0, places, FacingOf(geometry, 2, places, view)).empty());
     // Of the big ball, only the little that the ball before it covers.
-    Triangles big;
-    KeepFacing(places, shapeOf(0), true, big, {}, view.size);
-    EXPECT_LT(HiddenOf(crowd, 0, places, shapeOf(0), view).size(), big.size() / 4);
+    EXPECT_LT(HiddenOf(crowd, 0, places, big).size(), big.size() / 4);
 }
 
 // What is drawn with depth hides what lies behind it wherever it surely covers the pixels' centres, whatever its shape:
@@ -241,25 +228,10 @@ TEST_F(FacingTrianglesTest, TrianglesDrawnWithDepthHideWhatLiesBehindThem) {
     ASSERT_EQ(geometry.convexes.size(), 4u);
     Places places;
     Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
-    const auto facingOf = [&](size_t shape) {
-        const Geometry::Convex& convex = geometry.convexes[shape];
-        Triangles facing;
-        KeepFacing(places, std::span(geometry.indices).subspan(convex.firstIndex, convex.indexCount), true, facing, {},
-                   view.size);
-        return facing;
-    };
-    const Triangles slab = facingOf(0);
+    const Triangles slab = FacingOf(geometry, 0, places, view);
     CrowdCovers crowd;
     LayOver(crowd, {{.places = places, .facing = slab}, {}}, view);
-    const auto hiddenOf = [&](const Triangles& facing) {
-        Triangles shown, hidden;
-        for (size_t i = 0; i < facing.size(); i += 3) {
-            const PlacedTriangle triangle(places[facing[i]], places[facing[i + 1]], places[facing[i + 2]]);
-            Triangles& side = crowd.Hide(1, i, triangle, false) ? hidden : shown;
-            side.insert(side.end(), facing.begin() + i, facing.begin() + i + 3);
-        }
-        return hidden;
-    };
+    const auto hiddenOf = [&](const Triangles& facing) { return HiddenOf(crowd, 1, places, facing); };
     // The slab's near face, seen straight on, is a box on the screen.
     const Vec3 near = Vec3(1, 1, -1.1f);
     const auto onScreen = [&](Vec3 point) {
@@ -289,7 +261,8 @@ TEST_F(FacingTrianglesTest, TrianglesDrawnWithDepthHideWhatLiesBehindThem) {
         return true;
     };
 
-    const Triangles behind = facingOf(1), overTheEdge = facingOf(2), before = facingOf(3);
+    const Triangles behind = FacingOf(geometry, 1, places, view), overTheEdge = FacingOf(geometry, 2, places, view),
+                    before = FacingOf(geometry, 3, places, view);
     ASSERT_FALSE(slab.empty());
     // Only where a centre lies next to the edge between two of the slab's triangles may something show through.
     EXPECT_GT(hiddenOf(behind).size(), behind.size() * 3 / 4);
