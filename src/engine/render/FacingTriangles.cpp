@@ -42,18 +42,12 @@ bool Within(const std::array<Vec2, 3>& corners, float winding, Vec2 point) {
     return true;
 }
 
-/// The first and the last of the target's pixels, counted from its corner, whose centres the rasteriser might find
-/// within the box around a triangle. The places are from the middle of a target of `half` times two pixels, and a
-/// pixel's centre lies half a pixel within it.
-std::pair<Vec2, Vec2> CentresInBox(const PlacedTriangle& triangle, Vec2 half) {
-    const Vec2 low = triangle.low + half - 0.5f - kSnapReach, high = triangle.high + half - 0.5f + kSnapReach;
-    return {glm::max(glm::ceil(low), Vec2(0)), glm::min(glm::floor(high), half * 2.f - 1.f)};
-}
-
 /// Whether the centre of none of the target's pixels lies within a triangle, so that the rasteriser would fill
-/// nothing of it. Only the centres in the box around a small triangle are held against its edges.
+/// nothing of it. The places are from the middle of a target of `half` times two pixels, and a pixel's centre lies
+/// half a pixel within it. Only the centres in the box around a small triangle are held against its edges.
 bool MissesEveryPixel(const PlacedTriangle& triangle, Vec2 half) {
-    const auto [first, last] = CentresInBox(triangle, half);
+    const Vec2 low = triangle.low + half - 0.5f - kSnapReach, high = triangle.high + half - 0.5f + kSnapReach;
+    const Vec2 first = glm::max(glm::ceil(low), Vec2(0)), last = glm::min(glm::floor(high), half * 2.f - 1.f);
     if (glm::any(glm::lessThan(last, first)))
         return true;
     if (glm::any(glm::greaterThan(last - first, Vec2(1))))
@@ -340,10 +334,10 @@ void CrowdCovers::Lay(size_t model, const Model& it) {
 bool CrowdCovers::Hide(size_t model, size_t first, const PlacedTriangle& triangle, bool swollen) const {
     if (const Covers* own = covers_[model]; swollen && own && own->HidesItsSwollen(first, triangle))
         return true;
-    // Most triangles show, which the pixel at the middle of one tells at little cost; if that pixel lies beside a
-    // thin one, it is only kept.
     // Its nearness is nowhere greater than at its nearest corner, nor than its own at a pixel.
     const float nearest = 1 / triangle.nearest;
+    // Most triangles show, which the pixel at the middle of one tells at little cost; if that pixel lies beside a
+    // thin one, it is only kept.
     const Vec2 middle =
         (Vec2(triangle.corners[0]) + Vec2(triangle.corners[1]) + Vec2(triangle.corners[2])) / 3.f + half_;
     if (middle.x >= 0 && middle.y >= 0 && middle.x < static_cast<float>(pixels_.x) &&

@@ -267,10 +267,14 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
     });
 }
 
+std::pair<size_t, size_t> MeshPainter::ModelsOf(size_t stage) const {
+    return stage == 0 ? std::pair<size_t, size_t>(0, prepared_.size()) : SolidPart(stage - 1);
+}
+
 void MeshPainter::MakeStages() {
     size_t chunks = 0;
     for (size_t stage = 0; stage < kStages; ++stage) {
-        const auto [first, last] = stage == 0 ? std::pair<size_t, size_t>(0, prepared_.size()) : SolidPart(stage - 1);
+        const auto [first, last] = ModelsOf(stage);
         Stage& it = stages_[stage];
         it.firstChunk = chunks;
         chunks += (last - first + kModelsPerJob - 1) / kModelsPerJob;
@@ -289,7 +293,7 @@ void MeshPainter::MakeStages() {
 void MeshPainter::RunChunks(size_t stage, size_t begin, size_t end) {
     try {
         Stage& it = stages_[stage];
-        const auto [first, last] = stage == 0 ? std::pair<size_t, size_t>(0, prepared_.size()) : SolidPart(stage - 1);
+        const auto [first, last] = ModelsOf(stage);
         for (size_t chunk = begin; chunk < end; ++chunk) {
             if (taken_[chunk].exchange(true))
                 continue;

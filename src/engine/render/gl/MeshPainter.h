@@ -96,6 +96,8 @@ private:
     static void CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view);
     /// Models [begin, end) of the prepared, as the culling job sorts them out a part at a time.
     std::pair<size_t, size_t> SolidPart(size_t part) const;
+    /// Models [begin, end) of the prepared, that the chunks of a stage take.
+    std::pair<size_t, size_t> ModelsOf(size_t stage) const;
     void MakeStages();
     /// Does those of the chunks [begin, end) of a stage that nobody has taken.
     void RunChunks(size_t stage, size_t begin, size_t end);
