@@ -16,8 +16,9 @@ constexpr float kCircleMargin = 0.01f;
 /// The share of its nearness by which what covers a pixel is taken to lie farther than it does, so that the depth
 /// buffer's rounding never decides.
 constexpr float kDepthMargin = 1e-3f;
-/// Pixels that the rasteriser's snapping of corners to its grid, and its rounding apart from ours, could move one.
-constexpr float kSnapReach = 0.05f;
+/// Pixels that our placing of a corner, and the vertex shader's, could differ by in a target of a few thousand
+/// pixels: a few of the float's last places.
+constexpr float kPlacingReach = 2e-3f;
 
 float Spread(Vec2 edge) {
     return std::abs(edge.x) + std::abs(edge.y);
@@ -32,21 +33,23 @@ Mat4 ClipFrom(const Mat4& view, std::span<const Vec4> rows) {
     return view * glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
 }
 
-/// Whether a point lies within the triangle that winds as `winding` says, or less than the snapping's reach outside.
-bool Within(const std::array<Vec2, 3>& corners, float winding, Vec2 point) {
+/// Whether a point lies within the triangle that winds as `winding` says, or less than `reach` outside.
+bool Within(const std::array<Vec2, 3>& corners, float winding, float reach, Vec2 point) {
     for (size_t i = 0; i < 3; ++i) {
         const Vec2 from = corners[i], to = corners[(i + 1) % 3];
-        if (winding * Turn(from, to, point) < -kSnapReach * Length(to - from))
+        if (winding * Turn(from, to, point) < -reach * Length(to - from))
             return false;
     }
     return true;
 }
 
 /// Whether the centre of none of the target's pixels lies within a triangle, so that the rasteriser would fill
-/// nothing of it. The places are from the middle of a target of `half` times two pixels, and a pixel's centre lies
-/// half a pixel within it. Only the centres in the box around a small triangle are held against its edges.
-bool MissesEveryPixel(const PlacedTriangle& triangle, Vec2 half) {
-    const Vec2 low = triangle.low + half - 0.5f - kSnapReach, high = triangle.high + half - 0.5f + kSnapReach;
+/// nothing of it. The places are from the middle of the target, and a pixel's centre lies half a pixel within it.
+/// Only the centres in the box around a small triangle are held against its edges.
+bool MissesEveryPixel(const PlacedTriangle& triangle, const Raster& raster) {
+    const Vec2 half = raster.pixels / 2.f;
+    const float reach = raster.snapReach;
+    const Vec2 low = triangle.low + half - 0.5f - reach, high = triangle.high + half - 0.5f + reach;
     const Vec2 first = glm::max(glm::ceil(low), Vec2(0)), last = glm::min(glm::floor(high), half * 2.f - 1.f);
     if (glm::any(glm::lessThan(last, first)))
         return true;
@@ -60,7 +63,7 @@ bool MissesEveryPixel(const PlacedTriangle& triangle, Vec2 half) {
         return false;
     for (float y = first.y; y <= last.y; ++y)
         for (float x = first.x; x <= last.x; ++x)
-            if (Within(corners, turn > 0 ? 1.f : -1.f, {x, y}))
+            if (Within(corners, turn > 0 ? 1.f : -1.f, reach, {x, y}))
                 return false;
     return true;
 }
@@ -168,6 +171,12 @@ void LayRow(std::span<float> nearness, int y, int from, int to, const Nearness& 
 }
 
 } // namespace
+
+// A corner moves by at most half a subpixel each way as it is snapped, and so does an edge at any point between its
+// corners.
+float SnapReachOf(int subpixelBits) {
+    return std::sqrt(0.5f) * std::exp2(-static_cast<float>(std::clamp(subpixelBits, 0, 16))) + kPlacingReach;
+}
 
 void Project(const PosedMesh& mesh, const Mat4& view, Vec2 pixels, Places& places) {
     places.clear();
@@ -287,10 +296,11 @@ bool Covers::HidesItsSwollen(size_t first, const PlacedTriangle& triangle) const
            std::ranges::all_of(triangle.corners, [&](const Vec3& corner) { return Within(*shape, Vec2(corner)); });
 }
 
-void CrowdCovers::Begin(size_t count, Vec2 pixels) {
+void CrowdCovers::Begin(size_t count, const Raster& raster) {
     covers_.assign(count, nullptr);
-    half_ = pixels / 2.f;
-    const Vec2i size = glm::max(Vec2i(pixels), 1);
+    half_ = raster.pixels / 2.f;
+    snapReach_ = raster.snapReach;
+    const Vec2i size = glm::max(Vec2i(raster.pixels), 1);
     if (std::exchange(pixels_, size) != size)
         nearness_.assign(static_cast<size_t>(size.x) * size.y, 0.f);
     else if (firstRow_ < endRow_)
@@ -315,10 +325,10 @@ void CrowdCovers::Lay(size_t model, const Model& it) {
         if (std::min({corners[0].z, corners[1].z, corners[2].z}) <= 0)
             continue;
         const std::array<Vec2, 3> on = FromFirstPixel(corners, half_);
-        const std::optional<Nearness> laid = NearnessOf(corners, on, -kSnapReach);
+        const std::optional<Nearness> laid = NearnessOf(corners, on, -snapReach_);
         if (!laid)
             continue;
-        ForEachRow(on, -kSnapReach, pixels_, 0, pixels_.y, [&](int y, int from, int to) {
+        ForEachRow(on, -snapReach_, pixels_, 0, pixels_.y, [&](int y, int from, int to) {
             LayRow(std::span(nearness_).subspan(static_cast<size_t>(y) * pixels_.x, pixels_.x), y, from, to, *laid);
             first = std::min(first, y);
             end = std::max(end, y + 1);
@@ -347,11 +357,11 @@ bool CrowdCovers::Hide(size_t model, size_t first, const PlacedTriangle& triangl
     // Every pixel that the rasteriser might fill must lie behind what surely covers it; one that fills none is left
     // to be told by its smallness.
     const std::array<Vec2, 3> on = FromFirstPixel(triangle.corners, half_);
-    const std::optional<Nearness> own = NearnessOf(triangle.corners, on, kSnapReach);
+    const std::optional<Nearness> own = NearnessOf(triangle.corners, on, snapReach_);
     if (!own)
         return false;
     bool fills = false;
-    return ForEachRow(on, kSnapReach, pixels_, 0, pixels_.y,
+    return ForEachRow(on, snapReach_, pixels_, 0, pixels_.y,
                       [&](int y, int from, int to) {
                           const float* const row = &nearness_[static_cast<size_t>(y) * pixels_.x];
                           fills = true;
@@ -364,10 +374,9 @@ bool CrowdCovers::Hide(size_t model, size_t first, const PlacedTriangle& triangl
 }
 
 void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices, bool clockwise,
-                std::vector<uint32_t>& kept, const HiddenTest& hidden, std::optional<Vec2> pixels) {
+                std::vector<uint32_t>& kept, const HiddenTest& hidden, std::optional<Raster> raster) {
     kept.reserve(kept.size() + indices.size());
     const float wanted = clockwise ? -1.f : 1.f;
-    const Vec2 half = pixels.value_or(Vec2()) / 2.f;
     for (size_t first = 0; first + 2 < indices.size(); first += 3) {
         const uint32_t i = indices[first], j = indices[first + 1], k = indices[first + 2];
         // A vertex that could not be placed leaves the triangle where the rasteriser alone can tell.
@@ -381,7 +390,7 @@ void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices,
             const float area = (ab.x * ac.y - ab.y * ac.x) * wanted;
             const auto seen = [&] {
                 const PlacedTriangle triangle(a, b, c);
-                return !(pixels && MissesEveryPixel(triangle, half)) && !(hidden && hidden(first, triangle));
+                return !(raster && MissesEveryPixel(triangle, *raster)) && !(hidden && hidden(first, triangle));
             };
             shown = !ahead || (area > -kRoundingReach * (Spread(ab) + Spread(ac)) - 1e-3f && seen());
         }

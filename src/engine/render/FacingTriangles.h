@@ -26,6 +26,16 @@ struct PosedMesh {
 /// For each vertex, its place in pixels from the middle of the target, and its distance ahead of the eye.
 using Places = std::vector<Vec3>;
 
+/// The target that triangles are drawn to: its size in pixels, and how far, in pixels, the rasteriser's snapping of
+/// corners to its grid of subpixels, and its rounding apart from ours, could move a triangle's edges.
+struct Raster {
+    Vec2 pixels;
+    float snapReach = 0;
+};
+
+/// The snapping's reach for a rasteriser that keeps a corner's place to `subpixelBits` bits of a pixel.
+float SnapReachOf(int subpixelBits);
+
 /// Nothing when a vertex names a bone that was not posed, which leaves its triangles to the rasteriser.
 void Project(const PosedMesh& mesh, const Mat4& view, Vec2 pixels, Places& places);
 
@@ -89,8 +99,8 @@ public:
         std::span<const uint32_t> facing;
     };
 
-    /// Makes room for a crowd of `count` models in a target of `pixels`, and clears what the last crowd laid.
-    void Begin(size_t count, Vec2 pixels);
+    /// Makes room for a crowd of `count` models in the target, and clears what the last crowd laid.
+    void Begin(size_t count, const Raster& raster);
     /// Lays the model numbered, which is read until the next Begin. Models may be laid on several threads at once.
     void Lay(size_t model, const Model& it);
 
@@ -101,6 +111,7 @@ public:
 private:
     std::vector<const Covers*> covers_;
     Vec2 half_;
+    float snapReach_ = 0;
     Vec2i pixels_;
     /// For each pixel, row by row, how near at least what surely covers it lies: one over its distance, or 0.
     std::vector<float> nearness_;
@@ -112,10 +123,10 @@ private:
 using HiddenTest = std::function<bool(size_t first, const PlacedTriangle& triangle)>;
 
 /// Appends to `kept` the triangles of `indices` that may wind as asked on the screen and that are not hidden, in
-/// their order. Given the target's size in pixels, it also leaves out those that fill none of its pixels. Those too
-/// near to edge-on for rounding to tell, and those reaching behind the eye, are kept, for the rasteriser to decide.
+/// their order. Given the target, it also leaves out those that fill none of its pixels. Those too near to edge-on for
+/// rounding to tell, and those reaching behind the eye, are kept, for the rasteriser to decide.
 void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices, bool clockwise,
-                std::vector<uint32_t>& kept, const HiddenTest& hidden = {}, std::optional<Vec2> pixels = {});
+                std::vector<uint32_t>& kept, const HiddenTest& hidden = {}, std::optional<Raster> raster = {});
 
 /// Appends to `kept` those of `triangles`, which KeepFacing kept, that are not hidden, in their order; `first` counts
 /// among them. Those reaching behind the eye are kept.

@@ -12,6 +12,13 @@ namespace {
 using FacingTrianglesTest = EngineTest;
 using Triangles = std::vector<uint32_t>;
 
+/// A rasteriser that keeps a corner's place to a 256th of a pixel.
+const float kSnapReach = SnapReachOf(8);
+
+Raster RasterOf(const View& view) {
+    return {view.size, kSnapReach};
+}
+
 /// The rows of a pose that turns about y.
 std::vector<Vec4> RowsOf(float degrees) {
     const Mat4 rows = glm::transpose(PoseMatrix(kZero, Euler(0, degrees, 0), Vec3(1)));
@@ -33,9 +40,35 @@ std::pair<Triangles, Triangles> SplitByNormals(const Geometry& geometry, const M
 
 /// Lays a crowd's models over it, one after the other.
 void LayOver(CrowdCovers& crowd, std::initializer_list<CrowdCovers::Model> models, const View& view) {
-    crowd.Begin(models.size(), view.size);
+    crowd.Begin(models.size(), RasterOf(view));
     for (size_t i = 0; i < models.size(); ++i)
         crowd.Lay(i, models.begin()[i]);
+}
+
+/// Whether a point lies within a triangle grown by `reach` pixels, or shrunk for a reach below 0.
+bool Inside(const Places& places, std::span<const uint32_t, 3> triangle, float reach, Vec2 point) {
+    const Vec2 a = places[triangle[0]], b = places[triangle[1]], c = places[triangle[2]];
+    const float winding = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0 ? 1.f : -1.f;
+    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)})
+        if (winding * ((to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x)) <
+            -reach * Length(to - from))
+            return false;
+    return true;
+}
+
+/// Whether every pixel that the rasteriser might fill for one of the triangles is one that `covered` takes, told by
+/// its centre from the middle of the target.
+bool FillsOnly(const Places& places, const Triangles& triangles, const std::function<bool(Vec2)>& covered) {
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+        const std::span<const uint32_t, 3> triangle(triangles.begin() + i, 3);
+        const auto [low, high] = std::ranges::minmax(triangle, {}, [&](uint32_t k) { return places[k].y; });
+        const auto [left, right] = std::ranges::minmax(triangle, {}, [&](uint32_t k) { return places[k].x; });
+        for (float y = std::floor(places[low].y) - 0.5f; y < places[high].y + 1; ++y)
+            for (float x = std::floor(places[left].x) - 0.5f; x < places[right].x + 1; ++x)
+                if (Inside(places, triangle, kSnapReach, {x, y}) && !covered({x, y}))
+                    return false;
+    }
+    return true;
 }
 
 Triangles Kept(const PosedMesh& mesh, std::span<const uint32_t> indices, const View& view, bool clockwise) {
@@ -111,7 +144,7 @@ TEST_F(FacingTrianglesTest, OnlyTrianglesThatHoldNoPixelsCentreAreLeftOutForThei
     }
     Triangles all, kept;
     KeepFacing(places, indices, false, all);
-    KeepFacing(places, indices, false, kept, {}, kPixels);
+    KeepFacing(places, indices, false, kept, {}, Raster{kPixels, kSnapReach});
     ASSERT_EQ(all, indices);
 
     // Centres lie half a pixel within the target's pixels, counted from its middle here.
@@ -142,7 +175,7 @@ Triangles FacingOf(const Geometry& geometry, size_t shape, const Places& places,
     const Geometry::Convex& convex = geometry.convexes[shape];
     Triangles facing;
     KeepFacing(places, std::span(geometry.indices).subspan(convex.firstIndex, convex.indexCount), true, facing, {},
-               view.size);
+               RasterOf(view));
     return facing;
 }
 
@@ -205,7 +238,7 @@ TEST_F(FacingTrianglesTest, AModelHidesWhatOfItLiesBehindItsNearSide) {
     Places places;
     Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
     Triangles facing;
-    KeepFacing(places, geometry.indices, true, facing, {}, view.size);
+    KeepFacing(places, geometry.indices, true, facing, {}, RasterOf(view));
     CrowdCovers crowd;
     LayOver(crowd, {{.places = places, .facing = facing}}, view);
     const Triangles big = FacingOf(geometry, 0, places, view), sunk = FacingOf(geometry, 1, places, view);
@@ -240,25 +273,8 @@ TEST_F(FacingTrianglesTest, TrianglesDrawnWithDepthHideWhatLiesBehindThem) {
     };
     const Vec2 corner = onScreen(-near * Vec3(1, 1, -1)), opposite = onScreen(near);
     const Vec2 low = glm::min(corner, opposite), high = glm::max(corner, opposite);
-    // Every pixel whose centre lies within a hidden triangle, or nearly, lies within the slab.
-    const auto fillsOnlyTheSlab = [&](const Triangles& hidden) {
-        for (size_t i = 0; i < hidden.size(); i += 3) {
-            const Vec2 a = places[hidden[i]], b = places[hidden[i + 1]], c = places[hidden[i + 2]];
-            const float winding = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0 ? 1.f : -1.f;
-            const auto within = [&](Vec2 point) {
-                for (const auto& [from, to] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)})
-                    if (winding * ((to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x)) <
-                        -0.1f * Length(to - from))
-                        return false;
-                return true;
-            };
-            // Pixels' centres, from the middle of the target.
-            for (float y = std::floor(std::min({a.y, b.y, c.y})) - 0.5f; y < std::max({a.y, b.y, c.y}) + 1; ++y)
-                for (float x = std::floor(std::min({a.x, b.x, c.x})) - 0.5f; x < std::max({a.x, b.x, c.x}) + 1; ++x)
-                    if (within({x, y}) && !(x > low.x && x < high.x && y > low.y && y < high.y))
-                        return false;
-        }
-        return true;
+    const auto onTheSlab = [&](Vec2 centre) {
+        return glm::all(glm::greaterThan(centre, low) && glm::lessThan(centre, high));
     };
 
     const Triangles behind = FacingOf(geometry, 1, places, view), overTheEdge = FacingOf(geometry, 2, places, view),
@@ -269,7 +285,7 @@ TEST_F(FacingTrianglesTest, TrianglesDrawnWithDepthHideWhatLiesBehindThem) {
     const Triangles partly = hiddenOf(overTheEdge);
     EXPECT_GT(partly.size(), 0u);
     EXPECT_LT(partly.size(), overTheEdge.size());
-    EXPECT_TRUE(fillsOnlyTheSlab(partly));
+    EXPECT_TRUE(FillsOnly(places, partly, onTheSlab));
     EXPECT_TRUE(hiddenOf(before).empty());
     EXPECT_TRUE(hiddenOf(slab).empty()) << "what lies in front hides nothing of itself";
 }
@@ -278,7 +294,6 @@ TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesI
     const Handle<Camera> camera =
         Spawn(R"({"position": [0, 0, -4], "components": {"Camera": {}}})")->GetComponent<Camera>();
     const View view = View::Of(*camera, {540, 960});
-    const Vec3 eye = camera->Owner().Position();
     const Mesh ball = FromJson<Mesh>(R"({"shape": "Sphere", "size": 1})");
     const Geometry& geometry = ball.GeometryFor(100);
     ASSERT_EQ(geometry.convexes.size(), 1u);
@@ -299,24 +314,31 @@ TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesI
     KeepFacing(swollen, geometry.indices, false, uncovered,
                [&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, true); });
 
-    // What is left out is behind the ball: the eye's line to each corner passes through it.
-    const auto behindTheBall = [&](uint32_t index) {
-        const MeshVertex& vertex = geometry.vertices[index];
-        const Vec3 toCorner = Normalized(vertex.position + vertex.swell * kSwell - eye);
-        return Length(glm::cross(toCorner, -eye)) < 0.5f;
-    };
-    size_t left = 0, rim = 0;
+    // What is left out fills only pixels that the ball's near side surely covers, where the far side of a swollen copy
+    // of it lies behind; some of its rim is kept.
+    Triangles left, kept;
     for (size_t i = 0, j = 0; i < every.size(); i += 3) {
-        const bool kept =
+        const bool isKept =
             j < uncovered.size() && std::equal(every.begin() + i, every.begin() + i + 3, uncovered.begin() + j);
-        const bool hidden = std::all_of(every.begin() + i, every.begin() + i + 3, behindTheBall);
-        j += kept ? 3 : 0;
-        left += !kept;
-        rim += kept && !hidden;
-        EXPECT_TRUE(kept || hidden) << "triangle " << i / 3;
+        j += isKept ? 3 : 0;
+        Triangles& side = isKept ? kept : left;
+        side.insert(side.end(), every.begin() + i, every.begin() + i + 3);
     }
-    EXPECT_GT(left, every.size() / 3 / 3);
-    EXPECT_GT(rim, 0u);
+    // The near side is convex on the screen: it surely covers a centre when it holds the corners of a square around it
+    // as wide as the snapping's reach.
+    const auto onTheNearSide = [&](Vec2 point) {
+        for (size_t i = 0; i < facing.size(); i += 3)
+            if (Inside(shape, std::span<const uint32_t, 3>(facing.begin() + i, 3), 0, point))
+                return true;
+        return false;
+    };
+    const auto onTheBall = [&](Vec2 centre) {
+        return std::ranges::all_of(std::array{Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)},
+                                   [&](Vec2 toward) { return onTheNearSide(centre + toward * kSnapReach); });
+    };
+    EXPECT_TRUE(FillsOnly(swollen, left, onTheBall));
+    EXPECT_GT(left.size(), every.size() / 3);
+    EXPECT_FALSE(FillsOnly(swollen, kept, onTheBall)) << "the rim shows";
 }
 
 } // namespace

@@ -227,7 +227,12 @@ const Material& MeshPainter::MaterialOf(const MeshRenderer& renderer) {
 
 MeshPainter::MeshPainter()
     : shader_(kMeshVertexShader, kMeshFragmentShader,
-              {"BONES", "LIT", "PICTURE", "PROGRESS", "GREY", "OUTLINE", "SILHOUETTE", "OPAQUE"}) {}
+              {"BONES", "LIT", "PICTURE", "PROGRESS", "GREY", "OUTLINE", "SILHOUETTE", "OPAQUE"}) {
+    // The finer the device snaps corners, the nearer to its edges a triangle may hide or be hidden.
+    GLint subpixelBits = 0;
+    glGetIntegerv(GL_SUBPIXEL_BITS, &subpixelBits);
+    snapReach_ = SnapReachOf(subpixelBits);
+}
 
 MeshPainter::~MeshPainter() = default;
 
@@ -242,7 +247,7 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
     solidSent_ = {};
     outlinesSent_ = false;
     cullingView_ = view;
-    crowd_.Begin(prepared_.size(), view.size);
+    crowd_.Begin(prepared_.size(), RasterOf(view));
     MakeStages();
     culling_ = BackgroundJob([this] {
         try {
@@ -361,11 +366,11 @@ void MeshPainter::PrepareOne(Prepared& model, const MeshRenderer& renderer, cons
     MakeRoom(model.swollen, model.geometry->vertices.size());
 }
 
-void MeshPainter::Place(Prepared& model, const View& view) {
+void MeshPainter::Place(Prepared& model, const View& view) const {
     Project({model.geometry->vertices, model.bones, model.skinned}, view.matrix, view.size, model.shape);
     model.facing.clear();
     if (model.solid)
-        KeepFacing(model.shape, model.geometry->indices, !model.mirrored, model.facing, {}, view.size);
+        KeepFacing(model.shape, model.geometry->indices, !model.mirrored, model.facing, {}, RasterOf(view));
 }
 
 void MeshPainter::CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd) {
@@ -375,7 +380,7 @@ void MeshPainter::CullSolid(Prepared& model, size_t index, const CrowdCovers& cr
     KeepUnhidden(model.shape, model.facing, model.solid->kept, HiddenIn(crowd, index, model.hidable, false));
 }
 
-void MeshPainter::CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view) {
+void MeshPainter::CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view) const {
     if (!model.outlined)
         return;
     // Most of the outline's far side lies behind the model's own round and boxy shapes.
@@ -387,7 +392,7 @@ void MeshPainter::CullOutline(Prepared& model, size_t index, const CrowdCovers& 
     const std::span<const uint32_t> outlined =
         std::span(model.geometry->indices).first(static_cast<size_t>(model.geometry->outlinedIndices));
     KeepFacing(model.swollen, outlined, model.mirrored, model.outlined->kept,
-               HiddenIn(crowd, index, model.hidable, true), view.size);
+               HiddenIn(crowd, index, model.hidable, true), RasterOf(view));
 }
 
 std::pair<size_t, size_t> MeshPainter::SolidPart(size_t part) const {

@@ -91,9 +91,9 @@ private:
     enum class Stream { Solid, Outline };
 
     static void PrepareOne(Prepared& model, const MeshRenderer& renderer, const View& view);
-    static void Place(Prepared& model, const View& view);
+    void Place(Prepared& model, const View& view) const;
     static void CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd);
-    static void CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view);
+    void CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view) const;
     /// Models [begin, end) of the prepared, as the culling job sorts them out a part at a time.
     std::pair<size_t, size_t> SolidPart(size_t part) const;
     /// Models [begin, end) of the prepared, that the chunks of a stage take.
@@ -115,8 +115,11 @@ private:
     void SetSurface(const Material& material);
     static void PoseBones(const MeshRenderer& renderer, std::vector<Vec4>& rows);
     void DrawTriangles(const Geometry& geometry, size_t indexCount, const std::optional<Streamed>* streamed = nullptr);
+    Raster RasterOf(const View& view) const { return {view.size, snapReach_}; }
 
     Shader shader_;
+    /// How far the device's snapping of corners to its subpixels could move an edge.
+    float snapReach_ = 0;
     /// Three rows of a matrix for each bone of the mesh at hand.
     std::vector<Vec4> bones_;
     std::vector<Prepared> prepared_;
