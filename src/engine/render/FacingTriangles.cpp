@@ -13,9 +13,9 @@ constexpr float kRoundingReach = 0.01f;
 constexpr float kWithin = 0.1f;
 /// Pixels that the circles within and around an outline keep clear of it, so that rounding never decides them.
 constexpr float kCircleMargin = 0.01f;
-/// The share of its nearness by which what covers a pixel is taken to lie farther than it does, so that the depth
-/// buffer's rounding never decides.
-constexpr float kDepthMargin = 1e-3f;
+/// The share of its nearness by which what covers a pixel is taken to lie farther than it does, and what is hidden
+/// nearer, for our distances and the vertex shader's may differ in the float's last few places.
+constexpr float kDepthMargin = 1e-5f;
 /// Pixels that our placing of a corner, and the vertex shader's, could differ by in a target of a few thousand
 /// pixels: a few of the float's last places.
 constexpr float kPlacingReach = 2e-3f;
@@ -300,6 +300,7 @@ void CrowdCovers::Begin(size_t count, const Raster& raster) {
     covers_.assign(count, nullptr);
     half_ = raster.pixels / 2.f;
     snapReach_ = raster.snapReach;
+    depthReach_ = raster.depthReach;
     const Vec2i size = glm::max(Vec2i(raster.pixels), 1);
     if (std::exchange(pixels_, size) != size)
         nearness_.assign(static_cast<size_t>(size.x) * size.y, 0.f);
@@ -344,8 +345,9 @@ void CrowdCovers::Lay(size_t model, const Model& it) {
 bool CrowdCovers::Hide(size_t model, size_t first, const PlacedTriangle& triangle, bool swollen) const {
     if (const Covers* own = covers_[model]; swollen && own && own->HidesItsSwollen(first, triangle))
         return true;
-    // Its nearness is nowhere greater than at its nearest corner, nor than its own at a pixel.
-    const float nearest = 1 / triangle.nearest;
+    // Its nearness is nowhere greater than at its nearest corner, nor than its own at a pixel; rounding to the depth
+    // buffer may bring it nearer by as much again as its reach.
+    const float nearest = 1 / triangle.nearest + depthReach_;
     // Most triangles show, which the pixel at the middle of one tells at little cost; if that pixel lies beside a
     // thin one, it is only kept.
     const Vec2 middle =
@@ -366,7 +368,7 @@ bool CrowdCovers::Hide(size_t model, size_t first, const PlacedTriangle& triangl
                           const float* const row = &nearness_[static_cast<size_t>(y) * pixels_.x];
                           fills = true;
                           for (int x = from; x <= to; ++x)
-                              if (!(row[x] > std::min(nearest, own->At(x, y) * (1 + kDepthMargin))))
+                              if (!(row[x] > std::min(nearest, own->At(x, y) * (1 + kDepthMargin) + depthReach_)))
                                   return false;
                           return true;
                       }) &&

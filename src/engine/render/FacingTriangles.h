@@ -26,11 +26,15 @@ struct PosedMesh {
 /// For each vertex, its place in pixels from the middle of the target, and its distance ahead of the eye.
 using Places = std::vector<Vec3>;
 
-/// The target that triangles are drawn to: its size in pixels, and how far, in pixels, the rasteriser's snapping of
-/// corners to its grid of subpixels, and its rounding apart from ours, could move a triangle's edges.
+/// The target that triangles are drawn to, and how far the rasteriser's rounding could move what it draws.
 struct Raster {
     Vec2 pixels;
+    /// In pixels, how far snapping the corners to its grid of subpixels, and its rounding apart from ours, could move
+    /// a triangle's edges.
     float snapReach = 0;
+    /// In nearness, one over the distance ahead, how far rounding to the depth buffer's steps could move what is drawn
+    /// and what lies in front of it, together.
+    float depthReach = 0;
 };
 
 /// The snapping's reach for a rasteriser that keeps a corner's place to `subpixelBits` bits of a pixel.
@@ -111,7 +115,7 @@ public:
 private:
     std::vector<const Covers*> covers_;
     Vec2 half_;
-    float snapReach_ = 0;
+    float snapReach_ = 0, depthReach_ = 0;
     Vec2i pixels_;
     /// For each pixel, row by row, how near at least what surely covers it lies: one over its distance, or 0.
     std::vector<float> nearness_;

@@ -290,6 +290,42 @@ TEST_F(FacingTrianglesTest, TrianglesDrawnWithDepthHideWhatLiesBehindThem) {
     EXPECT_TRUE(hiddenOf(slab).empty()) << "what lies in front hides nothing of itself";
 }
 
+// The depth that the rasteriser keeps follows nearness as the view tells, and what lies behind by less than rounding
+// to it could move either is kept.
+TEST_F(FacingTrianglesTest, WhatLiesBehindByLessThanTheDepthBuffersRoundingIsKept) {
+    const Handle<Camera> camera =
+        Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {}}})")->GetComponent<Camera>();
+    const View view = View::Of(*camera, {540, 960});
+    const auto depthAndNearness = [&](float distance) {
+        const Vec4 clip = view.matrix * Vec4(0.3f, -0.2f, distance - 5, 1);
+        return Vec2((clip.z / clip.w + 1) / 2, 1 / clip.w);
+    };
+    for (const auto& [near, far] : {std::pair(1.f, 5.f), std::pair(4.f, 60.f)}) {
+        const Vec2 step = depthAndNearness(near) - depthAndNearness(far);
+        EXPECT_NEAR(std::abs(step.x / step.y), view.DepthPerNearness(), view.DepthPerNearness() * 1e-3f);
+    }
+    camera->orthographic = true;
+    EXPECT_EQ(View::Of(*camera, {540, 960}).DepthPerNearness(), 0) << "depth does not follow nearness";
+
+    const Mesh mesh = FromJson<Mesh>(R"({"parts": [{"shape": "Box", "size": [2, 2, 0.2], "at": [0, 0, -1]},
+        {"shape": "Sphere", "size": 0.6, "at": [0, 0, 1]}]})");
+    const Geometry& geometry = mesh.GeometryFor(100);
+    Places places;
+    Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
+    const Triangles slab = FacingOf(geometry, 0, places, view), ball = FacingOf(geometry, 1, places, view);
+    // The ball lies about 0.08 farther in nearness than the slab.
+    for (const float reach : {0.f, 0.05f, 0.1f}) {
+        CrowdCovers crowd;
+        crowd.Begin(2, {view.size, kSnapReach, reach});
+        crowd.Lay(0, {.places = places, .facing = slab});
+        const size_t hidden = HiddenOf(crowd, 1, places, ball).size();
+        if (reach < 0.08f)
+            EXPECT_GT(hidden, ball.size() * 3 / 4) << reach;
+        else
+            EXPECT_EQ(hidden, 0u) << reach;
+    }
+}
+
 TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesInFrontOfIt) {
     const Handle<Camera> camera =
         Spawn(R"({"position": [0, 0, -4], "components": {"Camera": {}}})")->GetComponent<Camera>();

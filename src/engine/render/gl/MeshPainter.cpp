@@ -6,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GlName.h"
+#include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/TextureCopy.h"
 #include "engine/render/gl/View.h"
 
@@ -541,6 +542,18 @@ void MeshPainter::PoseBones(const MeshRenderer& renderer, std::vector<Vec4>& row
     add(&renderer.Owner());
     for (const ObjectHandle& bone : renderer.Bones())
         add(bone.Get());
+}
+
+// The rasteriser works depth out in floats near 1, where their last place is about a step of the depth buffer, and
+// rounds it to a step; what hides and what is hidden are each given several.
+Raster MeshPainter::RasterOf(const View& view) const {
+    constexpr float kDepthSteps = 16;
+    const float perNearness = view.DepthPerNearness();
+    return {.pixels = view.size,
+            .snapReach = snapReach_,
+            .depthReach = perNearness > 0
+                              ? kDepthSteps * std::exp2(-static_cast<float>(RenderTarget::kDepthBits)) / perNearness
+                              : INFINITY};
 }
 
 void MeshPainter::DrawTriangles(const Geometry& geometry, size_t indexCount, const std::optional<Streamed>* streamed) {

@@ -115,7 +115,7 @@ private:
     void SetSurface(const Material& material);
     static void PoseBones(const MeshRenderer& renderer, std::vector<Vec4>& rows);
     void DrawTriangles(const Geometry& geometry, size_t indexCount, const std::optional<Streamed>* streamed = nullptr);
-    Raster RasterOf(const View& view) const { return {view.size, snapReach_}; }
+    Raster RasterOf(const View& view) const;
 
     Shader shader_;
     /// How far the device's snapping of corners to its subpixels could move an edge.

@@ -13,6 +13,8 @@ namespace engine {
 class RenderTarget {
 public:
     enum class Kind { Picture, Scene, SmoothScene };
+    /// The bits of depth that a scene keeps at each pixel.
+    static constexpr int kDepthBits = 24;
 
     /// Draws only inside the rectangle from now on, or everywhere.
     static void Clip(const std::optional<ScreenRect>& rect);

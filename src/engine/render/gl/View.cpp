@@ -24,6 +24,12 @@ View::View(const Mat4& matrix, Quat rotation, Vec2i size) : matrix(matrix), rota
         planes_[i] = plane / Length(Vec3(plane));
     }
     pixelsAtUnitDistance_ = Length(Vec3(rows[1])) * size.y / 2;
+    // Seen in perspective, clip depth is a * w + b, so that depth from 0 to 1 is (a + 1 + b / w) / 2.
+    const Vec3 ahead(rows[3]);
+    if (const float squared = glm::dot(ahead, ahead); squared > 0) {
+        const float a = glm::dot(Vec3(rows[2]), ahead) / squared;
+        depthPerNearness_ = std::abs(rows[2].w - a * rows[3].w) / 2;
+    }
 }
 
 bool View::Sees(const BoundingSphere& sphere) const {

@@ -24,12 +24,16 @@ struct View {
     /// Grows with the distance from the camera.
     float DepthOf(Vec3 point) const;
     float PixelsPerUnit(Vec3 point) const;
+    /// How much the depth that the rasteriser keeps, from 0 to 1, changes as nearness, one over the distance ahead,
+    /// changes by 1; 0 where it does not follow nearness.
+    float DepthPerNearness() const { return depthPerNearness_; }
 
 private:
     View(const Mat4& matrix, Quat rotation, Vec2i size);
 
     std::array<Vec4, 6> planes_;
     float pixelsAtUnitDistance_;
+    float depthPerNearness_ = 0;
 };
 
 } // namespace engine
