@@ -1,7 +1,6 @@
 #include "engine/render/FacingTriangles.h"
 
 #include <cmath>
-#include <numeric>
 #include <optional>
 
 namespace engine {
@@ -9,10 +8,6 @@ namespace {
 
 /// Pixels of area per pixel of edge that the rasteriser's rounding of corners to its grid might turn about.
 constexpr float kRoundingReach = 0.01f;
-/// Pixels that a triangle keeps clear of a shape's edge to count as within it, far more than rounding moves either.
-constexpr float kWithin = 0.1f;
-/// Pixels that the circles within and around an outline keep clear of it, so that rounding never decides them.
-constexpr float kCircleMargin = 0.01f;
 /// The share of its nearness by which what covers a pixel is taken to lie farther than it does, and what is hidden
 /// nearer, for our distances and the vertex shader's may differ in the float's last few places.
 constexpr float kDepthMargin = 1e-5f;
@@ -205,99 +200,7 @@ PlacedTriangle::PlacedTriangle(Vec3 a, Vec3 b, Vec3 c)
     : corners{a, b, c}, low(glm::min(Vec2(a), glm::min(Vec2(b), Vec2(c)))),
       high(glm::max(Vec2(a), glm::max(Vec2(b), Vec2(c)))), nearest(std::min({a.z, b.z, c.z})) {}
 
-Covers::Covers(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places) {
-    Reset(convexes, places);
-}
-
-void Covers::Reset(std::span<const Geometry::Convex> convexes, std::span<const Vec3> places) {
-    corners_.clear();
-    reaches_.clear();
-    shapes_.clear();
-    for (const Geometry::Convex& convex : convexes) {
-        if (convex.firstVertex + convex.vertexCount > places.size())
-            continue;
-        const std::span<const Vec3> own = places.subspan(convex.firstVertex, convex.vertexCount);
-        // A shape that reaches behind the eye has no outline to speak of.
-        if (!std::ranges::all_of(own, [](const Vec3& place) { return place.z > 0; }))
-            continue;
-        Shape& shape = shapes_.emplace_back();
-        shape.firstIndex = convex.firstIndex;
-        shape.endIndex = convex.firstIndex + convex.indexCount;
-        shape.firstCorner = corners_.size();
-        AddOutline(own);
-        shape.endCorner = corners_.size();
-        for (size_t i = shape.firstCorner; i < shape.endCorner; ++i)
-            reaches_.push_back(kWithin *
-                               Length(corners_[i + 1 < shape.endCorner ? i + 1 : shape.firstCorner] - corners_[i]));
-        if (shape.endCorner - shape.firstCorner < 3) {
-            shapes_.pop_back();
-            continue;
-        }
-        AddCircles(shape);
-    }
-}
-
-// Most of a crowd's triangles lie well within a shape or well outside it, which two circles tell at the cost of one
-// distance; only those between them are held against each edge.
-void Covers::AddCircles(Shape& shape) const {
-    const std::span<const Vec2> corners(corners_.begin() + shape.firstCorner, corners_.begin() + shape.endCorner);
-    shape.middle = std::accumulate(corners.begin(), corners.end(), Vec2()) / static_cast<float>(corners.size());
-    float within = INFINITY, around = 0;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
-        within = std::min(within, Turn(from, to, shape.middle) / Length(to - from));
-        around = std::max(around, Length(from - shape.middle));
-    }
-    shape.surelyWithin = within - kWithin - kCircleMargin;
-    shape.surelyNot = around + kCircleMargin;
-}
-
-void Covers::AddOutline(std::span<const Vec3> places) {
-    std::vector<Vec2>& points = sorted_;
-    points.clear();
-    for (const Vec3& place : places)
-        points.emplace_back(place);
-    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    // Below from left to right, then above from right to left.
-    for (int pass = 0; pass < 2; ++pass) {
-        const size_t start = corners_.size();
-        for (const Vec2& point : points) {
-            while (corners_.size() >= start + 2 && Turn(corners_.end()[-2], corners_.back(), point) <= 0)
-                corners_.pop_back();
-            corners_.push_back(point);
-        }
-        corners_.pop_back();
-        std::ranges::reverse(points);
-    }
-}
-
-bool Covers::Within(const Shape& shape, Vec2 point) const {
-    const float distance = Length(point - shape.middle);
-    if (distance < shape.surelyWithin)
-        return true;
-    if (distance > shape.surelyNot)
-        return false;
-    for (size_t i = shape.firstCorner; i < shape.endCorner; ++i) {
-        const Vec2 from = corners_[i], to = corners_[i + 1 < shape.endCorner ? i + 1 : shape.firstCorner];
-        if (Turn(from, to, point) < reaches_[i])
-            return false;
-    }
-    return true;
-}
-
-const Covers::Shape* Covers::ShapeAt(size_t first) const {
-    const auto after = std::ranges::upper_bound(shapes_, first, {}, &Shape::firstIndex);
-    return after != shapes_.begin() && first < after[-1].endIndex ? &after[-1] : nullptr;
-}
-
-bool Covers::HidesItsSwollen(size_t first, const PlacedTriangle& triangle) const {
-    const Shape* shape = ShapeAt(first);
-    return shape &&
-           std::ranges::all_of(triangle.corners, [&](const Vec3& corner) { return Within(*shape, Vec2(corner)); });
-}
-
-void CrowdCovers::Begin(size_t count, const Raster& raster) {
-    covers_.assign(count, nullptr);
+void CrowdCovers::Begin(const Raster& raster) {
     half_ = raster.pixels / 2.f;
     snapReach_ = raster.snapReach;
     depthReach_ = raster.depthReach;
@@ -314,14 +217,13 @@ void CrowdCovers::Begin(size_t count, const Raster& raster) {
 // A triangle drawn with depth surely covers the centres well within it, and lies there as near as its nearness at
 // each, less what snapping its corners could take off. The centres near an edge that it shares with another are left
 // out, which only hides less.
-void CrowdCovers::Lay(size_t model, const Model& it) {
-    covers_[model] = it.covers;
+void CrowdCovers::Lay(std::span<const Vec3> places, std::span<const uint32_t> facing) {
     int first = pixels_.y, end = 0;
-    for (size_t i = 0; i + 2 < it.facing.size(); i += 3) {
-        const uint32_t a = it.facing[i], b = it.facing[i + 1], c = it.facing[i + 2];
-        if (std::max({a, b, c}) >= it.places.size())
+    for (size_t i = 0; i + 2 < facing.size(); i += 3) {
+        const uint32_t a = facing[i], b = facing[i + 1], c = facing[i + 2];
+        if (std::max({a, b, c}) >= places.size())
             continue;
-        const std::array<Vec3, 3> corners{it.places[a], it.places[b], it.places[c]};
+        const std::array<Vec3, 3> corners{places[a], places[b], places[c]};
         // What reaches behind the eye is clipped.
         if (std::min({corners[0].z, corners[1].z, corners[2].z}) <= 0)
             continue;
@@ -342,9 +244,7 @@ void CrowdCovers::Lay(size_t model, const Model& it) {
         ;
 }
 
-bool CrowdCovers::Hide(size_t model, size_t first, const PlacedTriangle& triangle, bool swollen) const {
-    if (const Covers* own = covers_[model]; swollen && own && own->HidesItsSwollen(first, triangle))
-        return true;
+bool CrowdCovers::Hide(const PlacedTriangle& triangle) const {
     // Its nearness is nowhere greater than at its nearest corner, nor than its own at a pixel; rounding to the depth
     // buffer may bring it nearer by as much again as its reach.
     const float nearest = 1 / triangle.nearest + depthReach_;
@@ -392,7 +292,7 @@ void KeepFacing(std::span<const Vec3> places, std::span<const uint32_t> indices,
             const float area = (ab.x * ac.y - ab.y * ac.x) * wanted;
             const auto seen = [&] {
                 const PlacedTriangle triangle(a, b, c);
-                return !(raster && MissesEveryPixel(triangle, *raster)) && !(hidden && hidden(first, triangle));
+                return !(raster && MissesEveryPixel(triangle, *raster)) && !(hidden && hidden(triangle));
             };
             shown = !ahead || (area > -kRoundingReach * (Spread(ab) + Spread(ac)) - 1e-3f && seen());
         }
@@ -408,7 +308,7 @@ void KeepUnhidden(std::span<const Vec3> places, std::span<const uint32_t> triang
         const uint32_t i = triangles[first], j = triangles[first + 1], k = triangles[first + 2];
         const bool shown = std::max({i, j, k}) >= places.size() || !hidden ||
                            !(places[i].z > 0 && places[j].z > 0 && places[k].z > 0) ||
-                           !hidden(first, PlacedTriangle(places[i], places[j], places[k]));
+                           !hidden(PlacedTriangle(places[i], places[j], places[k]));
         if (shown)
             kept.insert(kept.end(), {i, j, k});
     }

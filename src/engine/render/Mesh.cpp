@@ -21,22 +21,6 @@ void CollectBones(const MeshPart& part, std::vector<std::string>& names) {
         CollectBones(child, names);
 }
 
-/// A pose keeps it so, however it stretches it.
-bool IsClosedAndConvex(const MeshPart& part) {
-    const bool whole = part.arc >= 360;
-    switch (part.shape) {
-    case Shape::Sphere: return whole && part.band == Vec2(-90, 90);
-    case Shape::Box: return true;
-    case Shape::Capsule: return whole;
-    case Shape::Cylinder: return whole && part.top >= 0;
-    default: return false;
-    }
-}
-
-uint32_t Count(const auto& items) {
-    return static_cast<uint32_t>(items.size());
-}
-
 /// Walks a tree of parts and gathers their triangles.
 class GeometryBuilder {
 public:
@@ -112,9 +96,6 @@ private:
 
         const bool outlined = context.outline && !isFlat && !context.wrap;
         std::vector<uint32_t>& indices = outlined ? geometry_.indices : plainIndices_;
-        if (outlined && IsClosedAndConvex(part))
-            geometry_.convexes.push_back(
-                {Count(indices), Count(surface.indices), Count(geometry_.vertices), Count(surface.points)});
         if (determinant < 0)
             std::ranges::reverse(surface.indices);
         for (const int index : surface.indices)

@@ -26,12 +26,6 @@ struct Geometry {
     /// Three a triangle; those of the parts with an outline come first.
     std::vector<uint32_t> indices;
     int outlinedIndices = 0;
-    /// A closed convex shape among the outlined triangles.
-    struct Convex {
-        uint32_t firstIndex = 0, indexCount = 0, firstVertex = 0, vertexCount = 0;
-    };
-    /// In the order of their triangles.
-    std::vector<Convex> convexes;
     mutable std::unique_ptr<GpuCopy> gpuCopy;
 };
 

@@ -38,13 +38,6 @@ std::pair<Triangles, Triangles> SplitByNormals(const Geometry& geometry, const M
     return split;
 }
 
-/// Lays a crowd's models over it, one after the other.
-void LayOver(CrowdCovers& crowd, std::initializer_list<CrowdCovers::Model> models, const View& view) {
-    crowd.Begin(models.size(), RasterOf(view));
-    for (size_t i = 0; i < models.size(); ++i)
-        crowd.Lay(i, models.begin()[i]);
-}
-
 /// Whether a point lies within a triangle grown by `reach` pixels, or shrunk for a reach below 0.
 bool Inside(const Places& places, std::span<const uint32_t, 3> triangle, float reach, Vec2 point) {
     const Vec2 a = places[triangle[0]], b = places[triangle[1]], c = places[triangle[2]];
@@ -170,23 +163,37 @@ TEST_F(FacingTrianglesTest, OnlyTrianglesThatHoldNoPixelsCentreAreLeftOutForThei
     EXPECT_GT(left, couldLeave * 4 / 5) << left << " of " << couldLeave;
 }
 
-/// The triangles of a convex shape of the geometry that face the eye.
-Triangles FacingOf(const Geometry& geometry, size_t shape, const Places& places, const View& view) {
-    const Geometry::Convex& convex = geometry.convexes[shape];
+/// A shape on its own, placed in a view, and those of its triangles that face the eye.
+struct Shape {
+    Shape(std::string_view json, const View& view) : mesh(FromJson<Mesh>(json)) {
+        const Geometry& geometry = mesh.GeometryFor(100);
+        Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
+        KeepFacing(places, geometry.indices, true, facing, {}, RasterOf(view));
+    }
+
+    Mesh mesh;
+    Places places;
     Triangles facing;
-    KeepFacing(places, std::span(geometry.indices).subspan(convex.firstIndex, convex.indexCount), true, facing, {},
-               RasterOf(view));
-    return facing;
+};
+
+/// Lays the shapes over a crowd, one after the other.
+void LayOver(CrowdCovers& crowd, std::initializer_list<const Shape*> shapes, const View& view) {
+    crowd.Begin(RasterOf(view));
+    for (const Shape* shape : shapes)
+        crowd.Lay(shape->places, shape->facing);
 }
 
-/// Those of the triangles, which face the eye, that the crowd hides, as a triangle of the model numbered.
-Triangles HiddenOf(const CrowdCovers& crowd, size_t model, const Places& places, const Triangles& facing) {
+/// Those of the triangles that the crowd hides.
+Triangles HiddenOf(const CrowdCovers& crowd, const Places& places, const Triangles& triangles) {
     Triangles hidden;
-    for (size_t i = 0; i < facing.size(); i += 3)
-        if (crowd.Hide(model, i, PlacedTriangle(places[facing[i]], places[facing[i + 1]], places[facing[i + 2]]),
-                       false))
-            hidden.insert(hidden.end(), facing.begin() + i, facing.begin() + i + 3);
+    for (size_t i = 0; i < triangles.size(); i += 3)
+        if (crowd.Hide(PlacedTriangle(places[triangles[i]], places[triangles[i + 1]], places[triangles[i + 2]])))
+            hidden.insert(hidden.end(), triangles.begin() + i, triangles.begin() + i + 3);
     return hidden;
+}
+
+Triangles HiddenOf(const CrowdCovers& crowd, const Shape& shape) {
+    return HiddenOf(crowd, shape.places, shape.facing);
 }
 
 // Where two slabs side by side cover a ball between them, it is hidden though neither alone covers it; through a gap
@@ -195,26 +202,20 @@ TEST_F(FacingTrianglesTest, ModelsSideBySideHideWhatNoneOfThemHidesAlone) {
     const Handle<Camera> camera =
         Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {}}})")->GetComponent<Camera>();
     const View view = View::Of(*camera, {540, 960});
+    const Shape ball(R"({"shape": "Sphere", "size": 0.6, "at": [0, 0, 1]})", view);
+    ASSERT_FALSE(ball.facing.empty());
     // One crowd serves frame after frame, and a frame with nothing that hides comes between: what was covered before
     // must neither linger nor be cleared past what there is.
     CrowdCovers crowd;
     for (const float apart : {0.5f, 0.7f}) {
-        LayOver(crowd, {{}}, view);
-        LayOver(crowd, {{}}, view);
-        const Mesh mesh = FromJson<Mesh>(fmt::format(R"({{"parts": [{{"shape": "Sphere", "size": 0.6, "at": [0, 0, 1]}},
-            {{"shape": "Box", "size": [1.2, 2, 0.2], "at": [{0}, 0, -1]}},
-            {{"shape": "Box", "size": [1.2, 2, 0.2], "at": [-{0}, 0, -1]}}]}})",
-                                                     apart));
-        const Geometry& geometry = mesh.GeometryFor(100);
-        ASSERT_EQ(geometry.convexes.size(), 3u);
-        Places places;
-        Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
-        // Each slab a model of its own, and the ball a third.
-        const Triangles left = FacingOf(geometry, 1, places, view), right = FacingOf(geometry, 2, places, view);
-        LayOver(crowd, {{}, {.places = places, .facing = left}, {.places = places, .facing = right}}, view);
-        const Triangles ball = FacingOf(geometry, 0, places, view);
-        const size_t all = ball.size(), hidden = HiddenOf(crowd, 0, places, ball).size();
-        ASSERT_GT(all, 0u);
+        LayOver(crowd, {}, view);
+        LayOver(crowd, {}, view);
+        const auto slab = [&](float x) {
+            return Shape(fmt::format(R"({{"shape": "Box", "size": [1.2, 2, 0.2], "at": [{}, 0, -1]}})", x), view);
+        };
+        const Shape left = slab(-apart), right = slab(apart);
+        LayOver(crowd, {&left, &right}, view);
+        const size_t all = ball.facing.size(), hidden = HiddenOf(crowd, ball).size();
         // Only where a centre lies next to the edge between two of a slab's triangles may something show through.
         if (apart < 0.6f) {
             EXPECT_GT(hidden, all * 3 / 4);
@@ -225,46 +226,34 @@ TEST_F(FacingTrianglesTest, ModelsSideBySideHideWhatNoneOfThemHidesAlone) {
     }
 }
 
-// A model hides its own triangles too: a ball sunk in a big one's far half is hidden, and one that sticks out of
-// its near side is not.
-TEST_F(FacingTrianglesTest, AModelHidesWhatOfItLiesBehindItsNearSide) {
+// A ball sunk in a big one's far half is hidden, one that sticks out of its near side is not, and of the big one only
+// the little that the ball before it covers.
+TEST_F(FacingTrianglesTest, WhatLiesWithinAShapeIsHiddenByItsNearSide) {
     const Handle<Camera> camera =
         Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {}}})")->GetComponent<Camera>();
     const View view = View::Of(*camera, {540, 960});
-    const Mesh mesh = FromJson<Mesh>(R"({"parts": [{"shape": "Sphere", "size": 2},
-        {"shape": "Sphere", "size": 0.6, "at": [0, 0, 0.6]}, {"shape": "Sphere", "size": 0.6, "at": [0, 0, -1]}]})");
-    const Geometry& geometry = mesh.GeometryFor(100);
-    ASSERT_EQ(geometry.convexes.size(), 3u);
-    Places places;
-    Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
-    Triangles facing;
-    KeepFacing(places, geometry.indices, true, facing, {}, RasterOf(view));
+    const Shape big(R"({"shape": "Sphere", "size": 2})", view),
+        sunk(R"({"shape": "Sphere", "size": 0.6, "at": [0, 0, 0.6]})", view),
+        out(R"({"shape": "Sphere", "size": 0.6, "at": [0, 0, -1]})", view);
     CrowdCovers crowd;
-    LayOver(crowd, {{.places = places, .facing = facing}}, view);
-    const Triangles big = FacingOf(geometry, 0, places, view), sunk = FacingOf(geometry, 1, places, view);
-    EXPECT_GT(HiddenOf(crowd, 0, places, sunk).size(), sunk.size() * 3 / 4);
-    EXPECT_TRUE(HiddenOf(crowd, 0, places, FacingOf(geometry, 2, places, view)).empty());
-    // Of the big ball, only the little that the ball before it covers.
-    EXPECT_LT(HiddenOf(crowd, 0, places, big).size(), big.size() / 4);
+    LayOver(crowd, {&big, &sunk, &out}, view);
+    EXPECT_GT(HiddenOf(crowd, sunk).size(), sunk.facing.size() * 3 / 4);
+    EXPECT_TRUE(HiddenOf(crowd, out).empty());
+    EXPECT_LT(HiddenOf(crowd, big).size(), big.facing.size() / 4);
 }
 
 // What is drawn with depth hides what lies behind it wherever it surely covers the pixels' centres, whatever its shape:
-// here a slab's own triangles, without its shape, in front of one ball, over the edge of another and behind a third.
+// here a slab in front of one ball, over the edge of another and behind a third.
 TEST_F(FacingTrianglesTest, TrianglesDrawnWithDepthHideWhatLiesBehindThem) {
     const Handle<Camera> camera =
         Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {}}})")->GetComponent<Camera>();
     const View view = View::Of(*camera, {540, 960});
-    const Mesh mesh = FromJson<Mesh>(R"({"parts": [{"shape": "Box", "size": [2, 2, 0.2], "at": [0, 0, -1]},
-        {"shape": "Sphere", "size": 0.6, "at": [0, 0, 1]}, {"shape": "Sphere", "size": 0.6, "at": [1.5, 0, 1]},
-        {"shape": "Sphere", "size": 0.6, "at": [0, 0, -2]}]})");
-    const Geometry& geometry = mesh.GeometryFor(100);
-    ASSERT_EQ(geometry.convexes.size(), 4u);
-    Places places;
-    Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
-    const Triangles slab = FacingOf(geometry, 0, places, view);
+    const Shape slab(R"({"shape": "Box", "size": [2, 2, 0.2], "at": [0, 0, -1]})", view),
+        behind(R"({"shape": "Sphere", "size": 0.6, "at": [0, 0, 1]})", view),
+        overTheEdge(R"({"shape": "Sphere", "size": 0.6, "at": [1.5, 0, 1]})", view),
+        before(R"({"shape": "Sphere", "size": 0.6, "at": [0, 0, -2]})", view);
     CrowdCovers crowd;
-    LayOver(crowd, {{.places = places, .facing = slab}, {}}, view);
-    const auto hiddenOf = [&](const Triangles& facing) { return HiddenOf(crowd, 1, places, facing); };
+    LayOver(crowd, {&slab}, view);
     // The slab's near face, seen straight on, is a box on the screen.
     const Vec3 near = Vec3(1, 1, -1.1f);
     const auto onScreen = [&](Vec3 point) {
@@ -277,17 +266,15 @@ TEST_F(FacingTrianglesTest, TrianglesDrawnWithDepthHideWhatLiesBehindThem) {
         return glm::all(glm::greaterThan(centre, low) && glm::lessThan(centre, high));
     };
 
-    const Triangles behind = FacingOf(geometry, 1, places, view), overTheEdge = FacingOf(geometry, 2, places, view),
-                    before = FacingOf(geometry, 3, places, view);
-    ASSERT_FALSE(slab.empty());
+    ASSERT_FALSE(slab.facing.empty());
     // Only where a centre lies next to the edge between two of the slab's triangles may something show through.
-    EXPECT_GT(hiddenOf(behind).size(), behind.size() * 3 / 4);
-    const Triangles partly = hiddenOf(overTheEdge);
+    EXPECT_GT(HiddenOf(crowd, behind).size(), behind.facing.size() * 3 / 4);
+    const Triangles partly = HiddenOf(crowd, overTheEdge);
     EXPECT_GT(partly.size(), 0u);
-    EXPECT_LT(partly.size(), overTheEdge.size());
-    EXPECT_TRUE(FillsOnly(places, partly, onTheSlab));
-    EXPECT_TRUE(hiddenOf(before).empty());
-    EXPECT_TRUE(hiddenOf(slab).empty()) << "what lies in front hides nothing of itself";
+    EXPECT_LT(partly.size(), overTheEdge.facing.size());
+    EXPECT_TRUE(FillsOnly(overTheEdge.places, partly, onTheSlab));
+    EXPECT_TRUE(HiddenOf(crowd, before).empty());
+    EXPECT_TRUE(HiddenOf(crowd, slab).empty()) << "what lies in front hides nothing of itself";
 }
 
 // The depth that the rasteriser keeps follows nearness as the view tells, and what lies behind by less than rounding
@@ -307,51 +294,40 @@ TEST_F(FacingTrianglesTest, WhatLiesBehindByLessThanTheDepthBuffersRoundingIsKep
     camera->orthographic = true;
     EXPECT_EQ(View::Of(*camera, {540, 960}).DepthPerNearness(), 0) << "depth does not follow nearness";
 
-    const Mesh mesh = FromJson<Mesh>(R"({"parts": [{"shape": "Box", "size": [2, 2, 0.2], "at": [0, 0, -1]},
-        {"shape": "Sphere", "size": 0.6, "at": [0, 0, 1]}]})");
-    const Geometry& geometry = mesh.GeometryFor(100);
-    Places places;
-    Project({geometry.vertices, RowsOf(0)}, view.matrix, view.size, places);
-    const Triangles slab = FacingOf(geometry, 0, places, view), ball = FacingOf(geometry, 1, places, view);
+    const Shape slab(R"({"shape": "Box", "size": [2, 2, 0.2], "at": [0, 0, -1]})", view),
+        ball(R"({"shape": "Sphere", "size": 0.6, "at": [0, 0, 1]})", view);
     // The ball lies about 0.08 farther in nearness than the slab.
     for (const float reach : {0.f, 0.05f, 0.1f}) {
         CrowdCovers crowd;
-        crowd.Begin(2, {view.size, kSnapReach, reach});
-        crowd.Lay(0, {.places = places, .facing = slab});
-        const size_t hidden = HiddenOf(crowd, 1, places, ball).size();
+        crowd.Begin({view.size, kSnapReach, reach});
+        crowd.Lay(slab.places, slab.facing);
+        const size_t hidden = HiddenOf(crowd, ball).size();
         if (reach < 0.08f)
-            EXPECT_GT(hidden, ball.size() * 3 / 4) << reach;
+            EXPECT_GT(hidden, ball.facing.size() * 3 / 4) << reach;
         else
             EXPECT_EQ(hidden, 0u) << reach;
     }
 }
 
+// An outline is the far side of a swollen copy, drawn after the shape: it is left out only where the shape's near side
+// lies in front of it.
 TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesInFrontOfIt) {
     const Handle<Camera> camera =
         Spawn(R"({"position": [0, 0, -4], "components": {"Camera": {}}})")->GetComponent<Camera>();
     const View view = View::Of(*camera, {540, 960});
-    const Mesh ball = FromJson<Mesh>(R"({"shape": "Sphere", "size": 1})");
-    const Geometry& geometry = ball.GeometryFor(100);
-    ASSERT_EQ(geometry.convexes.size(), 1u);
-    const std::vector<Vec4> rows = RowsOf(0);
-    constexpr float kSwell = 0.04f;
-    Places shape, swollen;
-    Project({geometry.vertices, rows}, view.matrix, view.size, shape);
-    Project({geometry.vertices, rows, false, kSwell}, view.matrix, view.size, swollen);
-    const Covers covers(geometry.convexes, shape);
-    const Triangles facing = Kept({geometry.vertices, rows}, geometry.indices, view, true);
+    const Shape ball(R"({"shape": "Sphere", "size": 1})", view);
+    const Geometry& geometry = ball.mesh.GeometryFor(100);
+    Places swollen;
+    Project({geometry.vertices, RowsOf(0), false, 0.04f}, view.matrix, view.size, swollen);
     CrowdCovers crowd;
-    LayOver(crowd, {{.covers = &covers, .places = shape, .facing = facing}}, view);
-    Triangles solid, every, uncovered;
-    KeepFacing(shape, geometry.indices, true, solid,
-               [&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, false); });
-    EXPECT_EQ(solid, facing) << "a shape hides nothing of its own near side";
+    LayOver(crowd, {&ball}, view);
+    EXPECT_TRUE(HiddenOf(crowd, ball).empty()) << "a shape hides nothing of its own near side";
+    Triangles every, uncovered;
     KeepFacing(swollen, geometry.indices, false, every);
     KeepFacing(swollen, geometry.indices, false, uncovered,
-               [&](size_t first, const PlacedTriangle& triangle) { return crowd.Hide(0, first, triangle, true); });
+               [&](const PlacedTriangle& triangle) { return crowd.Hide(triangle); });
 
-    // What is left out fills only pixels that the ball's near side surely covers, where the far side of a swollen copy
-    // of it lies behind; some of its rim is kept.
+    // What is left out fills only pixels that the ball's near side surely covers; some of its rim is kept.
     Triangles left, kept;
     for (size_t i = 0, j = 0; i < every.size(); i += 3) {
         const bool isKept =
@@ -361,10 +337,10 @@ TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesI
         side.insert(side.end(), every.begin() + i, every.begin() + i + 3);
     }
     // The near side is convex on the screen: it surely covers a centre when it holds the corners of a square around it
-    // as wide as the snapping's reach.
+    // that reaches as far as the snapping each way.
     const auto onTheNearSide = [&](Vec2 point) {
-        for (size_t i = 0; i < facing.size(); i += 3)
-            if (Inside(shape, std::span<const uint32_t, 3>(facing.begin() + i, 3), 0, point))
+        for (size_t i = 0; i < ball.facing.size(); i += 3)
+            if (Inside(ball.places, std::span<const uint32_t, 3>(ball.facing.begin() + i, 3), 0, point))
                 return true;
         return false;
     };

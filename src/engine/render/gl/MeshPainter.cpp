@@ -210,13 +210,11 @@ template <class T> void MakeRoom(std::vector<T>& items, size_t count) {
     items.reserve(count);
 }
 
-/// What hides a model's triangles: the crowd's shapes, when the model is drawn with depth.
-HiddenTest HiddenIn(const CrowdCovers& crowd, size_t model, bool hidable, bool swollen) {
+/// What hides a model's triangles: the crowd, when the model is drawn with depth.
+HiddenTest HiddenIn(const CrowdCovers& crowd, bool hidable) {
     if (!hidable)
         return {};
-    return [&crowd, model, swollen](size_t first, const PlacedTriangle& triangle) {
-        return crowd.Hide(model, first, triangle, swollen);
-    };
+    return [&crowd](const PlacedTriangle& triangle) { return crowd.Hide(triangle); };
 }
 
 } // namespace
@@ -248,7 +246,7 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
     solidSent_ = {};
     outlinesSent_ = false;
     cullingView_ = view;
-    crowd_.Begin(prepared_.size(), RasterOf(view));
+    crowd_.Begin(RasterOf(view));
     MakeStages();
     culling_ = BackgroundJob([this] {
         try {
@@ -264,7 +262,7 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
             // The outlines are sorted out while the models themselves are sent.
             Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
                 for (size_t i = begin; i < end; ++i)
-                    CullOutline(prepared_[i], i, crowd_, *cullingView_);
+                    CullOutline(prepared_[i], crowd_, *cullingView_);
             });
         } catch (...) {
             Abandon();
@@ -307,13 +305,12 @@ void MeshPainter::RunChunks(size_t stage, size_t begin, size_t end) {
             for (size_t i = from; i < std::min(from + kModelsPerJob, last); ++i) {
                 Prepared& model = prepared_[i];
                 if (stage > 0) {
-                    CullSolid(model, i, crowd_);
+                    CullSolid(model, crowd_);
                     continue;
                 }
                 Place(model, *cullingView_);
-                crowd_.Lay(i, {.covers = model.hidable ? &model.covers : nullptr,
-                               .places = model.shape,
-                               .facing = model.hides ? std::span(model.facing) : std::span<const uint32_t>()});
+                if (model.hides)
+                    crowd_.Lay(model.shape, model.facing);
             }
             if (it.left.fetch_sub(1) == 1)
                 it.left.notify_all();
@@ -374,26 +371,24 @@ void MeshPainter::Place(Prepared& model, const View& view) const {
         KeepFacing(model.shape, model.geometry->indices, !model.mirrored, model.facing, {}, RasterOf(view));
 }
 
-void MeshPainter::CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd) {
+void MeshPainter::CullSolid(Prepared& model, const CrowdCovers& crowd) {
     if (!model.solid)
         return;
     model.solid->kept.clear();
-    KeepUnhidden(model.shape, model.facing, model.solid->kept, HiddenIn(crowd, index, model.hidable, false));
+    KeepUnhidden(model.shape, model.facing, model.solid->kept, HiddenIn(crowd, model.hidable));
 }
 
-void MeshPainter::CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view) const {
+// Most of the outline's far side lies behind the model's own near side, which the crowd holds.
+void MeshPainter::CullOutline(Prepared& model, const CrowdCovers& crowd, const View& view) const {
     if (!model.outlined)
         return;
-    // Most of the outline's far side lies behind the model's own round and boxy shapes.
-    if (model.hidable)
-        model.covers.Reset(model.geometry->convexes, model.shape);
     Project({model.geometry->vertices, model.bones, model.skinned, model.outline}, view.matrix, view.size,
             model.swollen);
     model.outlined->kept.clear();
     const std::span<const uint32_t> outlined =
         std::span(model.geometry->indices).first(static_cast<size_t>(model.geometry->outlinedIndices));
-    KeepFacing(model.swollen, outlined, model.mirrored, model.outlined->kept,
-               HiddenIn(crowd, index, model.hidable, true), RasterOf(view));
+    KeepFacing(model.swollen, outlined, model.mirrored, model.outlined->kept, HiddenIn(crowd, model.hidable),
+               RasterOf(view));
 }
 
 std::pair<size_t, size_t> MeshPainter::SolidPart(size_t part) const {

@@ -69,8 +69,6 @@ private:
         float outline = 0;
         /// Where its vertices land, without their swell and with it.
         Places shape, swollen;
-        /// Its round and boxy shapes, which hide most of its outline's far side, when it is hidable.
-        Covers covers;
         /// Its own triangles that face the eye, before those hidden are left out.
         std::vector<uint32_t> facing;
         /// None for a draw of all the geometry's own triangles.
@@ -92,8 +90,8 @@ private:
 
     static void PrepareOne(Prepared& model, const MeshRenderer& renderer, const View& view);
     void Place(Prepared& model, const View& view) const;
-    static void CullSolid(Prepared& model, size_t index, const CrowdCovers& crowd);
-    void CullOutline(Prepared& model, size_t index, const CrowdCovers& crowd, const View& view) const;
+    static void CullSolid(Prepared& model, const CrowdCovers& crowd);
+    void CullOutline(Prepared& model, const CrowdCovers& crowd, const View& view) const;
     /// Models [begin, end) of the prepared, as the culling job sorts them out a part at a time.
     std::pair<size_t, size_t> SolidPart(size_t part) const;
     /// Models [begin, end) of the prepared, that the chunks of a stage take.
