@@ -245,8 +245,8 @@ void CrowdCovers::Lay(std::span<const Vec3> places, std::span<const uint32_t> fa
 }
 
 bool CrowdCovers::Hide(const PlacedTriangle& triangle) const {
-    // Its nearness is nowhere greater than at its nearest corner, nor than its own at a pixel; rounding to the depth
-    // buffer may bring it nearer by as much again as its reach.
+    // Its nearness is nowhere greater than at its nearest corner, nor than its own at a pixel, but for what rounding
+    // to the depth buffer could bring it nearer by.
     const float nearest = 1 / triangle.nearest + depthReach_;
     // Most triangles show, which the pixel at the middle of one tells at little cost; if that pixel lies beside a
     // thin one, it is only kept.
