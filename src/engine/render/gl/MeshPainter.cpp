@@ -242,11 +242,11 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
         PrepareOne(prepared_[i], *models[i], view);
         preparedIndex_.emplace(models[i], i);
     }
-    preparedView_ = view.matrix;
+    preparedView_ = view;
+    raster_ = RasterOf(view);
     solidSent_ = {};
     outlinesSent_ = false;
-    cullingView_ = view;
-    crowd_.Begin(RasterOf(view));
+    crowd_.Begin(raster_);
     MakeStages();
     culling_ = BackgroundJob([this] {
         try {
@@ -262,7 +262,7 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
             // The outlines are sorted out while the models themselves are sent.
             Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
                 for (size_t i = begin; i < end; ++i)
-                    CullOutline(prepared_[i], crowd_, *cullingView_);
+                    CullOutline(prepared_[i]);
             });
         } catch (...) {
             Abandon();
@@ -305,10 +305,10 @@ void MeshPainter::RunChunks(size_t stage, size_t begin, size_t end) {
             for (size_t i = from; i < std::min(from + kModelsPerJob, last); ++i) {
                 Prepared& model = prepared_[i];
                 if (stage > 0) {
-                    CullSolid(model, crowd_);
+                    CullSolid(model);
                     continue;
                 }
-                Place(model, *cullingView_);
+                Place(model);
                 if (model.hides)
                     crowd_.Lay(model.shape, model.facing);
             }
@@ -364,31 +364,32 @@ void MeshPainter::PrepareOne(Prepared& model, const MeshRenderer& renderer, cons
     MakeRoom(model.swollen, model.geometry->vertices.size());
 }
 
-void MeshPainter::Place(Prepared& model, const View& view) const {
+void MeshPainter::Place(Prepared& model) const {
+    const View& view = *preparedView_;
     Project({model.geometry->vertices, model.bones, model.skinned}, view.matrix, view.size, model.shape);
     model.facing.clear();
     if (model.solid)
-        KeepFacing(model.shape, model.geometry->indices, !model.mirrored, model.facing, {}, RasterOf(view));
+        KeepFacing(model.shape, model.geometry->indices, !model.mirrored, model.facing, {}, raster_);
 }
 
-void MeshPainter::CullSolid(Prepared& model, const CrowdCovers& crowd) {
+void MeshPainter::CullSolid(Prepared& model) const {
     if (!model.solid)
         return;
     model.solid->kept.clear();
-    KeepUnhidden(model.shape, model.facing, model.solid->kept, HiddenIn(crowd, model.hidable));
+    KeepUnhidden(model.shape, model.facing, model.solid->kept, HiddenIn(crowd_, model.hidable));
 }
 
 // Most of the outline's far side lies behind the model's own near side, which the crowd holds.
-void MeshPainter::CullOutline(Prepared& model, const CrowdCovers& crowd, const View& view) const {
+void MeshPainter::CullOutline(Prepared& model) const {
     if (!model.outlined)
         return;
+    const View& view = *preparedView_;
     Project({model.geometry->vertices, model.bones, model.skinned, model.outline}, view.matrix, view.size,
             model.swollen);
     model.outlined->kept.clear();
     const std::span<const uint32_t> outlined =
         std::span(model.geometry->indices).first(static_cast<size_t>(model.geometry->outlinedIndices));
-    KeepFacing(model.swollen, outlined, model.mirrored, model.outlined->kept, HiddenIn(crowd, model.hidable),
-               RasterOf(view));
+    KeepFacing(model.swollen, outlined, model.mirrored, model.outlined->kept, HiddenIn(crowd_, model.hidable), raster_);
 }
 
 std::pair<size_t, size_t> MeshPainter::SolidPart(size_t part) const {
@@ -435,7 +436,7 @@ void MeshPainter::Send(const GlName& stream, std::optional<Streamed> Prepared::*
 
 const MeshPainter::Prepared* MeshPainter::PreparedOf(const MeshRenderer& renderer, const View& view, Stream part) {
     const auto found = preparedIndex_.find(&renderer);
-    if (found == preparedIndex_.end() || view.matrix != preparedView_)
+    if (found == preparedIndex_.end() || view.matrix != preparedView_->matrix)
         return nullptr;
     if (part == Stream::Solid)
         SendSolid(found->second / SolidPart(0).second);

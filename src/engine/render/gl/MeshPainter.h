@@ -89,9 +89,10 @@ private:
     enum class Stream { Solid, Outline };
 
     static void PrepareOne(Prepared& model, const MeshRenderer& renderer, const View& view);
-    void Place(Prepared& model, const View& view) const;
-    static void CullSolid(Prepared& model, const CrowdCovers& crowd);
-    void CullOutline(Prepared& model, const CrowdCovers& crowd, const View& view) const;
+    /// These three work in the prepared view.
+    void Place(Prepared& model) const;
+    void CullSolid(Prepared& model) const;
+    void CullOutline(Prepared& model) const;
     /// Models [begin, end) of the prepared, as the culling job sorts them out a part at a time.
     std::pair<size_t, size_t> SolidPart(size_t part) const;
     /// Models [begin, end) of the prepared, that the chunks of a stage take.
@@ -122,7 +123,9 @@ private:
     std::vector<Vec4> bones_;
     std::vector<Prepared> prepared_;
     std::unordered_map<const MeshRenderer*, size_t> preparedIndex_;
-    Mat4 preparedView_{0};
+    /// The view that the models were prepared in, and its raster.
+    std::optional<View> preparedView_;
+    Raster raster_;
     std::array<GlName, kSolidParts> solidStreams_{GlName(GlName::Kind::Buffer), GlName(GlName::Kind::Buffer),
                                                   GlName(GlName::Kind::Buffer), GlName(GlName::Kind::Buffer)};
     GlName outlineStream_{GlName::Kind::Buffer};
@@ -130,7 +133,6 @@ private:
     std::array<bool, kSolidParts> solidSent_{};
     bool outlinesSent_ = false;
     CrowdCovers crowd_;
-    std::optional<View> cullingView_;
     std::array<Stage, kStages> stages_;
     /// For each chunk of every stage, whether somebody has taken it.
     std::unique_ptr<std::atomic<bool>[]> taken_;
