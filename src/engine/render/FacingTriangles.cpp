@@ -28,6 +28,11 @@ Mat4 ClipFrom(const Mat4& view, std::span<const Vec4> rows) {
     return view * glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
 }
 
+/// A triangle's corners in pixels from the centre of the first pixel of a target of `half` times two pixels.
+std::array<Vec2, 3> FromFirstPixel(const std::array<Vec3, 3>& corners, Vec2 half) {
+    return {Vec2(corners[0]) + half - 0.5f, Vec2(corners[1]) + half - 0.5f, Vec2(corners[2]) + half - 0.5f};
+}
+
 /// Whether a point lies within the triangle that winds as `winding` says, or less than `reach` outside.
 bool Within(const std::array<Vec2, 3>& corners, float winding, float reach, Vec2 point) {
     for (size_t i = 0; i < 3; ++i) {
@@ -50,9 +55,7 @@ bool MissesEveryPixel(const PlacedTriangle& triangle, const Raster& raster) {
         return true;
     if (glm::any(glm::greaterThan(last - first, Vec2(1))))
         return false;
-    std::array<Vec2, 3> corners;
-    for (size_t i = 0; i < 3; ++i)
-        corners[i] = Vec2(triangle.corners[i]) + half - 0.5f;
+    const std::array<Vec2, 3> corners = FromFirstPixel(triangle.corners, half);
     const float turn = Turn(corners[0], corners[1], corners[2]);
     if (turn == 0)
         return false;
@@ -77,12 +80,10 @@ int FloorWithin(float value, int low, int high) {
     return whole - (static_cast<float>(whole) > clamped);
 }
 
-/// Calls `row(y, first, last)` for each row, within [firstRow, endRow) and a target of `size` pixels, of the pixels
-/// whose centres lie within a triangle grown by `reach` pixels, or shrunk for a reach below 0, until it returns false.
-/// The corners are in pixels from the centre of the target's first pixel. False when `row` did, or when the triangle
-/// is edge-on.
-template <class Row>
-bool ForEachRow(const std::array<Vec2, 3>& corners, float reach, Vec2i size, int firstRow, int endRow, Row&& row) {
+/// Calls `row(y, first, last)` for each row, within a target of `size` pixels, of the pixels whose centres lie within
+/// a triangle grown by `reach` pixels, or shrunk for a reach below 0, until it returns false. The corners are in
+/// pixels from the centre of the target's first pixel. False when `row` did, or when the triangle is edge-on.
+template <class Row> bool ForEachRow(const std::array<Vec2, 3>& corners, float reach, Vec2i size, Row&& row) {
     const float turn = Turn(corners[0], corners[1], corners[2]);
     if (turn == 0 || !std::isfinite(turn))
         return false;
@@ -111,8 +112,8 @@ bool ForEachRow(const std::array<Vec2, 3>& corners, float reach, Vec2i size, int
         const float inverse = -1 / across;
         (across > 0 ? lefts[leftCount++] : rights[rightCount++]) = {offset * inverse, along * inverse};
     }
-    const int first = std::max(firstRow, CeilWithin(bottom, -1, endRow));
-    const int last = std::min(endRow - 1, FloorWithin(top, -1, endRow));
+    const int first = std::max(0, CeilWithin(bottom, -1, size.y));
+    const int last = std::min(size.y - 1, FloorWithin(top, -1, size.y));
     for (int y = first; y <= last; ++y) {
         const float at = static_cast<float>(y);
         float from = lefts[0].start + lefts[0].slope * at, to = rights[0].start + rights[0].slope * at;
@@ -125,11 +126,6 @@ bool ForEachRow(const std::array<Vec2, 3>& corners, float reach, Vec2i size, int
             return false;
     }
     return true;
-}
-
-/// A triangle's corners in pixels from the centre of the first pixel of a target of `half` times two pixels.
-std::array<Vec2, 3> FromFirstPixel(const std::array<Vec3, 3>& corners, Vec2 half) {
-    return {Vec2(corners[0]) + half - 0.5f, Vec2(corners[1]) + half - 0.5f, Vec2(corners[2]) + half - 0.5f};
 }
 
 /// How near a triangle lies at a pixel's centre: its nearness, one over its distance ahead of the eye, changes evenly
@@ -231,7 +227,7 @@ void CrowdCovers::Lay(std::span<const Vec3> places, std::span<const uint32_t> fa
         const std::optional<Nearness> laid = NearnessOf(corners, on, -snapReach_);
         if (!laid)
             continue;
-        ForEachRow(on, -snapReach_, pixels_, 0, pixels_.y, [&](int y, int from, int to) {
+        ForEachRow(on, -snapReach_, pixels_, [&](int y, int from, int to) {
             LayRow(std::span(nearness_).subspan(static_cast<size_t>(y) * pixels_.x, pixels_.x), y, from, to, *laid);
             first = std::min(first, y);
             end = std::max(end, y + 1);
@@ -263,7 +259,7 @@ bool CrowdCovers::Hide(const PlacedTriangle& triangle) const {
     if (!own)
         return false;
     bool fills = false;
-    return ForEachRow(on, snapReach_, pixels_, 0, pixels_.y,
+    return ForEachRow(on, snapReach_, pixels_,
                       [&](int y, int from, int to) {
                           const float* const row = &nearness_[static_cast<size_t>(y) * pixels_.x];
                           fills = true;
