@@ -1,5 +1,6 @@
 #include "engine/render/FacingTriangles.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CrowdCovers.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/View.h"
 #include "support/EngineTest.h"

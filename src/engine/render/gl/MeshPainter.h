@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Jobs.h"
-#include "engine/render/FacingTriangles.h"
+#include "engine/render/CrowdCovers.h"
 #include "engine/render/gl/DrawMode.h"
 #include "engine/render/gl/GlName.h"
 #include "engine/render/gl/Shader.h"
