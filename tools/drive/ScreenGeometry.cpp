@@ -1,5 +1,7 @@
 #include "drive/ScreenGeometry.h"
 
+#include <set>
+
 namespace velmora::screen {
 
 float AreaOf(const Area& box) {
@@ -14,14 +16,39 @@ Area Union(const Area& a, const Area& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-Area ScreenBox(const Extent& box, const Mat4& toWorld, const Projection& project) {
+Area ScreenBox(std::span<const MeshVertex> vertices, std::span<const Mat4* const> poses, const Projection& project) {
     Area seen = kNoArea;
-    for (int i = 0; i < 8 && !box.Empty(); ++i) {
-        const Vec3 pixel = project(toWorld * Vec4(box.Corner(i), 1));
+    for (const MeshVertex& vertex : vertices) {
+        const auto bone = static_cast<size_t>(vertex.bone);
+        if (bone >= poses.size() || !poses[bone])
+            continue;
+        const Vec3 pixel = project(*poses[bone] * Vec4(vertex.position, 1));
         if (pixel.z > 0)
             seen = {glm::min(seen.min, Vec2(pixel)), glm::max(seen.max, Vec2(pixel))};
     }
     return seen;
+}
+
+std::vector<MeshVertex> OutermostVertices(std::span<const MeshVertex> vertices) {
+    // The directions of a 5x5x5 grid about its centre: none lies more than about 13 degrees from another.
+    constexpr int kReach = 2;
+    std::map<float, std::vector<const MeshVertex*>> byBone;
+    for (const MeshVertex& vertex : vertices)
+        byBone[vertex.bone].push_back(&vertex);
+    std::vector<MeshVertex> outermost;
+    for (const auto& [bone, part] : byBone) {
+        std::set<const MeshVertex*> kept;
+        for (int x = -kReach; x <= kReach; ++x)
+            for (int y = -kReach; y <= kReach; ++y)
+                for (int z = -kReach; z <= kReach; ++z)
+                    if (x != 0 || y != 0 || z != 0)
+                        kept.insert(*std::ranges::max_element(part, {}, [&](const MeshVertex* vertex) {
+                            return glm::dot(vertex->position, Vec3(x, y, z));
+                        }));
+        for (const MeshVertex* vertex : kept)
+            outermost.push_back(*vertex);
+    }
+    return outermost;
 }
 
 float AreaOutside(const Area& box, const Area& frame) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Extent.h"
+#include "engine/render/Mesh.h"
 #include "engine/ui/Area.h"
 #include "game/utility/Prelude.h"
 
@@ -15,9 +15,12 @@ inline constexpr Area kNoArea{Vec2(INFINITY), Vec2(-INFINITY)};
 float AreaOf(const Area& box);
 /// The least box that holds both; an empty one adds nothing.
 Area Union(const Area& a, const Area& b);
-/// The pixels of a box, placed in the world by `toWorld`, on the screen: the box of its eight corners. Corners behind
-/// the camera are left out; with all of them behind, nothing.
-Area ScreenBox(const Extent& box, const Mat4& toWorld, const Projection& project);
+/// The pixels that a mesh's vertices cover on the screen, each placed in the world by the pose of its bone; a bone
+/// without one is hidden. Vertices behind the camera are left out; with all of them behind, nothing.
+Area ScreenBox(std::span<const MeshVertex> vertices, std::span<const Mat4* const> poses, const Projection& project);
+/// Of each bone's vertices, those that lie farthest out in some of many directions: enough to find the box of the
+/// whole on the screen in any pose, to a few hundredths of a part's size.
+std::vector<MeshVertex> OutermostVertices(std::span<const MeshVertex> vertices);
 /// How much of a box lies outside a frame, in square pixels.
 float AreaOutside(const Area& box, const Area& frame);
 /// Some of it lies outside the frame.

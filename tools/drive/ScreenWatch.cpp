@@ -59,22 +59,31 @@ float TopOfIcons(const ui_battle_main& hud) {
     return top;
 }
 
-/// Every mesh that a unit draws, each part where its bone has put it.
+/// The vertices of a mesh that can be outermost on the screen, found once for each mesh.
+const std::vector<MeshVertex>& OutermostVertices(const Mesh& mesh) {
+    constexpr float kFine = 256;
+    static std::unordered_map<uint64_t, std::vector<MeshVertex>> found;
+    auto [known, isNew] = found.try_emplace(mesh.Serial());
+    if (isNew)
+        known->second = screen::OutermostVertices(mesh.GeometryFor(kFine).vertices);
+    return known->second;
+}
+
+/// Every mesh that a unit draws, each vertex where its bone has put it.
 Area DrawnBox(const Unit& unit, const Camera& camera) {
     Area drawn = screen::kNoArea;
     if (!unit.sceneInfo || !unit.sceneInfo->obj)
         return drawn;
     const auto project = [&](Vec3 point) { return camera.WorldToScreenPoint(point); };
+    std::vector<const Mat4*> poses;
     for (const Handle<MeshRenderer>& renderer : unit.sceneInfo->obj->GetComponentsInChildren<MeshRenderer>()) {
         const SceneObject& object = renderer->Owner();
         if (!renderer->IsEnabled() || !renderer->mesh || !(camera.cullingMask & Layers::Bit(object.layer)))
             continue;
-        const std::vector<Extent>& parts = renderer->mesh->Extents();
-        drawn = screen::Union(drawn, screen::ScreenBox(parts[0], object.WorldMatrix(), project));
-        const std::vector<ObjectHandle>& bones = renderer->Bones();
-        for (size_t i = 0; i < bones.size(); ++i)
-            if (bones[i] && bones[i]->IsActiveInHierarchy())
-                drawn = screen::Union(drawn, screen::ScreenBox(parts[i + 1], bones[i]->WorldMatrix(), project));
+        poses.assign({&object.WorldMatrix()});
+        for (const ObjectHandle& bone : renderer->Bones())
+            poses.push_back(bone && bone->IsActiveInHierarchy() ? &bone->WorldMatrix() : nullptr);
+        drawn = screen::Union(drawn, screen::ScreenBox(OutermostVertices(*renderer->mesh), poses, project));
     }
     return drawn;
 }

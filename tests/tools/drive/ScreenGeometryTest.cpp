@@ -59,39 +59,58 @@ TEST(ScreenGeometryTest, CountsWhatBoxesCoverTogetherOnceWithinTheClip) {
     }
 }
 
-TEST(ScreenGeometryTest, ProjectsABoxByItsCornersAndLeavesOutThoseBehindTheCamera) {
+TEST(ScreenGeometryTest, ProjectsTheVerticesEachByItsBonesPoseAndLeavesOutThoseHiddenOrBehindTheCamera) {
     // Looking down -z from the origin onto a screen at distance 1, 100 pixels a unit about (50, 50).
     const Projection project = [](Vec3 point) {
         return point.z < 0 ? Vec3(50 + 100 * point.x / -point.z, 50 + 100 * point.y / -point.z, -point.z) : Vec3(0);
     };
-    const Extent cube{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+    // A point on the renderer's own object, and one on each of two bones.
+    const std::vector<MeshVertex> vertices{
+        {.position = {0, 0, 0}, .bone = 0}, {.position = {1, 0, 0}, .bone = 1}, {.position = {0, 1, 0}, .bone = 2}};
+    const Mat4 far = glm::translate(Mat4(1), {0, 0, -2});
+    const Mat4 grown = glm::scale(far, Vec3(2));
+    const Mat4 behind = glm::translate(Mat4(1), {0, 0, 2});
     struct Case {
         const char* what;
-        Mat4 toWorld;
+        std::vector<const Mat4*> poses;
         Area seen;
     };
     const Case cases[] = {
-        {"far off, small",
-         glm::translate(Mat4(1), {0, 0, -10}),
-         {{50 - 100 / 9.5f * 0.5f, 50 - 100 / 9.5f * 0.5f}, {50 + 100 / 9.5f * 0.5f, 50 + 100 / 9.5f * 0.5f}}},
-        {"moved and grown",
-         glm::scale(glm::translate(Mat4(1), {1, 0, -4}), Vec3(2)),
-         {{50 + 100 * 0 / 3.f, 50 - 100 / 3.f}, {50 + 100 * 2 / 3.f, 50 + 100 / 3.f}}},
-        // Only its far side, 0.9 away, counts.
-        {"half behind",
-         glm::translate(Mat4(1), {0, 0, -0.4f}),
-         {{50 - 50 / 0.9f, 50 - 50 / 0.9f}, {50 + 50 / 0.9f, 50 + 50 / 0.9f}}},
-        {"wholly behind", glm::translate(Mat4(1), {0, 0, 5}), kNoArea},
+        {"all at one place", {&far, &far, &far}, {{50, 50}, {100, 100}}},
+        {"a bone grown", {&far, &grown, &far}, {{50, 50}, {150, 100}}},
+        {"a bone hidden", {&far, nullptr, &far}, {{50, 50}, {50, 100}}},
+        {"a bone behind the camera", {&far, &far, &behind}, {{50, 50}, {100, 50}}},
+        {"a bone the pose lacks", {&far, &far}, {{50, 50}, {100, 50}}},
+        {"all behind", {&behind, &behind, &behind}, kNoArea},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.what);
-        const Area seen = ScreenBox(cube, one.toWorld, project);
-        EXPECT_EQ(seen.IsEmpty(), one.seen.IsEmpty());
-        if (!one.seen.IsEmpty()) {
+        const Area seen = ScreenBox(vertices, one.poses, project);
+        if (one.seen == kNoArea) {
+            EXPECT_EQ(seen, kNoArea);
+        } else {
             EXPECT_LT(Distance(seen.min, one.seen.min), 1e-3f);
             EXPECT_LT(Distance(seen.max, one.seen.max), 1e-3f);
         }
     }
+}
+
+TEST(ScreenGeometryTest, KeepsOfEachBoneTheVerticesThatCanBeOutermostAndNoneWithin) {
+    std::vector<MeshVertex> vertices;
+    // A cube on each of two bones, with its centre and a point on one face, which can never be outermost.
+    for (const float bone : {0.f, 1.f}) {
+        for (int corner = 0; corner < 8; ++corner)
+            vertices.push_back(
+                {.position = Extent{Vec3(-1), Vec3(1)}.Corner(corner) + Vec3(bone * 10, 0, 0), .bone = bone});
+        vertices.push_back({.position = Vec3(bone * 10, 0, 0), .bone = bone});
+        vertices.push_back({.position = Vec3(bone * 10 + 0.5f, 1, 0.5f), .bone = bone});
+    }
+    const std::vector<MeshVertex> kept = OutermostVertices(vertices);
+    ASSERT_EQ(kept.size(), 16);
+    for (const float bone : {0.f, 1.f})
+        EXPECT_EQ(std::ranges::count(kept, bone, &MeshVertex::bone), 8) << bone;
+    for (const MeshVertex& vertex : kept)
+        EXPECT_EQ(glm::abs(vertex.position - Vec3(vertex.bone * 10, 0, 0)), Vec3(1)) << vertex.bone;
 }
 
 } // namespace
