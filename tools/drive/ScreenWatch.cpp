@@ -69,6 +69,15 @@ const std::vector<MeshVertex>& OutermostVertices(const Mesh& mesh) {
     return known->second;
 }
 
+/// Laid beside the unit by a skill, as its warnings and the ice or slime of a hero's blow are: made from a template,
+/// and no part of the model, whose own props and signs hang from its markers.
+bool IsLaidBeside(const SceneObject& object, const SceneObject& unit) {
+    const SceneObject* below = &object;
+    while (below->Parent() && below->Parent() != &unit)
+        below = below->Parent().Get();
+    return below->name.ends_with("(Clone)");
+}
+
 /// Every mesh that a unit draws, each vertex where its bone has put it.
 Area DrawnBox(const Unit& unit, const Camera& camera) {
     Area drawn = screen::kNoArea;
@@ -78,7 +87,8 @@ Area DrawnBox(const Unit& unit, const Camera& camera) {
     std::vector<const Mat4*> poses;
     for (const Handle<MeshRenderer>& renderer : unit.sceneInfo->obj->GetComponentsInChildren<MeshRenderer>()) {
         const SceneObject& object = renderer->Owner();
-        if (!renderer->IsEnabled() || !renderer->mesh || !(camera.cullingMask & Layers::Bit(object.layer)))
+        if (!renderer->IsEnabled() || !renderer->mesh || !(camera.cullingMask & Layers::Bit(object.layer)) ||
+            IsLaidBeside(object, *unit.sceneInfo->obj))
             continue;
         poses.assign({&object.WorldMatrix()});
         for (const ObjectHandle& bone : renderer->Bones())
