@@ -199,10 +199,11 @@ void ScreenWatch::Look(const Battle& battle) {
     // Between the bar at the top and the heroes' icons.
     const Area field{{0, TopOfIcons(*hud)}, {whole.max.x, TopOfField(*hud)}};
 
+    const bool bossInPanel = hud->topBreak->code_obj_battle_boss->IsActiveInHierarchy();
     SeenCounts frame{.frames = 1};
     for (const UnitPtr& unit : battle.unitManager->enemyUnitList)
         if (unit->isBoss && unit->IsAlive())
-            frame += LookAtBoss(battle, *unit, *camera, field);
+            frame += LookAtBoss(battle, *unit, *camera, field, bossInPanel);
     std::vector<Area> numbers;
     for (const auto* side : {&battle.unitManager->allyUnitList, &battle.unitManager->enemyUnitList})
         for (const UnitPtr& unit : *side)
@@ -230,12 +231,14 @@ ScreenWatch::Boss& ScreenWatch::Follow(const Unit& unit) {
     return bosses_.emplace_back(Boss{.unit = handle, .seen = static_cast<size_t>(known - seen_.bosses.begin())});
 }
 
-SeenCounts ScreenWatch::LookAtBoss(const Battle& battle, const Unit& unit, const Camera& camera, const Area& field) {
+SeenCounts ScreenWatch::LookAtBoss(const Battle& battle, const Unit& unit, const Camera& camera, const Area& field,
+                                   bool inPanel) {
     Boss& boss = Follow(unit);
     const Area box = DrawnBox(unit, camera);
     const bool usesEntrance = IsEntrance(unit.usingSkill);
-    // It appears as it enters, or when it first comes on screen, which in a dungeon is before.
-    boss.appeared |= usesEntrance || !box.Overlap({{0, 0}, Vec2(Screen::size)}).IsEmpty();
+    // It appears as it enters, or once the panel at the top shows a boss: a dungeon's boss is seen from afar as the
+    // squad walks up, which is the way to it rather than the fight.
+    boss.appeared |= usesEntrance || inPanel;
     boss.entered |= boss.entering && !usesEntrance;
     boss.entering = usesEntrance && !boss.entered;
     if (!boss.appeared)

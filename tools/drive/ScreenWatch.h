@@ -76,8 +76,9 @@ private:
     };
 
     Boss& Follow(const Unit& boss);
-    /// Its counts in this frame.
-    SeenCounts LookAtBoss(const Battle& battle, const Unit& unit, const Camera& camera, const Area& field);
+    /// Its counts in this frame; `inPanel` while the panel at the top shows a boss.
+    SeenCounts LookAtBoss(const Battle& battle, const Unit& unit, const Camera& camera, const Area& field,
+                          bool inPanel);
     void Shoot(const Battle& battle, const std::string& boss, float hidden);
 
     Driver& game_;
