@@ -179,7 +179,9 @@ local lobby =
 
 local sceneryOf(theme) =
   local look = themes[theme], path(name) = scenery(theme, name) + '.json';
-  { [path('fence')]: s.model('fence', look.fence) }
+  // The wall turns see-through where it stands before a hero, as the props do: the heroes at the near wall stand
+  // behind it.
+  { [path('fence')]: s.model('fence', look.fence) { components+: { SeeThroughProp: {} } } }
   + { [path('decal%d' % i)]: s.model('decal', look.decals[i], s.materials.matte) for i in indexes(look.decals) }
   + {
     [path(name)]: s.model(name, look.props[name][1], shadow=look.props[name][0]) { components+: { SeeThroughProp: {} } }

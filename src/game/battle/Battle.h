@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Area.h"
 #include "game/battle/BattleInfo.h"
 
 #include <array>
@@ -134,6 +135,14 @@ public:
     /// Every card taken, in order, and those of them that are in force.
     AbilityList addedAbilityDataList;
     AbilityList activeAbilityDataList;
+
+    /// In pixels, where the screen shows the living heroes, and all that they cover as they walk on: the numbers over
+    /// the units, which keep off them, find it once in the step `step`, for all the numbers that it strikes.
+    struct SeenSquad {
+        int step = -1;
+        std::vector<Area> standing, walking;
+    };
+    SeenSquad seenSquad;
 
 private:
     void Init(BattleInfo info);

@@ -114,6 +114,46 @@ TEST_P(PropTest, APropBetweenTheCameraAndAHeroTurnsSeeThroughUntilItIsLeft) {
     }
 }
 
+TEST_P(PropTest, TheNearWallTurnsSeeThroughWhereAHeroStandsBehindIt) {
+    Start(GetParam(), Heroes({"048_lucrecia"}));
+    // A field of its own: no monster stops it on its walk.
+    Units().waveLineContinueType = WaveLineContinueType::ForceStop;
+    Units().waveInstanceList.clear();
+    for (const UnitPtr& monster : std::vector(Units().enemyUnitList))
+        Slay(*monster);
+    Run(1);
+    std::vector<Handle<MeshRenderer>> wall;
+    for (const ObjectHandle& piece : Scenes::FindObject("Scenery")->Children())
+        if (piece->name == "fence")
+            wall.push_back(piece->GetComponentInChildren<MeshRenderer>());
+    ASSERT_FALSE(wall.empty());
+    const auto seeThrough = [&](float within) {
+        std::vector<float> away;
+        for (const Handle<MeshRenderer>& piece : wall)
+            if (piece->tint.a < 1)
+                away.push_back(Distance(piece->Owner().Position(), Hero().Postion()));
+        return std::ranges::count_if(away, [&](float distance) { return distance < within; }) == std::ssize(away)
+                   ? std::ssize(away)
+                   : -1;
+    };
+    EXPECT_EQ(seeThrough(99), 0);
+
+    // Walked toward the camera as far as the ground goes, the hero's feet stand behind the near wall.
+    const Vec3 towardCamera = CameraManager::Instance->gameCamera->Owner().Position() - Hero().Postion();
+    Steer(Normalized(Vec3(towardCamera.x, 0, towardCamera.z)));
+    Run(6);
+    Steer(kZero);
+    Run(0.5f);
+    // Only the pieces about it: one or two before it, with those beside them that its head reaches over.
+    EXPECT_GT(seeThrough(8), 0);
+
+    Steer(Normalized(Vec3(-towardCamera.x, 0, -towardCamera.z)));
+    Run(2);
+    Steer(kZero);
+    Run(0.5f);
+    EXPECT_EQ(seeThrough(99), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fields, PropTest,
                          Values("stage_0005", "stage_0032", "outField_0001", "outField_0002", "outField_0003",
                                 "outField_0004", "outField_0005", "outField_0006"));

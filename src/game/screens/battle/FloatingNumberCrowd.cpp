@@ -15,16 +15,6 @@ constexpr std::array<Vec2, 32> kPlaces = {
      {1.65f, 1}, {-1.65f, 1}, {0.55f, -1}, {-0.55f, -1}, {2.2f, 0},   {-2.2f, 0},   {0.55f, 3},  {-0.55f, 3},
      {1.65f, 3}, {-1.65f, 3}, {2.2f, 2},   {-2.2f, 2},   {1.65f, -1}, {-1.65f, -1}, {2.75f, 1},  {-2.75f, 1},
      {0, 4},     {1.1f, 4},   {-1.1f, 4},  {2.2f, 4},    {-2.2f, 4},  {2.75f, 3},   {-2.75f, 3}, {0.55f, 5}}};
-/// The lowest and the highest corner of the box that holds all those places.
-constexpr std::pair<Vec2, Vec2> BoundsOfPlaces() {
-    Vec2 low = kPlaces[0], high = kPlaces[0];
-    for (const Vec2& place : kPlaces) {
-        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
-        high = {std::max(high.x, place.x), std::max(high.y, place.y)};
-    }
-    return {low, high};
-}
-constexpr Vec2 kPlacesLow = BoundsOfPlaces().first, kPlacesHigh = BoundsOfPlaces().second;
 /// Seconds ahead at which two texts are compared: at the height of its pop, and later, when a young text rises faster
 /// than an old one and can catch it up.
 constexpr std::array<float, FloatingNumberCrowd::kMoments> kMomentsAhead = {0, 0.07f, 0.15f, 0.25f, 0.4f};
@@ -32,6 +22,15 @@ constexpr std::array<float, FloatingNumberCrowd::kMoments> kMomentsAhead = {0, 0
 constexpr auto kMostWeighed = static_cast<size_t>(kPacked);
 /// Pixels kept clear around a text, for the units that carry them to shuffle about.
 constexpr float kMargin = 3;
+/// A plain hit over many monsters at once, as an area hit deals, says one number over and over: past this many of
+/// them in flight, struck within `kOneHit` seconds, the rest are left out.
+constexpr int kRepeatsShown = 3;
+constexpr double kOneHit = 0.25;
+/// The share of the screen that the letters in flight may cover before plain hits are left out, so that the monsters
+/// under them can be seen. Criticals and the heroes' own numbers are always shown, on top of these.
+constexpr float kMostCovered = 0.05f;
+/// Each place, in pixels: one of `kPlaces`.
+using Shifts = std::array<Vec2, kPlaces.size()>;
 
 const AnimationClip* ClipOf(const FloatingNumberCrowd::Text& text) {
     return text.flight && !text.flight->clips.empty() ? &text.flight->clips.front() : nullptr;
@@ -75,11 +74,10 @@ Area LifeAreaOf(const FloatingNumberCrowd::Text& text, const FloatingNumberCrowd
     if (path.seconds <= 0)
         return {};
     const auto [lowPlace, highPlace] = BoundsOf(path.position, {});
-    const auto [lowScale, highScale] = BoundsOf(path.scale, Vec4(1));
     const auto centre = [&](Vec4 place) {
         return text.anchor + (offset + Vec2(place) * text.scale) * text.pixelsPerUnit;
     };
-    const float scale = std::max(std::abs(lowScale.x), std::abs(highScale.x));
+    const float scale = FloatingNumberCrowd::LargestScale(text);
     const Vec2 half = glm::abs(text.size * (text.scale * scale / 2) * text.pixelsPerUnit) + kMargin + 1.f;
     return {glm::min(centre(lowPlace), centre(highPlace)) - half, glm::max(centre(lowPlace), centre(highPlace)) + half};
 }
@@ -95,10 +93,9 @@ struct Spread {
     using Row = std::array<float, kPlaces.size()>;
     Row left, bottom, right, top;
 
-    /// `placeUnit`: a text's width and height, in pixels.
-    Spread(const Area& area, Vec2 placeUnit) {
+    Spread(const Area& area, const Shifts& shifts) {
         for (size_t place = 0; place < kPlaces.size(); ++place) {
-            const Vec2 shift = kPlaces[place] * placeUnit;
+            const Vec2 shift = shifts[place];
             left[place] = area.min.x + shift.x;
             bottom[place] = area.min.y + shift.y;
             right[place] = area.max.x + shift.x;
@@ -124,12 +121,12 @@ struct Spread {
 /// A template only because the type of the flights is the crowd's own.
 template <class Ahead>
 [[gnu::target_clones("avx2", "default")]] std::array<float, kPlaces.size()>
-Weigh(const Ahead& over, const std::vector<const Ahead*>& ahead, Vec2 placeUnit) {
+Weigh(const Ahead& over, const std::vector<const Ahead*>& ahead, const Shifts& shifts) {
     std::array<float, kPlaces.size()> covered{};
     for (size_t moment = 0; moment < std::size(over.areas); ++moment) {
         if (over.areas[moment].IsEmpty())
             continue;
-        const Spread here(over.areas[moment], placeUnit);
+        const Spread here(over.areas[moment], shifts);
         for (const Ahead* flight : ahead)
             here.AddCovered(flight->areas[moment], covered);
     }
@@ -137,12 +134,29 @@ Weigh(const Ahead& over, const std::vector<const Ahead*>& ahead, Vec2 placeUnit)
 }
 
 /// What the whole flight of a text, from each place, covers of the areas `keptClear`.
-Spread::Row CoveredOnTheWay(const Area& life, std::span<const Area> keptClear, Vec2 placeUnit) {
+Spread::Row CoveredOnTheWay(const Area& life, std::span<const Area> keptClear, const Shifts& shifts) {
     Spread::Row covered{};
-    const Spread from(life, placeUnit);
+    const Spread from(life, shifts);
     for (const Area& area : keptClear)
         from.AddCovered(area, covered);
     return covered;
+}
+
+/// The places, each moved as little as it takes for the whole flight from there, `life`, to stay on the screen.
+Shifts ShiftsWithin(const Area& life, const Area& screen, Vec2 placeUnit) {
+    Shifts shifts;
+    for (size_t place = 0; place < kPlaces.size(); ++place) {
+        shifts[place] = kPlaces[place] * placeUnit;
+        if (!screen.IsEmpty() && !life.IsEmpty())
+            shifts[place] += FloatingNumberCrowd::Inward({life.min + shifts[place], life.max + shifts[place]}, screen);
+    }
+    return shifts;
+}
+
+/// In pixels: what a text's letters cover at rest.
+float CoversAtRest(const FloatingNumberCrowd::Text& text) {
+    const Vec2 letters = text.size * (text.scale * text.pixelsPerUnit);
+    return std::abs(letters.x * letters.y);
 }
 
 Area Around(const Area& one, const Area& other) {
@@ -156,6 +170,23 @@ Area Around(const Area& one, const Area& other) {
 FloatingNumberCrowd& FloatingNumberCrowd::Shared() {
     static FloatingNumberCrowd crowd;
     return crowd;
+}
+
+Vec2 FloatingNumberCrowd::Inward(const Area& area, const Area& within) {
+    Vec2 inward{0};
+    for (int axis : {kHorizontal, kVertical})
+        if (area.Size()[axis] > within.Size()[axis])
+            inward[axis] = within.Center()[axis] - area.Center()[axis];
+        else if (area.min[axis] < within.min[axis])
+            inward[axis] = within.min[axis] - area.min[axis];
+        else if (area.max[axis] > within.max[axis])
+            inward[axis] = within.max[axis] - area.max[axis];
+    return inward;
+}
+
+float FloatingNumberCrowd::LargestScale(const Text& text) {
+    const auto [low, high] = BoundsOf(PathOf(text).scale, Vec4(1));
+    return std::max(std::abs(low.x), std::abs(high.x));
 }
 
 float FloatingNumberCrowd::Crowding(double now) {
@@ -172,16 +203,20 @@ template <class AreaAtMoment> FloatingNumberCrowd::Ahead FloatingNumberCrowd::Sw
 
 std::optional<Vec2> FloatingNumberCrowd::Place(const Text& text, double now, std::span<const Area> keptClear) {
     Forget(now);
+    if (IsTooMany(text, now))
+        return std::nullopt;
     const Path path = PathOf(text);
     // Its flight is the same from every place, which only moves it: it is swept once, from over its unit.
     const Ahead over = Sweep([&](size_t moment) { return AreaAt(text, path, {}, kMomentsAhead[moment]); });
-    const Vec2 step = text.size * text.scale;
-    const Vec2 placeUnit = step * text.pixelsPerUnit;
+    const Area life = LifeAreaOf(text, path, {});
+    const Shifts shifts = ShiftsWithin(life, text.screen, text.size * text.scale * text.pixelsPerUnit);
     // All that the places can reach over the moments compared.
-    const Vec2 lowShift = kPlacesLow * placeUnit, highShift = kPlacesHigh * placeUnit;
-    const Area reach = over.swept.IsEmpty() ? Area{}
-                                            : Area{over.swept.min + glm::min(lowShift, highShift),
-                                                   over.swept.max + glm::max(lowShift, highShift)};
+    Vec2 lowShift = shifts[0], highShift = shifts[0];
+    for (const Vec2& shift : shifts) {
+        lowShift = glm::min(lowShift, shift);
+        highShift = glm::max(highShift, shift);
+    }
+    const Area reach = over.swept.IsEmpty() ? Area{} : Area{over.swept.min + lowShift, over.swept.max + highShift};
 
     ahead_.clear();
     // The newest first, and no more than a screenful: those under them are hidden already, and weighing every one
@@ -205,9 +240,9 @@ std::optional<Vec2> FloatingNumberCrowd::Place(const Text& text, double now, std
     // Back to the order they came in, so that what a place covers adds up the same however many are weighed.
     std::ranges::reverse(ahead_);
 
-    std::array<float, kPlaces.size()> covered = Weigh(over, ahead_, placeUnit);
+    std::array<float, kPlaces.size()> covered = Weigh(over, ahead_, shifts);
     if (!keptClear.empty()) {
-        const Spread::Row blocked = CoveredOnTheWay(LifeAreaOf(text, path, {}), keptClear, placeUnit);
+        const Spread::Row blocked = CoveredOnTheWay(life, keptClear, shifts);
         for (size_t place = 0; place < kPlaces.size(); ++place)
             covered[place] = blocked[place] > 0 ? INFINITY : covered[place];
     }
@@ -215,7 +250,7 @@ std::optional<Vec2> FloatingNumberCrowd::Place(const Text& text, double now, std
     const auto best = static_cast<size_t>(std::ranges::min_element(covered) - covered.begin());
     if (covered[best] == INFINITY)
         return std::nullopt;
-    const Vec2 offset = kPlaces[best] * step;
+    const Vec2 offset = shifts[best] / text.pixelsPerUnit;
     Fly(text, path, offset, now);
     return offset;
 }
@@ -226,8 +261,24 @@ void FloatingNumberCrowd::Add(const Text& text, Vec2 offset, double now) {
 
 void FloatingNumberCrowd::Fly(const Text& text, const Path& path, Vec2 offset, double now) {
     // A text that does not fly has landed already.
-    if (path.seconds > 0)
-        flights_.push_back({text, path, offset, now, LifeAreaOf(text, path, offset)});
+    if (path.seconds <= 0)
+        return;
+    flights_.push_back({text, path, offset, now, CoversAtRest(text), LifeAreaOf(text, path, offset)});
+    covered_ += flights_.back().covers;
+}
+
+bool FloatingNumberCrowd::IsTooMany(const Text& text, double now) const {
+    // Every hit would show its number. A crowd's plain hits are left out here instead, where they would hide the
+    // monsters, the threat, under a wall of the same figures; the criticals and the heroes' own numbers never are.
+    if (!text.yields)
+        return false;
+    const Vec2 screen = text.screen.Size();
+    if (!text.screen.IsEmpty() && covered_ + CoversAtRest(text) > kMostCovered * screen.x * screen.y)
+        return true;
+    const auto repeats = std::ranges::count_if(flights_, [&](const Flight& flight) {
+        return flight.text.yields && now - flight.born < kOneHit && flight.text.wording == text.wording;
+    });
+    return repeats >= kRepeatsShown;
 }
 
 void FloatingNumberCrowd::Forget(double now) {
@@ -239,6 +290,9 @@ void FloatingNumberCrowd::Forget(double now) {
     std::erase_if(flights_, [now](const Flight& flight) {
         return now < flight.born || now - flight.born >= flight.path.seconds;
     });
+    covered_ = 0;
+    for (const Flight& flight : flights_)
+        covered_ += flight.covers;
 }
 
 } // namespace velmora

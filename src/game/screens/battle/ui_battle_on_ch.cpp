@@ -1,6 +1,7 @@
 #include "game/screens/battle/ui_battle_on_ch.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
@@ -103,19 +104,12 @@ Vec2 SquadWalk(const Battle& battle, const Camera& camera) {
     return Vec2(camera.WorldToScreenPoint(to)) - Vec2(camera.WorldToScreenPoint(from));
 }
 
-/// The heroes as the screen shows them now, and all that they cover as they walk on while a number flies.
-struct SeenSquad {
-    std::vector<Area> standing, walking;
-};
-
-/// Found once for all the numbers that one step strikes, or that one frame moves.
-const SeenSquad& SquadOnScreen(const Battle& battle, Camera& camera, double now) {
-    static const Battle* seenIn = nullptr;
-    static double seenAt = NAN;
-    static SeenSquad squad;
-    if (seenIn != &battle || seenAt != now) {
-        seenIn = &battle;
-        seenAt = now;
+/// The heroes as the screen shows them now, and all that they cover as they walk on while a number flies; found once
+/// for all the numbers that one step of the battle strikes, or that a frame after it moves.
+const Battle::SeenSquad& SquadOnScreen(Battle& battle, Camera& camera) {
+    Battle::SeenSquad& squad = battle.seenSquad;
+    if (squad.step != battle.frameCount) {
+        squad.step = battle.frameCount;
         squad.standing.clear();
         squad.walking.clear();
         const Vec2 walk = SquadWalk(battle, camera);
@@ -126,6 +120,17 @@ const SeenSquad& SquadOnScreen(const Battle& battle, Camera& camera, double now)
             }
     }
     return squad;
+}
+
+/// In pixels: the whole screen, which a number's flight keeps within.
+Area ScreenArea() {
+    return {Vec2(0), Vec2(Screen::size)};
+}
+
+/// Where a text's letters show now, at a scale of its flight: centred on their flight, which moves them.
+Area LettersOf(const ObjectHandle& flight, Vec2 halfLetters, float scale, const Camera& camera) {
+    const Vec2 centre(camera.WorldToScreenPoint(flight->Position()));
+    return {centre - halfLetters * scale, centre + halfLetters * scale};
 }
 
 /// In the world: from further off, a monster's numbers cannot reach a hero.
@@ -193,10 +198,13 @@ void ui_battle_on_ch::Release() {
 
 void ui_battle_on_ch::OnUpdate() {
     const float deltaTime = VelmoraManager::Instance->deltaTime;
+    const Handle<Camera> camera = Owner().GetComponent<Canvas>()->ViewCamera();
     for (BattleUIOnChData& effect : effectOnChList_)
-        if ((effect.playedTime += deltaTime) >= effect.length || CoversTheSquad(effect)) {
+        if ((effect.playedTime += deltaTime) >= effect.length || (camera && CoversTheSquad(effect, *camera))) {
             effect.playedTime = effect.length;
             ReturnEffect(effect);
+        } else if (camera) {
+            KeepOnScreen(effect, *camera);
         }
     std::erase_if(effectOnChList_, [](const BattleUIOnChData& effect) { return effect.playedTime >= effect.length; });
 
@@ -260,10 +268,14 @@ void ui_battle_on_ch::Launch(UIEffectType type, ObjectHandle made, const std::st
     if (label)
         label->text = text;
     const float size = (scale > 0 ? scale : 1) * (1 - yielding.shrink * crowding);
-    const std::optional<FloatingNumberCrowd::Text> seen = SeenText(label, flight, size);
-    if (seen && KeepsOffTheSquad(type, *unit_)) {
-        effectOnChList_.back().flight = flight->Object();
-        effectOnChList_.back().halfLetters = seen->size * (seen->scale * seen->pixelsPerUnit / 2);
+    const std::optional<FloatingNumberCrowd::Text> seen = SeenText(type, label, flight, size);
+    if (seen) {
+        BattleUIOnChData& effect = effectOnChList_.back();
+        effect.flight = flight->Object();
+        effect.halfLetters = seen->size * (seen->scale * seen->pixelsPerUnit / 2);
+        effect.pixelsPerUnit = seen->pixelsPerUnit;
+        effect.largestScale = FloatingNumberCrowd::LargestScale(*seen);
+        effect.keepsOffTheSquad = seen->yields;
     }
     const std::optional<Vec3> place = NextTextPlace(type, seen);
     if (!place) {
@@ -276,7 +288,7 @@ void ui_battle_on_ch::Launch(UIEffectType type, ObjectHandle made, const std::st
     Decorate(effectOnChList_.back(), action);
 }
 
-std::optional<FloatingNumberCrowd::Text> ui_battle_on_ch::SeenText(const Handle<Text>& label,
+std::optional<FloatingNumberCrowd::Text> ui_battle_on_ch::SeenText(UIEffectType type, const Handle<Text>& label,
                                                                    const Handle<Animator>& flight, float scale) const {
     const Handle<Camera> camera = Owner().GetComponent<Canvas>()->ViewCamera();
     if (!camera || !label)
@@ -292,7 +304,10 @@ std::optional<FloatingNumberCrowd::Text> ui_battle_on_ch::SeenText(const Handle<
                                      .size = {label->PreferredLength(kHorizontal, 0), label->fontSize},
                                      .scale = scale,
                                      .flight = flight->animations,
-                                     .speed = flight->speed};
+                                     .speed = flight->speed,
+                                     .screen = ScreenArea(),
+                                     .yields = KeepsOffTheSquad(type, *unit_),
+                                     .wording = label->text};
 }
 
 std::optional<Vec3> ui_battle_on_ch::NextTextPlace(UIEffectType type,
@@ -311,25 +326,31 @@ std::optional<Vec3> ui_battle_on_ch::NextTextPlace(UIEffectType type,
     if (!seen)
         return kZero;
     const std::span<const Area> squad =
-        KeepsOffTheSquad(type, *unit_)
-            ? SquadOnScreen(*unit_->battle, *Owner().GetComponent<Canvas>()->ViewCamera(), now).walking
-            : std::span<const Area>{};
+        seen->yields ? SquadOnScreen(*unit_->battle, *Owner().GetComponent<Canvas>()->ViewCamera()).walking
+                     : std::span<const Area>{};
     const std::optional<Vec2> place = crowd.Place(*seen, now, squad);
     return place ? std::optional(Vec3(*place, 0)) : std::nullopt;
 }
 
-bool ui_battle_on_ch::CoversTheSquad(const BattleUIOnChData& effect) const {
-    if (!effect.flight || !unit_ || !NearTheSquad(*unit_->battle, unit_->Postion()))
+bool ui_battle_on_ch::CoversTheSquad(const BattleUIOnChData& effect, Camera& camera) const {
+    if (!effect.keepsOffTheSquad || !unit_ || !NearTheSquad(*unit_->battle, unit_->Postion()))
         return false;
-    const Handle<Camera> camera = Owner().GetComponent<Canvas>()->ViewCamera();
-    if (!camera)
-        return false;
-    // The letters stand centred on their flight, which moves and scales them.
-    const Vec2 centre(camera->WorldToScreenPoint(effect.flight->Position()));
-    const Vec2 half = effect.halfLetters * effect.flight->LocalScale().x;
-    const Area letters{centre - half, centre + half};
-    return std::ranges::any_of(SquadOnScreen(*unit_->battle, *camera, Time::Now()).standing,
+    const Area letters = LettersOf(effect.flight, effect.halfLetters, effect.flight->LocalScale().x, camera);
+    return std::ranges::any_of(SquadOnScreen(*unit_->battle, camera).standing,
                                [&](const Area& hero) { return !letters.Overlap(hero).IsEmpty(); });
+}
+
+void ui_battle_on_ch::KeepOnScreen(const BattleUIOnChData& effect, const Camera& camera) {
+    if (!effect.flight || !(effect.pixelsPerUnit > 0))
+        return;
+    // Each number flies from over its own unit; one over a unit at the screen's edge, or carried there by its unit or
+    // the camera, is moved off its unit instead, so that it shows whole. It is kept whole at its largest, and a little
+    // inside, since its flight and the camera move on after this in the frame.
+    constexpr float kInside = 3;
+    const Vec2 inward = FloatingNumberCrowd::Inward(
+        LettersOf(effect.flight, effect.halfLetters, effect.largestScale, camera).Grown(Vec2(kInside)), ScreenArea());
+    if (inward != Vec2(0))
+        effect.obj->SetLocalPosition(effect.obj->LocalPosition() + Vec3(inward / effect.pixelsPerUnit, 0));
 }
 
 void ui_battle_on_ch::Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Animator;
+class Camera;
 class Text;
 } // namespace engine
 
@@ -65,10 +66,15 @@ private:
         ObjectHandle obj;
         float length = 0;
         float playedTime = 0;
-        /// The moving part of a number, and half the pixels that its letters cover at its own scale; none for a
-        /// text that may cover the squad.
+        /// The moving part of a number, half the pixels that its letters cover at its own scale, and the pixels of
+        /// a unit of its place, as its flight began; none for a text that the screen does not show.
         ObjectHandle flight;
         Vec2 halfLetters{0};
+        float pixelsPerUnit = 0;
+        /// Of its flight, which scales it.
+        float largestScale = 1;
+        /// A monster's plain hit, which gives way to the squad.
+        bool keepsOffTheSquad = false;
     };
 
     void SetHpBar();
@@ -76,15 +82,17 @@ private:
     float UpdateHpBar() const;
     void FadeIn() const;
     /// How the screen sees a text that is about to fly; none without a camera.
-    std::optional<FloatingNumberCrowd::Text> SeenText(const Handle<Text>& label, const Handle<Animator>& flight,
-                                                      float scale) const;
+    std::optional<FloatingNumberCrowd::Text> SeenText(UIEffectType type, const Handle<Text>& label,
+                                                      const Handle<Animator>& flight, float scale) const;
     /// Sends a text made for this unit on its flight, unless it finds no place.
     void Launch(UIEffectType type, ObjectHandle made, const std::string& text, float scale,
                 const BattleActionData* action);
     /// For the text that was last added to the flight; none where it would cover what it must keep clear of.
     std::optional<Vec3> NextTextPlace(UIEffectType type, const std::optional<FloatingNumberCrowd::Text>& seen) const;
     /// Whether a plain hit in flight has come over a hero, as the squad or its monster moved.
-    bool CoversTheSquad(const BattleUIOnChData& effect) const;
+    bool CoversTheSquad(const BattleUIOnChData& effect, Camera& camera) const;
+    /// Moves a text that its unit or the camera has carried over the screen's edge back onto the screen.
+    static void KeepOnScreen(const BattleUIOnChData& effect, const Camera& camera);
     void Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const;
     void ReturnEffect(const BattleUIOnChData& effect) const;
     void ReturnAllEffects();

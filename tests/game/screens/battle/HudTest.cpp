@@ -1,5 +1,6 @@
 #include "game/screens/battle/HudTest.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +17,7 @@
 #include "game/screens/battle/UIBattleSkillTemplate.h"
 #include "game/screens/battle/UIBattleTopBreak.h"
 #include "game/screens/battle/ui_battle_on_ch.h"
+#include "game/services/CameraManager.h"
 #include "game/services/ResourceManager.h"
 
 namespace velmora {
@@ -262,16 +264,83 @@ TEST_F(HudTest, NumbersOverAPackStandApart) {
         pack.push_back(&pea);
     }
     game->RunFrames();
-    for (Unit* pea : pack)
-        BattleScreens::ShowNumber(*pea->sceneInfo, BattleScreens::Number::Damage, 231);
+    // Each its own figure: one hit's repeats are not all shown.
+    for (size_t i = 0; i < pack.size(); ++i)
+        BattleScreens::ShowNumber(*pack[i]->sceneInfo, BattleScreens::Number::Damage, 231 + static_cast<int>(i));
     for (const float seconds : {0.05f, 0.15f, 0.15f}) {
         game->Wait(seconds);
-        const std::vector<Area> areas = ScreenAreasOf("231");
+        const std::vector<Area> areas =
+            ScreenAreasOf([](std::string_view shown) { return shown.size() == 3 && shown >= "231" && shown <= "242"; });
         ASSERT_THAT(areas, SizeIs(pack.size()));
         for (size_t i = 0; i < areas.size(); ++i)
             for (size_t j = i + 1; j < areas.size(); ++j)
                 EXPECT_TRUE(areas[i].Overlap(areas[j]).IsEmpty()) << i << " and " << j << " at " << seconds;
     }
+}
+
+/// The share of the screen that any of the areas covers, in cells of a few pixels.
+float ShareCovered(const std::vector<Area>& areas) {
+    constexpr int kCell = 4;
+    const Vec2i cells = Screen::size / kCell;
+    std::vector<bool> covered(static_cast<size_t>(cells.x * cells.y));
+    for (const Area& area : areas) {
+        const Vec2i low = glm::clamp(Vec2i(area.min / float(kCell)), Vec2i(0), cells);
+        const Vec2i high = glm::clamp(Vec2i(area.max / float(kCell)) + 1, Vec2i(0), cells);
+        for (int y = low.y; y < high.y; ++y)
+            for (int x = low.x; x < high.x; ++x)
+                covered[static_cast<size_t>(y * cells.x + x)] = true;
+    }
+    return static_cast<float>(std::ranges::count(covered, true)) / static_cast<float>(covered.size());
+}
+
+/// Where a monster stands whose feet the screen shows at a point.
+Vec3 GroundAt(Vec2 pixel) {
+    const Ray ray = CameraManager::Instance->gameCamera->ScreenPointToRay(pixel);
+    return ray.At(-ray.origin.y / ray.direction.y);
+}
+
+TEST_F(HudTest, APacksNumbersShowWholeAndLeaveTheMonstersInSight) {
+    using enum BattleScreens::Number;
+    // A pack over the field, a few of it at the screen's sides, which a hero struck all at once each step.
+    std::vector<Unit*> pack;
+    const Vec2 screen(Screen::size);
+    for (int i = 0; i < 40; ++i) {
+        Unit& pea = Spawn("pea");
+        const Vec2 at = i < 8
+                            ? Vec2(i % 2 ? 0.01f : 0.99f, 0.3f + 0.06f * static_cast<float>(i / 2))
+                            : Vec2(0.1f + 0.1f * static_cast<float>(i % 8), 0.55f + 0.06f * static_cast<float>(i / 8));
+        pea.Body()->SetPosition(GroundAt(at * screen));
+        pea.unitStatus->maxHp = pea.unitStatus->hp = 1e9f;
+        pack.push_back(&pea);
+    }
+    game->RunFrames();
+    const auto isAreaHit = [](std::string_view shown) { return shown == "15,352"; };
+    float mostCovered = 0;
+    for (int step = 0; step < 30; ++step) {
+        for (size_t i = 0; i < pack.size(); ++i)
+            BattleScreens::ShowNumber(*pack[i]->sceneInfo, Damage, step % 3 ? 15352 : 1000 + step * 40 + int(i));
+        // Criticals and the heroes' own numbers are all shown, however full the screen.
+        if (step % 10 == 5) {
+            for (int i = 0; i < 6; ++i)
+                BattleScreens::ShowNumber(*pack[size_t(i * 6)]->sceneInfo, CriticalDamage, 9000 + step * 10 + i);
+            BattleScreens::ShowNumber(*Hero(0).sceneInfo, Heal, 321);
+        }
+        game->Wait(0.05f);
+        EXPECT_LE(ScreenAreasOf(isAreaHit).size(), 6) << step;
+        if (step % 10 == 5) {
+            const auto isCritical = [&](std::string_view shown) {
+                return shown.starts_with(fmt::format("9,{:02}", step));
+            };
+            EXPECT_THAT(ScreenAreasOf(isCritical), SizeIs(6)) << step;
+            EXPECT_THAT(ScreenAreasOf("321"), SizeIs(1)) << step;
+        }
+        const std::vector<Area> shown = ScreenAreasOf([](std::string_view) { return true; });
+        for (const Area& number : shown)
+            EXPECT_EQ(number.Overlap({Vec2(0), screen}), number) << step;
+        mostCovered = std::max(mostCovered, ShareCovered(shown));
+    }
+    EXPECT_LT(mostCovered, 0.15f);
+    EXPECT_GT(mostCovered, 0.02f) << "too few numbers flew to tell";
 }
 
 TEST_F(HudTest, ACrowdShrinksAndHurriesThePlainHitsOnly) {
