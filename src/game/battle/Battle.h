@@ -10,6 +10,7 @@ namespace velmora {
 class BattleInteractAgent;
 class BattlePhysics;
 class BattleStateManager;
+struct CameraFraming;
 class BL;
 class BL_ReplayManager;
 class PathFindManager;
@@ -88,8 +89,11 @@ public:
     void AddAllyUnit(std::shared_ptr<Packet_Unit> packetUnit, UnitCallback onFinish = {});
     /// Points the camera at the squad's leader.
     void RefreshCameraTargets();
-    /// The camera frames a living boss beside the squad, so that its blows are seen coming.
+    /// The camera frames a living boss beside the squad, so that its blows are seen coming, and keeps the heroes on
+    /// the screen.
     void FrameTheBoss();
+    /// A boss about to appear there is framed from now on.
+    void ExpectBoss(Vec3 spot, const UnitData& boss);
 
     BattleInfo battleInfo;
     // Null after Destroy.
@@ -122,6 +126,8 @@ public:
     Handle<ui_battle_main> uiBattleMain;
     /// The placeholder of seat 0; none while no hero lives.
     UnitPtr leader;
+    /// What the camera keeps in view for this battle. Never null.
+    std::shared_ptr<CameraFraming> cameraFraming;
 
     bool useLevelSystem = true;
     int level = 1;

@@ -1,11 +1,14 @@
 #include "game/battle/Battle.h"
 
+#include "engine/animation/Animator.h"
 #include "game/battle/interactable/BattleInteractAgent.h"
 #include "game/battle/movement/VirtualCatMoveAgent.h"
+#include "game/battle/unit/SceneUnitInfo.h"
 #include "game/battle/unit/Unit.h"
 #include "game/battle/unit/UnitManager.h"
 #include "game/data/DM.h"
 #include "game/data/UnitTables.h"
+#include "game/services/CameraFraming.h"
 #include "game/services/CameraManager.h"
 #include "game/services/ResourceManager.h"
 #include "game/utility/BuildInfo.h"
@@ -15,6 +18,8 @@ namespace {
 
 /// A boss's body, arms and props spread well beyond the ring that it stands on.
 constexpr float kBossLookScale = 2;
+/// How near the squad a boss is framed before it fights.
+constexpr float kBossNear = 16;
 
 constexpr std::string_view kJoinEffect = "Effect/operationMap/characterSpawn_FX";
 constexpr float kJoinEffectTime = 5;
@@ -113,11 +118,30 @@ void Battle::RefreshCameraTargets() {
 }
 
 void Battle::FrameTheBoss() {
-    const auto boss = std::ranges::find_if(unitManager->enemyUnitList,
-                                           [](const UnitPtr& unit) { return unit->isBoss && unit->IsAlive(); });
-    if (boss == unitManager->enemyUnitList.end())
-        return CameraManager::Instance->FrameAlso(this, {});
-    CameraManager::Instance->FrameAlso(this, (*boss)->sceneInfo->obj, kBossLookScale * (*boss)->unitData->sizeRadius);
+    CameraFraming& framing = *cameraFraming;
+    // A boss that waits far off, at the end of a dungeon's way, is left alone until it is in the fight.
+    const auto inFight = [this](const UnitPtr& unit) {
+        return unit->isBoss && unit->IsAlive() &&
+               (unit->targetUnitBase || unit->usingSkill ||
+                (leader && SqrLength(unit->Postion() - leader->Postion()) < kBossNear * kBossNear));
+    };
+    const auto boss = std::ranges::find_if(unitManager->enemyUnitList, inFight);
+    framing.framed = nullptr;
+    if (boss != unitManager->enemyUnitList.end()) {
+        // The model alone: the warnings laid beside it are seen for themselves.
+        const SceneUnitInfo& scene = *(*boss)->sceneInfo;
+        framing.framed = scene.ani ? ObjectHandle(&scene.ani->Owner()) : scene.obj;
+        framing.expected.reset();
+    }
+    framing.squad.clear();
+    for (const UnitPtr& hero : unitManager->allyUnitList)
+        if (hero->IsAlive() && hero->sceneInfo)
+            framing.squad.push_back(hero->sceneInfo->obj);
+    CameraManager::Instance->Frame(this, cameraFraming);
+}
+
+void Battle::ExpectBoss(Vec3 spot, const UnitData& boss) {
+    cameraFraming->expected = CameraFraming::Spot{spot, kBossLookScale * boss.sizeRadius};
 }
 
 } // namespace velmora

@@ -63,8 +63,10 @@ void StageWaveInstance::SpawnEnemy() {
     const int spawn = spawnCount++;
     const MonsterSetData& entry = plan_.Entry(spawn);
     Vec3 position = plan_.Point(spawn)->Position();
-    if (IsBoss(entry) && battle_->leader)
+    if (IsBoss(entry) && battle_->leader) {
         position = EntranceNear(battle_->leader->Postion(), position);
+        battle_->ExpectBoss(position, *DM::Instance->unitData.GetData(entry.targetStrId));
+    }
     VelmoraManager::Instance->StartRoutine(StartSpawn(shared_from_this(), &entry, position));
 }
 

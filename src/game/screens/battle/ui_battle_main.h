@@ -36,6 +36,8 @@ public:
 
 private:
     void UpdateTimeLeft();
+    /// Tells the battle camera which rows of the screen the boss's panel and the heroes' icons leave clear.
+    void ShowClearRows() const;
     void SetCountdown(bool isOn);
     void RefreshSpeedMark() const;
 };
