@@ -119,19 +119,25 @@ void Battle::RefreshCameraTargets() {
 
 void Battle::FrameTheBoss() {
     CameraFraming& framing = *cameraFraming;
-    // A boss that waits far off, at the end of a dungeon's way, is left alone until it is in the fight.
-    const auto inFight = [this](const UnitPtr& unit) {
-        return unit->isBoss && unit->IsAlive() &&
-               (unit->targetUnitBase || unit->usingSkill ||
-                (leader && SqrLength(unit->Postion() - leader->Postion()) < kBossNear * kBossNear));
+    const auto isNear = [this](Vec3 point) {
+        return leader && SqrLength(point - leader->Postion()) < kBossNear * kBossNear;
     };
-    const auto boss = std::ranges::find_if(unitManager->enemyUnitList, inFight);
+    // A boss that waits far off, at the end of a dungeon's way, is left alone until it is in the fight.
+    const auto inFight = [&](const UnitPtr& unit) {
+        return unit->isBoss && unit->IsAlive() && (unit->targetUnitBase || unit->usingSkill || isNear(unit->Postion()));
+    };
+    const std::vector<UnitPtr>& foes = unitManager->enemyUnitList;
+    if (std::ranges::any_of(foes, [](const UnitPtr& unit) { return unit->isBoss && unit->IsAlive(); }) ||
+        (framing.expected && !isNear(framing.expected->at)))
+        framing.expected.reset();
+    const auto boss = std::ranges::find_if(foes, inFight);
     framing.framed = nullptr;
-    if (boss != unitManager->enemyUnitList.end()) {
+    framing.bodyFirst = framing.expected.has_value();
+    if (boss != foes.end()) {
         // The model alone: the warnings laid beside it are seen for themselves.
         const SceneUnitInfo& scene = *(*boss)->sceneInfo;
         framing.framed = scene.ani ? ObjectHandle(&scene.ani->Owner()) : scene.obj;
-        framing.expected.reset();
+        framing.bodyFirst = static_cast<bool>((*boss)->usingSkill);
     }
     framing.squad.clear();
     for (const UnitPtr& hero : unitManager->allyUnitList)

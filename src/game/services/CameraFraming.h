@@ -18,6 +18,8 @@ struct CameraFraming {
     ObjectHandle framed;
     /// Where a body will appear soon; framed as a box of about a boss's size while `framed` is none.
     std::optional<Spot> expected;
+    /// Whether the body comes before the heroes when the view cannot hold both: while it enters or warns of a blow.
+    bool bodyFirst = false;
     /// The heroes, each kept on the screen.
     std::vector<ObjectHandle> squad;
     /// The rows of the screen, as shares of its height from the bottom, between which nothing covers the field.

@@ -167,11 +167,14 @@ void CameraManager::LeanTowardFramed() {
     const View view{Pose().Forward(), Pose().Up(), tanHalf, aspect};
     const float bottom = 2 * framing->clearBottom - 1, top = 2 * framing->clearTop - 1;
     const float room = 2 * kRowRoom;
-    // Best with the heroes' feet above their icons, else anywhere on the screen, else the body alone.
+    // Best with the heroes' feet above their icons, else anywhere on the screen; when both cannot be held, the body
+    // while it acts, else the heroes.
+    const std::vector<Vec3> none;
+    const Demands last = framing->bodyFirst ? Demands{body, heroes, bottom + room, top - room, -1, false}
+                                            : Demands{none, heroes, bottom, top, -1, true};
     Shot shot;
     for (const Demands& demands : {Demands{body, heroes, bottom + room, top - room, bottom, true},
-                                   Demands{body, heroes, bottom + room, top - room, -1, true},
-                                   Demands{body, heroes, bottom + room, top - room, -1, false}})
+                                   Demands{body, heroes, bottom + room, top - room, -1, true}, last})
         if ((shot = Fit(view, demands, group->Owner().Position(), framing->ownDistance)).holds)
             break;
     transposer->trackedObjectOffset = shot.lean;

@@ -81,16 +81,19 @@ void ui_battle_main::OnUpdate() {
     ShowClearRows();
 }
 
-void ui_battle_main::ShowClearRows() const {
+void ui_battle_main::ShowClearRows() {
     CameraFraming& framing = *battle->cameraFraming;
     const float height = static_cast<float>(Screen::Height());
     float icons = 0;
     for (const auto& icon : battleSkillIcons)
         icons = std::max(icons, icon->obj->GetComponent<Rectangle>()->ScreenArea().max.y);
     framing.clearBottom = icons / height;
-    // Where the panel settles, at its full size, not where it pops in from, nor where it is hidden.
+    // Where the panel settles, at its full size, not where it pops in from. A hidden panel is not laid out by the
+    // frame, so it is laid out here once for each size of screen.
     const ObjectHandle panel = topBreak->code_obj_battle_boss;
-    const Rectangle& placed = *panel->GetComponent<Rectangle>();
+    Rectangle& placed = *panel->GetComponent<Rectangle>();
+    if (std::exchange(laidOutFor_, Screen::size) != Screen::size)
+        placed.RebuildLayout();
     const Vec3 bottom = panel->Parent()->LocalToWorld(panel->LocalPosition() + Vec3(placed.LocalArea().min, 0));
     framing.clearTop = placed.FindCanvas()->WorldToScreen(bottom).y / height;
 }
