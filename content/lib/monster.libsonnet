@@ -40,8 +40,8 @@ local within(radius) = radius - 0.5;
   // A boss's first moment on the field: it holds the stage and roars with `prop` over its head, and never flinches
   // from then on. Its line (a Dialog node) and the shake (CameraShake) run their time and show nothing, and the
   // darkening (ChangeEnvColor) ends at its first step: no words appear, the camera keeps still and the field keeps its
-  // colours. What is seen and heard is an animation clip, an Effect burst, a ChangeColor flash, a short TimeScale and
-  // a Sound. `clip` is its roar or its leap, and `more` happens as it appears.
+  // colours. What is seen and heard is an animation clip, an Effect burst, a ChangeColor flash and a Sound. `clip` is
+  // its roar or its leap, and `more` happens as it appears.
   entrance(id, seconds, prop, more=[], clip='roar'): m.windUp(seconds, k.first([
     k.steady,
     k.spotlight(seconds),

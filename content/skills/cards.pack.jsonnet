@@ -19,10 +19,11 @@ local cards = [
   c.card('skewer', 'rare', 2, 'pierce', ['Fish Skewer', '생선 꼬치'], ['Attack shots hit %s more foe', '기본 공격 탄이 적 %s명을 더 맞힘'], [c.attack.more('pierce', 1)]),
   c.card('treat', 'rare', 2, 'fish', ['Secret Treat', '몰래 간식'], ['The least trained hero gains %s cards', '레벨이 가장 낮은 영웅이 카드 %s장을 획득'], [c.once('giveUnitAbility', 'ability_unit', 2)])
   + gift('lowestLevel'),
+  // Only the hero that uses it strikes, so the card names that one.
   c.card('whirlwind', 'rare', 3, 'whirlwind', ['Whirlwind', '회오리바람'], [
-    'The squad spins, striking nearby foes for ' + c.highlight('50%%') + ' again and again. Its kills give ' + c.highlight('1.5×') + ' experience',
-    '부대가 회전하며 주변 적에게 ' + c.highlight('50%%') + '의 피해를 연달아 줍니다. 이때 쓰러진 적의 경험치 ' + c.highlight('1.5배'),
-  ], [c.useSkill('share_battle_whirlwind')]) + gift('all'),
+    'The leading hero spins, striking nearby foes for ' + c.highlight('50%%') + ' again and again. Its kills give ' + c.highlight('1.5×') + ' experience',
+    '선두 영웅이 회전하며 주변 적에게 ' + c.highlight('50%%') + '의 피해를 연달아 줍니다. 이때 쓰러진 적의 경험치 ' + c.highlight('1.5배'),
+  ], [c.useSkill('share_battle_whirlwind')]) + gift('leader'),
   c.card('scratch', 'epic', 1, 'fang', ['Deep Scratch', '깊은 할큄'], ['Hits that are not critical make foes bleed for 3 s and take %s more damage', '치명타가 아닌 공격이 3초간 출혈을 일으켜 받는 피해 +%s'], [c.buff('bleed_attack', [3, 0.004, 1.25], c.percent(0.25))]),
   c.card('catnip', 'epic', 2, 'fire', ['Catnip Frenzy', '캣닢 폭주'], ['Attack +%s and +%s, but damage taken +' + c.highlight('15%%') + ' and defence -' + c.highlight('1'), '공격력 +%s, 추가로 +%s, 대신 받는 피해 +' + c.highlight('15%%') + ', 방어 -' + c.highlight('1')], [c.buff('babarian', [0.5, 0.15]), c.buff('atk_up_def_down_fix', [5, 1], 1, 'count')]),
   c.card('twins', 'epic', 1, 'arrows', ['Double Trouble', '두 배로 말썽'], ['Ranged attacks fire %s more shot', '원거리 기본 공격 발사 수 +%s'], [c.attack.more('count', 1)]),

@@ -57,11 +57,11 @@ local skills = [
     fx.spinning('awake', [s.ring([0, 0.06, 0], 2.3, 0.84, '#ffd23f') { arc: 40, around: 6 }], [0, 360, 0], 4, s.materials.flat)
     + fx.with([p.aura('sparkle', ['#ffd23f', '#fff6c2'], 5, 0.9, 0.45, 2)])
   )])),
-  // A card makes one hero use it, on itself: the whole squad spins with it in a gust that sweeps up the foes close
-  // by, and what the gust fells gives more experience.
+  // A card makes one hero use it, on itself: that hero spins in a gust that sweeps up the foes close by, and what the
+  // gust fells gives more experience. The gust shows only where it strikes.
   k.directing('share_battle_whirlwind', k.first([
-    k.animate('spin', 1.2) + k.squad,
-    k.effect(gust, 1.2, 1.5) + k.following + k.squad,
+    k.animate('spin', 1.2),
+    k.effect(gust, 1.2, 1.5) + k.following,
     k.sound('whirlwind', 1.3),
     k.every(0.3, 'sweep', 1.2),
     k.endAfter(1.3),

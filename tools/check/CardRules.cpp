@@ -2,6 +2,7 @@
 
 #include "game/battle/skill/SkillSaveData.h"
 #include "game/battle/skill/VLFileManager.h"
+#include "game/battle/unit/UnitStatus.h"
 #include "game/data/BattleConfigData.h"
 
 namespace velmora {
@@ -45,20 +46,42 @@ void CheckChangedParam(const AbilityMemberData& member, const Subject& row) {
                card->targetValue, member.value2);
 }
 
-bool CarriesSkill(const std::string& setName, std::string_view skillName) {
-    const auto& sets = DM::Instance->skillData.groupBySkillSetName;
-    const auto set = sets.find(setName);
-    return set != sets.end() && std::ranges::count(set->second, skillName, &SkillData::skillName) > 0;
+/// Whether the card can be for a unit of that row, by its side and its target test. A test that looks at the battle
+/// (the leader, the least trained, those not awakened, all) could pick any unit of the side.
+bool MayBeFor(const AbilityData& card, const UnitData& unit) {
+    if (card.targetTeam == TeamType::player ? !IsPlayableHero(unit) : unit.unitType != UnitType::enemy)
+        return false;
+    switch (card.targetType) {
+    case AbilityTargetType::unit: return unit.strId == card.targetValue;
+    case AbilityTargetType::unitClass: return ParseEnum<ClassType>(card.targetValue) == unit.classType;
+    case AbilityTargetType::skillParam:
+        return std::ranges::count(DM::Instance->abilityData.GetAllAbilityMemberData(unit.strId), card.targetValue,
+                                  &AbilityMemberData::value2) > 0;
+    default: return true;
+    }
 }
 
-/// Every unit carries the common skills; a hero's own card may also name one of the hero's.
+/// The battle makes the first unit that the card is for use the skill, and that may be any of them.
 void CheckUsedSkill(const AbilityMemberData& member, const Subject& row) {
     const AbilityData* card = DM::Instance->abilityData.Find(member.groupId);
-    const UnitData* hero =
-        card && card->abilityType == AbilityType::unit ? DM::Instance->unitData.Find(card->targetValue) : nullptr;
-    row.Expect(CarriesSkill(DM::CommonUnitSetSkillName, member.value1) ||
-                   (hero && CarriesSkill(hero->skillSetName, member.value1)),
-               "the units that it is for carry no skill \"{}\"", member.value1);
+    if (!card)
+        return;
+    int targets = 0;
+    std::vector<std::string_view> lacking;
+    for (const UnitData& unit : DM::Instance->unitData.dataList) {
+        if (!MayBeFor(*card, unit))
+            continue;
+        ++targets;
+        if (std::ranges::count(UnitStatus::SkillRows(unit), member.value1, &SkillData::skillName) == 0)
+            lacking.push_back(unit.strId);
+    }
+    if (!row.Expect(targets > 0, "it is for no unit") || lacking.empty())
+        return;
+    if (std::ssize(lacking) == targets)
+        row.Expect(false, "the units that it is for carry no skill \"{}\"", member.value1);
+    else
+        row.Expect(false, "{} of the {} units that it is for carry no skill \"{}\", {} first", lacking.size(), targets,
+                   member.value1, lacking.front());
 }
 
 void CheckCardMember(const AbilityMemberData& member, const Subject& row) {

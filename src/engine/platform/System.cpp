@@ -21,16 +21,6 @@ std::string Environment(const char* name) {
     return value ? value : "";
 }
 
-std::string LocaleOfEnvironment() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const std::string value = Environment(name);
-        const std::string locale = value.substr(0, value.find_first_of(".@"));
-        if (!locale.empty())
-            return locale == "C" || locale == "POSIX" ? "en_US" : locale;
-    }
-    return "en_US";
-}
-
 bool IsOpenableUrl(const std::string& url) {
     static constexpr std::array<std::string_view, 5> kSchemes{"http://", "https://", "mailto:", "market://",
                                                               "itms-apps://"};
@@ -45,6 +35,17 @@ bool IsOpenableUrl(const std::string& url) {
 
 // Ahead of other statics, which may ask for the language.
 [[gnu::init_priority(1000)]] std::string System::locale = LocaleOfEnvironment();
+
+std::string System::LocaleOfEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string value = Environment(name);
+        const std::string locale = value.substr(0, value.find_first_of(".@"));
+        // The first that is set decides, even when it is the plain C library's, which is nobody's culture.
+        if (!locale.empty())
+            return locale == "C" || locale == "POSIX" ? "" : locale;
+    }
+    return "";
+}
 
 std::filesystem::path System::DefaultDataFolder(std::string_view applicationName) {
     const std::filesystem::path chosen = Environment("XDG_DATA_HOME");

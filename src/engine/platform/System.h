@@ -13,7 +13,8 @@ class System {
 public:
     /// Where the player's files live.
     static inline std::filesystem::path dataFolder;
-    /// The user's language and region as "ko_KR"; read from the environment, and free to be replaced.
+    /// The user's language and region as "ko_KR", empty where the device names none; read from the environment,
+    /// and free to be replaced.
     static std::string locale;
     /// False when no person is there: links, the clipboard and messages then stay inside the process.
     static inline bool attended = false;
@@ -24,7 +25,9 @@ public:
 
     /// "$XDG_DATA_HOME/<name>", or its usual default.
     static std::filesystem::path DefaultDataFolder(std::string_view applicationName);
-    /// "ko" and "KR"; the country may be empty.
+    /// The culture that LC_ALL, LC_MESSAGES or LANG names, without its encoding; empty for none, "C" and "POSIX".
+    static std::string LocaleOfEnvironment();
+    /// "ko" and "KR"; either may be empty.
     static std::string LanguageCode();
     static std::string CountryCode();
     static std::string DeviceModel();

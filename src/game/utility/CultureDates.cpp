@@ -20,14 +20,24 @@ void Check(UErrorCode status, const std::string& culture) {
         throw std::runtime_error(Format("No date forms for the culture \"{0}\": {1}", culture, u_errorName(status)));
 }
 
+/// Turns blanks into the one no-break space that the text layout knows, and draws as a space; `ascii` says whether
+/// plain spaces go too.
+void KeepTogether(icu::UnicodeString& text, bool ascii) {
+    for (int32_t i = 0; i < text.length(); ++i)
+        if (u_charType(text[i]) == U_SPACE_SEPARATOR && (ascii || text[i] != u' '))
+            text.setCharAt(i, u'\u00A0');
+}
+
 icu::UnicodeString Pattern(const icu::Locale& locale, const std::string& culture) {
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::DateTimePatternGenerator> patterns(
         icu::DateTimePatternGenerator::createInstance(locale, status));
     Check(status, culture);
-    // "j" is the hour in the culture's own cycle: 12 hours with a day period, or 24.
-    icu::UnicodeString pattern =
-        patterns->getBestPattern(u"yMd", status) + u" " + patterns->getBestPattern(u"jms", status);
+    // "j" is the hour in the culture's own cycle: 12 hours with a day period, or 24. The time holds together, so that
+    // a narrow notice never leaves its day period alone on a line, be it "PM" after the time or "오후" before it.
+    icu::UnicodeString time = patterns->getBestPattern(u"jms", status);
+    KeepTogether(time, true);
+    icu::UnicodeString pattern = patterns->getBestPattern(u"yMd", status) + u" " + time;
     Check(status, culture);
     return pattern;
 }
@@ -54,11 +64,8 @@ std::string CultureDates::GeneralText(const std::string& culture, const DateTime
     format.setTimeZone(*icu::TimeZone::getGMT());
     icu::UnicodeString text;
     format.format(static_cast<UDate>((time.Ticks() - engine::Clock::kUnixEpochTicks) / kTicksPerMillisecond), text);
-    // Some cultures put a narrow no-break space before the day period: it stays unbreakable, in the one form that
-    // the text layout knows, so that a notice never leaves "PM" alone on a line.
-    for (int32_t i = 0; i < text.length(); ++i)
-        if (u_charType(text[i]) == U_SPACE_SEPARATOR && text[i] != u' ')
-            text.setCharAt(i, u'\u00A0');
+    // A date may have its own no-break blanks too, as Bulgarian's before the mark of the year.
+    KeepTogether(text, false);
     std::string bytes;
     return text.toUTF8String(bytes);
 }

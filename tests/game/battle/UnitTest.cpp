@@ -186,7 +186,7 @@ TEST_F(BattleUnitTest, ASkillIsReadyOnceUnlockedCooledDownAndPaidFor) {
     }
 }
 
-TEST_F(BattleUnitTest, TheWhirlwindCardSpinsTheSquadAndWhatItFellsGivesMoreExperience) {
+TEST_F(BattleUnitTest, TheWhirlwindCardSpinsTheLeadingHeroAloneAndWhatItFellsGivesMoreExperience) {
     const auto gathered = [&](Unit& foe, const std::function<void()>& kill) {
         foe.battleUnitInfo.expDropAmount = 1;
         foe.battleUnitInfo.expPerDrop = 2;
@@ -201,17 +201,26 @@ TEST_F(BattleUnitTest, TheWhirlwindCardSpinsTheSquadAndWhatItFellsGivesMoreExper
         plain, [&] { plain.OnDamage(Hero().battleSkill.front().get(), 1e9f, DamageType::trueDamage, nullptr); });
     EXPECT_GT(plainKill, 0);
 
-    Unit& swept = Spawn("tinCan", {0, 0, 2});
+    // A foe close to the other hero, but out of the leading one's reach.
+    const Vec3 leader = Hero().Postion(), other = Hero(1).Postion();
+    Unit& aside = Spawn("tinCan", other + glm::normalize(other - leader) * 2.0f);
+    ASSERT_GT(glm::distance(aside.Postion(), leader), 4);
+    const float asideHp = aside.unitStatus->hp;
+    Unit& swept = Spawn("tinCan", leader + Vec3(0, 0, 2));
     swept.unitStatus->hp = 1;
     const float whirlwindKill = gathered(swept, [&] {
         battle->AddAbilityList({Tables().abilityData["shared_whirlwind"]});
         ASSERT_TRUE(RunUntil([&] { return Hero().usingSkill != nullptr; }, 1));
         EXPECT_EQ(Hero().usingSkill->skillData->skillName, "share_battle_whirlwind");
         Run(0.2f);
-        for (const UnitPtr& hero : Units().allyUnitList)
-            EXPECT_EQ(hero->sceneInfo->ani->CurrentClip()->name, "spin") << hero->unitData->strId;
+        for (const UnitPtr& hero : Units().allyUnitList) {
+            const bool leads = hero.get() == &Hero();
+            EXPECT_EQ(hero->sceneInfo->ani->CurrentClip()->name == "spin", leads) << hero->unitData->strId;
+            EXPECT_EQ(bool(hero->sceneInfo->obj->Find("whirlwind(Clone)")), leads) << hero->unitData->strId;
+        }
     });
     EXPECT_FLOAT_EQ(whirlwindKill, 1.5f * plainKill);
+    EXPECT_EQ(aside.unitStatus->hp, asideHp) << "only the gust that shows strikes";
     // The spin ends, and leaves the hero free to fight.
     EXPECT_TRUE(RunUntil([&] { return !Hero().usingSkill; }, 1));
 }

@@ -70,8 +70,8 @@ TEST_F(Localisation, ShowsTimesInTheDevicesCultureElseInTheGameLanguages) {
     SetStoredLanguage(DeviceLanguage::Korean);
     setenv("TZ", "KST-9", true);
     for (const auto& [culture, time] : {std::pair{"de_DE", "1.5.2024 21:00:00"},
-                                        {"qq_QQ", "2024. 5. 1. 오후 9:00:00"},
-                                        {"", "2024. 5. 1. 오후 9:00:00"}}) {
+                                        {"qq_QQ", "2024. 5. 1. 오후\u00A09:00:00"},
+                                        {"", "2024. 5. 1. 오후\u00A09:00:00"}}) {
         System::locale = culture;
         EXPECT_EQ(VLUtility::FormatCustomTags(R"(<utc="2024/05/01 12:00"/>)"), time) << culture;
     }

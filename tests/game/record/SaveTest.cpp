@@ -80,7 +80,12 @@ TEST_F(SaveTest, ABadTeamSeatIsMendedAndTheRestOfTheRecordKept) {
         std::optional<ExpectedLog> mending;
         if (!warning.empty())
             mending.emplace(std::string(warning));
+        int warnings = 0;
+        const int sink =
+            Log::AddSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
         const Packet_User loaded = UserData::LoadUserData(42, {});
+        Log::RemoveSink(sink);
+        EXPECT_EQ(warnings > 0, !warning.empty()) << mended;
         EXPECT_EQ(Join(" ", loaded.userTeam | std::views::transform(&Packet_TeamSlot::unitStrId)), mended);
         EXPECT_EQ(loaded.gold, 77) << mended;
         EXPECT_FALSE(StoredSettings::Has("UserData_42_unreadable")) << mended;

@@ -72,7 +72,7 @@ TEST(GameDay, ShowsOnTheDevicesWallClockInItsCulturesForms) {
     setenv("TZ", "KST-9", true);
     EXPECT_EQ(GetEndDay("2024-05-01"), (LocalMinute{2024, 5, 2, 5, 59}));
     for (const auto& [culture, time] : {std::pair{"en_US", "5/1/2024 9:00:00\u00A0PM"},
-                                        {"ko_KR", "2024. 5. 1. 오후 9:00:00"},
+                                        {"ko_KR", "2024. 5. 1. 오후\u00A09:00:00"},
                                         {"de_DE", "1.5.2024 21:00:00"}}) {
         System::locale = culture;
         EXPECT_EQ(FormatCustomTags(R"(<name>: <utc="2024/05/01 12:00" /> <utc="2024/13/01 12:00"/>)"),

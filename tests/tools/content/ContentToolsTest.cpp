@@ -1,5 +1,6 @@
 #include "check/ContentCheck.h"
 #include "engine/core/Files.h"
+#include "game/utility/Format.h"
 #include "pack/TablePacker.h"
 #include "support/ExpectedLog.h"
 #include "support/game/TablesTest.h"
@@ -7,7 +8,9 @@
 namespace velmora {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(TablePackerTest, JoinsFragmentsInNameOrderAndExpandsTexts) {
     const TempFolder folder;
@@ -55,7 +58,7 @@ TEST_F(ContentCheckTest, ReportsABrokenReferenceByFileAndId) {
 
 TEST_F(ContentCheckTest, CoverageFailsWhenWhatContentUsesFallsOutOfUse) {
     ReplaceTables({{"AbilityMemberData", R"([{"strId":"m","groupId":"x","battleActionType":"atk_up"},
-        {"strId":"n","groupId":"x","abilityActionType":"useSkill","value1":"share_nothing"}])"}});
+        {"strId":"n","groupId":"shared_whirlwind","abilityActionType":"useSkill","value1":"share_nothing"}])"}});
     // The other cards' texts name members that are gone.
     const ExpectedLog gone("cannot parse to abilityMemberData");
     const std::vector<std::string> problems = ContentCheck::Run({"coverage", "cards"});
@@ -65,6 +68,40 @@ TEST_F(ContentCheckTest, CoverageFailsWhenWhatContentUsesFallsOutOfUse) {
         EXPECT_THAT(problems, testing::Contains(problem));
     EXPECT_THAT(problems,
                 testing::Contains(HasSubstr(R"("n": the units that it is for carry no skill "share_nothing")")));
+}
+
+TEST_F(ContentCheckTest, ACardNamesOnlyASkillThatEachUnitItCanBeForCarries) {
+    // A shared directing that no unit takes into battle, beside one that every unit does.
+    ReplaceTables({{"CommonDirectingData", R"([{"animationName":"share_battle_whirlwind"},{"animationName":"nap"}])"}});
+    struct Case {
+        const char *team, *type, *value, *skill, *problem;
+    };
+    const std::array<Case, 6> cases{{
+        {"player", "all", "", "share_battle_whirlwind", nullptr},
+        {"player", "leader", "", "nap", R"(the units that it is for carry no skill "nap")"},
+        {"player", "unit", "048_lucrecia", "ultimateSkill", nullptr},
+        {"player", "unitClass", "tanker", "entrance", R"(the units that it is for carry no skill "entrance")"},
+        {"enemy", "all", "", "entrance", R"(units that it is for carry no skill "entrance", dustBunny first)"},
+        {"player", "unit", "nobody", "ultimateSkill", "it is for no unit"},
+    }};
+    std::string cards, members;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& test = cases[i];
+        cards += Format(R"({0}{{"strId":"c{1}","abilityType":"common","targetTeam":"{2}","targetType":"{3}",)"
+                        R"("targetValue":"{4}"}})",
+                        i ? "," : "", i, test.team, test.type, test.value);
+        members += Format(R"({0}{{"strId":"m{1}","groupId":"c{1}","abilityActionType":"useSkill","value1":"{2}"}})",
+                          i ? "," : "", i, test.skill);
+    }
+    ReplaceTables({{"AbilityData", "[" + cards + "]"}, {"AbilityMemberData", "[" + members + "]"}});
+    const std::vector<std::string> problems = ContentCheck::Run({"cards"});
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string row = Format(R"("m{0}": )", i);
+        if (cases[i].problem)
+            EXPECT_THAT(problems, Contains(AllOf(HasSubstr(row), HasSubstr(cases[i].problem)))) << i;
+        else
+            EXPECT_THAT(problems, Not(Contains(HasSubstr(row)))) << i;
+    }
 }
 
 } // namespace

@@ -250,15 +250,22 @@ float UnitStatus::GetBattlePower(float addAtk, float addMr, float addCritDmgMul,
     return levelCoef == levelCoefs.end() ? power : power * levelCoef->second;
 }
 
-std::vector<SkillPtr> UnitStatus::MakeSkillList(Battle* battle) const {
-    const RowList<SkillData>* own = unitData ? FindSkillSet(unitData->skillSetName) : nullptr;
+RowList<SkillData> UnitStatus::SkillRows(const UnitData& unit, bool inSkillEditor) {
+    const RowList<SkillData>* own = FindSkillSet(unit.skillSetName);
     if (!own)
         return {};
     RowList<SkillData> rows = *own;
-    if (!battle || battle->Type() != BattleType::skillEditor)
+    if (!inSkillEditor)
         std::erase_if(rows, [](const SkillData* row) { return row->skillType == SkillType::townDirecting; });
     AppendCommonSkills(rows);
+    return rows;
+}
 
+std::vector<SkillPtr> UnitStatus::MakeSkillList(Battle* battle) const {
+    const RowList<SkillData> rows =
+        unitData ? SkillRows(*unitData, battle && battle->Type() == BattleType::skillEditor) : RowList<SkillData>{};
+    if (rows.empty())
+        return {};
     const std::shared_ptr<SkillCooldown> cooldowns = TakeCooldowns(rows.size());
     std::vector<SkillPtr> skills;
     skills.reserve(rows.size());

@@ -9,6 +9,7 @@ namespace velmora {
 
 struct Packet_BattleStatisticsInfo;
 struct PrivateSkillValueGroup;
+struct SkillData;
 
 ENGINE_ENUM(ChargeEnergyType, ByTime, UseSkill, OnDamage, Kill, ByAlly, ByEnergyBurn);
 
@@ -51,6 +52,9 @@ public:
                          float addInitialEnergy = 0) const;
     /// The unit's own skills, then the common directings. Their cooldowns lie side by side, in the same order.
     std::vector<SkillPtr> MakeSkillList(Battle* battle) const;
+    /// The rows of the skills that a unit of that row carries, in that order; a skill editor's battle keeps the town
+    /// directings too. None for a row without a skill set.
+    static std::vector<const SkillData*> SkillRows(const UnitData& unit, bool inSkillEditor = false);
 
     /// Null for a block built from a record.
     Unit* unitBase = nullptr;
