@@ -70,8 +70,8 @@ struct Shot {
     bool holds = false;
 };
 
-/// The least draw-back, and then the least lean, that holds everything demanded; from a camera that would otherwise
-/// stand at `eye`, `distance` back along the view from the squad.
+/// The least draw-back, and then the least lean, that holds everything demanded, for a camera that stands `distance`
+/// back along the view from the squad's `centre` before it draws back or leans.
 Shot Fit(const View& view, const Demands& demands, Vec3 centre, float distance) {
     Shot best;
     for (float drawBack = 1; drawBack <= kMostDrawBack + kDrawBackStep / 2; drawBack += kDrawBackStep) {
