@@ -106,10 +106,27 @@ protected:
         return warns;
     }
 
+    /// Whether more than a quarter of a hero's box, its health bar included, lies off the screen.
+    static bool IsOff(const Unit& hero) {
+        const Camera& camera = *CameraManager::Instance->gameCamera;
+        Area box{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 seen = camera.WorldToViewportPoint(
+                hero.Postion() + Vec3(i & 1 ? 0.8f : -0.8f, i & 2 ? 3.f : 0.f, i & 4 ? 0.8f : -0.8f));
+            box = {glm::min(box.min, Vec2(seen)), glm::max(box.max, Vec2(seen))};
+        }
+        const Vec2 inside = glm::max(glm::min(box.max, Vec2(1)) - glm::max(box.min, Vec2(0)), Vec2(0));
+        return inside.x * inside.y < 0.75f * box.Size().x * box.Size().y;
+    }
+
     /// One frame of the fight, once the game has moved on.
     void Look() {
         if (!battle || battle->destroyed || !battle->unitManager)
             return;
+        ++frames;
+        if (std::ranges::any_of(battle->unitManager->allyUnitList,
+                                [](const UnitPtr& hero) { return hero->IsAlive() && IsOff(*hero); }))
+            ++heroOffFrames;
         const Unit* boss = Boss();
         if (!boss) {
             entering = false;
@@ -191,13 +208,15 @@ protected:
     std::string warningSkill;
     mutable float panelBottom = 0;
     std::map<std::string, Seen> seen;
+    int frames = 0, heroOffFrames = 0;
 };
 
-TEST_F(BossViewTest, EveryBossIsSeenWhole) {
+TEST_F(BossViewTest, EveryBossIsSeenWholeAndEveryHeroOnTheScreen) {
     for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2340}}) {
         options.size = size;
         Restart();
         seen.clear();
+        frames = heroOffFrames = 0;
         panelBottom = static_cast<float>(size.y);
         for (const UnitData& unit : DM::Instance->unitData.dataList)
             if (unit.isBoss)
@@ -208,6 +227,8 @@ TEST_F(BossViewTest, EveryBossIsSeenWhole) {
                        boss.worst, boss.worstMoment);
             EXPECT_EQ(boss.entranceHidden + boss.warningHidden, 0) << id << " at " << size.x << "x" << size.y;
         }
+        fmt::print("{}x{}: a hero off the screen in {} of {} frames\n", size.x, size.y, heroOffFrames, frames);
+        EXPECT_LE(heroOffFrames, frames / 200) << size.x << "x" << size.y;
     }
 }
 
