@@ -37,7 +37,8 @@ struct Seen {
     std::string worstMoment;
 };
 
-/// Bosses fought as a plain player meets them, and watched in every frame of their entrance and of their warnings.
+/// Bosses fought as a plain player meets them, watched in every frame of their entrance and of their warnings, with
+/// the heroes in every frame.
 class BossViewTest : public GameTest {
 protected:
     /// Each size of screen starts a game of its own.
