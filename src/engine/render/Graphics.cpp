@@ -37,6 +37,7 @@ std::shared_ptr<Texture> Graphics::Screenshot() {
 
 void Graphics::Reset() {
     qualityLevel = 2;
+    leavesOutWhatCannotShow = true;
     renderScale = 1;
 }
 

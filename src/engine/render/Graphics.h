@@ -41,6 +41,9 @@ public:
     static inline int qualityLevel = 2;
     /// The resolution of the 3-D view, as a fraction of the screen's. The interface always has all of it.
     static inline float renderScale = 1;
+    /// Whether the triangles of solid models that cannot show are left out before they reach the rasteriser. Only
+    /// the time that drawing takes should differ without it.
+    static inline bool leavesOutWhatCannotShow = true;
 
     /// False without a window or an offscreen display.
     static bool CanDraw();

@@ -3,9 +3,10 @@
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/scene/Roster.h"
 
+#include <oneapi/tbb/concurrent_unordered_map.h>
+
 #include <algorithm>
 #include <typeinfo>
-#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -17,17 +18,18 @@ const AnimatedProperty kAnimatedOpacity("opacity", [](SceneObject& object, Vec4 
     Require(object.FindComponent<Renderer>()).tint.a = value.x;
 });
 
-/// A cast across to another base searches the whole tree of the component's type, and every renderer asks it of
-/// every component above it in every frame, so the answer is kept for each type.
-bool IsHost(const Component& component) {
-    static std::unordered_map<const std::type_info*, bool> hosts;
-    const auto [known, added] = hosts.try_emplace(&typeid(component));
-    if (added)
-        known->second = dynamic_cast<const RendererHost*>(&component) != nullptr;
-    return known->second;
-}
-
 } // namespace
+
+// A cast across to another base searches the whole tree of the component's type, and every renderer asks it of every
+// component above it in every frame. The answer is the type's, and a type outlives all its components, so it is kept
+// for each type once it is known, in a table that any thread may read and add to.
+bool RendererHost::Hosts(const Component& component) {
+    static tbb::concurrent_unordered_map<const std::type_info*, bool> hosts;
+    const std::type_info* type = &typeid(component);
+    if (const auto known = hosts.find(type); known != hosts.end())
+        return known->second;
+    return hosts.emplace(type, dynamic_cast<const RendererHost*>(&component) != nullptr).first->second;
+}
 
 std::shared_ptr<Material> Renderer::GetMaterial() {
     if (material_ && material_.get() != ownInstance_) {
@@ -45,7 +47,8 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material) {
 
 bool Renderer::IsHosted() const {
     for (const SceneObject* object = &Owner(); object; object = object->Parent().Get())
-        if (std::ranges::any_of(object->Components(), [](const auto& component) { return IsHost(*component); }))
+        if (std::ranges::any_of(object->Components(),
+                                [](const auto& component) { return RendererHost::Hosts(*component); }))
             return true;
     return false;
 }

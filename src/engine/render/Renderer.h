@@ -15,6 +15,9 @@ struct BoundingSphere {
 class RendererHost {
 public:
     virtual ~RendererHost() = default;
+
+    /// Whether a component is one; from any thread.
+    static bool Hosts(const Component& component);
 };
 
 /// Something that cameras draw while it is running: a mesh, particles or a trail.

@@ -1,5 +1,6 @@
 #include "engine/render/FacingTriangles.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CrowdCovers.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/View.h"
 #include "support/EngineTest.h"
@@ -196,6 +197,40 @@ Triangles HiddenOf(const CrowdCovers& crowd, const Shape& shape) {
     return HiddenOf(crowd, shape.places, shape.facing);
 }
 
+/// Whether the near side of one of the shapes covers a centre however the snapping moves its corners: it holds the
+/// corners of a square around the centre that reaches as far as the snapping each way. Each near side here is convex
+/// on the screen.
+bool SurelyCovers(std::initializer_list<const Shape*> shapes, Vec2 centre) {
+    const auto holds = [](const Shape& shape, Vec2 point) {
+        for (size_t i = 0; i < shape.facing.size(); i += 3)
+            if (Inside(shape.places, std::span<const uint32_t, 3>(shape.facing.begin() + i, 3), 0, point))
+                return true;
+        return false;
+    };
+    return std::ranges::any_of(shapes, [&](const Shape* shape) {
+        return std::ranges::all_of(std::array{Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)},
+                                   [&](Vec2 toward) { return holds(*shape, centre + toward * kSnapReach); });
+    });
+}
+
+/// How many triangles that lie behind the shapes the crowd leaves to be drawn, though they fill only pixels that those
+/// surely cover: the cracks between the triangles laid. Checks as well that it hides no others.
+size_t CracksOf(const CrowdCovers& crowd, const Places& places, const Triangles& triangles,
+                std::initializer_list<const Shape*> before) {
+    const auto covered = [&](Vec2 centre) { return SurelyCovers(before, centre); };
+    EXPECT_TRUE(FillsOnly(places, HiddenOf(crowd, places, triangles), covered)) << "it hides what shows";
+    size_t cracks = 0;
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+        const Triangles one(triangles.begin() + i, triangles.begin() + i + 3);
+        cracks += FillsOnly(places, one, covered) && HiddenOf(crowd, places, one).empty();
+    }
+    return cracks;
+}
+
+size_t CracksOf(const CrowdCovers& crowd, const Shape& behind, std::initializer_list<const Shape*> before) {
+    return CracksOf(crowd, behind.places, behind.facing, before);
+}
+
 // Where two slabs side by side cover a ball between them, it is hidden though neither alone covers it; through a gap
 // between them it shows.
 TEST_F(FacingTrianglesTest, ModelsSideBySideHideWhatNoneOfThemHidesAlone) {
@@ -216,9 +251,10 @@ TEST_F(FacingTrianglesTest, ModelsSideBySideHideWhatNoneOfThemHidesAlone) {
         const Shape left = slab(-apart), right = slab(apart);
         LayOver(crowd, {&left, &right}, view);
         const size_t all = ball.facing.size(), hidden = HiddenOf(crowd, ball).size();
-        // Only where a centre lies next to the edge between two of a slab's triangles may something show through.
+        // No edge between two of a slab's triangles crosses the ball.
+        EXPECT_EQ(CracksOf(crowd, ball, {&left, &right}), 0u) << apart;
         if (apart < 0.6f) {
-            EXPECT_GT(hidden, all * 3 / 4);
+            EXPECT_EQ(hidden, all);
         } else {
             EXPECT_GT(hidden, 0u);
             EXPECT_LT(hidden, all * 3 / 4);
@@ -237,9 +273,12 @@ TEST_F(FacingTrianglesTest, WhatLiesWithinAShapeIsHiddenByItsNearSide) {
         out(R"({"shape": "Sphere", "size": 0.6, "at": [0, 0, -1]})", view);
     CrowdCovers crowd;
     LayOver(crowd, {&big, &sunk, &out}, view);
-    EXPECT_GT(HiddenOf(crowd, sunk).size(), sunk.facing.size() * 3 / 4);
+    // Of 196 triangles, 2 show beside the edges between the big one's triangles; of the 36 of the big one's that the
+    // ball before it covers, 19 show beside the edges between the ball's. Twice as many would fail.
+    EXPECT_LE(CracksOf(crowd, sunk, {&big}), 3u);
     EXPECT_TRUE(HiddenOf(crowd, out).empty());
-    EXPECT_LT(HiddenOf(crowd, big).size(), big.facing.size() / 4);
+    EXPECT_GT(HiddenOf(crowd, big).size(), 0u);
+    EXPECT_LE(CracksOf(crowd, big, {&out}), 28u);
 }
 
 // What is drawn with depth hides what lies behind it wherever it surely covers the pixels' centres, whatever its shape:
@@ -267,8 +306,10 @@ TEST_F(FacingTrianglesTest, TrianglesDrawnWithDepthHideWhatLiesBehindThem) {
     };
 
     ASSERT_FALSE(slab.facing.empty());
-    // Only where a centre lies next to the edge between two of the slab's triangles may something show through.
-    EXPECT_GT(HiddenOf(crowd, behind).size(), behind.facing.size() * 3 / 4);
+    // Only where a centre lies next to the edge between two of the slab's triangles does something show through: 24
+    // of the 196 triangles behind it, and 2 of those over the edge. Twice as many would fail.
+    EXPECT_LE(CracksOf(crowd, behind, {&slab}), 36u);
+    EXPECT_LE(CracksOf(crowd, overTheEdge, {&slab}), 3u);
     const Triangles partly = HiddenOf(crowd, overTheEdge);
     EXPECT_GT(partly.size(), 0u);
     EXPECT_LT(partly.size(), overTheEdge.facing.size());
@@ -302,8 +343,9 @@ TEST_F(FacingTrianglesTest, WhatLiesBehindByLessThanTheDepthBuffersRoundingIsKep
         crowd.Begin({view.size, kSnapReach, reach});
         crowd.Lay(slab.places, slab.facing);
         const size_t hidden = HiddenOf(crowd, ball).size();
+        // As many show as with no rounding to depth at all: 24 beside the edge between the slab's triangles.
         if (reach < 0.08f)
-            EXPECT_GT(hidden, ball.facing.size() * 3 / 4) << reach;
+            EXPECT_LE(CracksOf(crowd, ball, {&slab}), 36u) << reach;
         else
             EXPECT_EQ(hidden, 0u) << reach;
     }
@@ -327,30 +369,12 @@ TEST_F(FacingTrianglesTest, TheFarSideOfAnOutlineIsLeftOutOnlyWhereItsShapeLiesI
     KeepFacing(swollen, geometry.indices, false, uncovered,
                [&](const PlacedTriangle& triangle) { return crowd.Hide(triangle); });
 
-    // What is left out fills only pixels that the ball's near side surely covers; some of its rim is kept.
-    Triangles left, kept;
-    for (size_t i = 0, j = 0; i < every.size(); i += 3) {
-        const bool isKept =
-            j < uncovered.size() && std::equal(every.begin() + i, every.begin() + i + 3, uncovered.begin() + j);
-        j += isKept ? 3 : 0;
-        Triangles& side = isKept ? kept : left;
-        side.insert(side.end(), every.begin() + i, every.begin() + i + 3);
-    }
-    // The near side is convex on the screen: it surely covers a centre when it holds the corners of a square around it
-    // that reaches as far as the snapping each way.
-    const auto onTheNearSide = [&](Vec2 point) {
-        for (size_t i = 0; i < ball.facing.size(); i += 3)
-            if (Inside(ball.places, std::span<const uint32_t, 3>(ball.facing.begin() + i, 3), 0, point))
-                return true;
-        return false;
-    };
-    const auto onTheBall = [&](Vec2 centre) {
-        return std::ranges::all_of(std::array{Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)},
-                                   [&](Vec2 toward) { return onTheNearSide(centre + toward * kSnapReach); });
-    };
-    EXPECT_TRUE(FillsOnly(swollen, left, onTheBall));
-    EXPECT_GT(left.size(), every.size() / 3);
-    EXPECT_FALSE(FillsOnly(swollen, kept, onTheBall)) << "the rim shows";
+    // What is left out fills only pixels that the ball's near side surely covers, and most of what fills only those
+    // is left out: of 462 such triangles, 87 show beside the edges between the ball's. Twice as many would fail.
+    EXPECT_LE(CracksOf(crowd, swollen, every, {&ball}), 130u);
+    // Some of its rim shows.
+    const auto onTheBall = [&](Vec2 centre) { return SurelyCovers({&ball}, centre); };
+    EXPECT_FALSE(FillsOnly(swollen, uncovered, onTheBall));
 }
 
 } // namespace

@@ -1,137 +1,22 @@
 #include "engine/render/gl/MeshPainter.h"
 
-#include "engine/core/Jobs.h"
 #include "engine/core/Time.h"
 #include "engine/render/FacingTriangles.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GlName.h"
+#include "engine/render/gl/MeshShaders.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/TextureCopy.h"
 #include "engine/render/gl/View.h"
 
 #include <GLES3/gl3.h>
 
-#include <exception>
-
 namespace engine {
 namespace {
 
-enum MeshFeature : unsigned {
-    kMeshBones = 1,
-    kMeshLit = 2,
-    kMeshPicture = 4,
-    kMeshProgress = 8,
-    kMeshGrey = 16,
-    kMeshOutline = 32,
-    kMeshSilhouette = 64,
-    kMeshOpaque = 128
-};
-
 /// An outline is never drawn thinner than this many pixels.
 constexpr float kThinnestOutline = 1.1f;
-/// A crowd's models are a few hundred triangles each.
-constexpr size_t kModelsPerJob = 4;
-
-constexpr std::string_view kMeshVertexShader = R"(
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec3 swell;
-layout(location = 3) in vec2 uv;
-layout(location = 4) in vec4 color;
-layout(location = 5) in float bone;
-uniform mat4 view;
-#ifdef BONES
-uniform vec4 bones[96];
-#else
-uniform vec4 bones[3];
-#endif
-uniform vec4 tint;
-uniform vec4 wash;
-uniform vec3 sun;
-uniform float outline;
-uniform vec4 tilingOffset;
-uniform float onGround;
-out vec4 vColor;
-#if defined(LIT) && !defined(OPAQUE)
-out float vSunward;
-#endif
-#if defined(PICTURE) || defined(PROGRESS)
-out vec4 vUv;
-#endif
-
-void main() {
-#ifdef BONES
-    int row = int(bone) * 3;
-#else
-    const int row = 0;
-#endif
-    mat3x4 pose = mat3x4(bones[row], bones[row + 1], bones[row + 2]);
-    vec4 c = color * tint;
-#ifdef OUTLINE
-    vec3 world = vec4(position + swell * outline, 1) * pose;
-    c.rgb = c.rgb * 0.2 + vec3(0.13, 0.06, 0.08);
-#else
-    vec3 world = vec4(position, 1) * pose;
-#endif
-#ifdef LIT
-    vec3 outward = vec4(normal, 0) * pose;
-    float size = length(outward);
-    float sunward = size > 0.0 ? dot(outward, sun) / size : 1.0;
-    c.rgb *= min(0.95 + 0.07 * sunward, 1.0);
-#endif
-#if defined(PICTURE) || defined(PROGRESS)
-    vUv = vec4(mix(uv, world.xz, onGround) * tilingOffset.xy + tilingOffset.zw, uv * 2.0 - 1.0);
-#endif
-#ifdef SILHOUETTE
-    world.y = max(world.y, 0.0);
-    c = tint;
-#endif
-    vColor = vec4(mix(c.rgb, wash.rgb, wash.a), 1) * c.a;
-#if defined(LIT) && defined(OPAQUE)
-    // What is opaque has no use for its alpha, which carries the light instead.
-    vColor.a = sunward;
-#elif defined(LIT)
-    vSunward = sunward;
-#endif
-    gl_Position = view * vec4(world, 1);
-})";
-
-constexpr std::string_view kMeshFragmentShader = R"(
-uniform sampler2D picture;
-uniform vec4 light;
-uniform vec4 shade;
-uniform float covers;
-uniform float progress;
-uniform vec3 fill;
-in vec4 vColor;
-#if defined(LIT) && !defined(OPAQUE)
-in float vSunward;
-#elif defined(LIT)
-#define vSunward vColor.a
-#endif
-#if defined(PICTURE) || defined(PROGRESS)
-in vec4 vUv;
-#endif
-out vec4 result;
-
-void main() {
-    result = vColor;
-#ifdef PICTURE
-    result *= texture(picture, vUv.xy);
-#endif
-#ifdef LIT
-    result.rgb *= mix(shade.rgb, light.rgb, clamp(vSunward * 12.0 - 0.7, 0.0, 1.0));
-#endif
-#ifdef PROGRESS
-    float reached = dot(fill, vec3(length(vUv.zw), vUv.w * 0.5 + 0.5, atan(-vUv.z, -vUv.w) / 6.2832 + 0.5));
-    result *= mix(0.35, 1.0, clamp((progress * 1.02 - reached) * 50.0, 0.0, 1.0));
-#endif
-#ifdef GREY
-    result.rgb = vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11)));
-#endif
-    result.a = covers > 1.0 ? 1.0 : result.a * covers;
-})";
 
 /// The triangles of a mesh on the device.
 struct GeometryCopy : GpuCopy {
@@ -225,8 +110,7 @@ const Material& MeshPainter::MaterialOf(const MeshRenderer& renderer) {
 }
 
 MeshPainter::MeshPainter()
-    : shader_(kMeshVertexShader, kMeshFragmentShader,
-              {"BONES", "LIT", "PICTURE", "PROGRESS", "GREY", "OUTLINE", "SILHOUETTE", "OPAQUE"}) {
+    : shader_(kMeshVertexShader, kMeshFragmentShader, {kMeshFeatureNames.begin(), kMeshFeatureNames.end()}) {
     // The finer the device snaps corners, the nearer to its edges a triangle may hide or be hidden.
     GLint subpixelBits = 0;
     glGetIntegerv(GL_SUBPIXEL_BITS, &subpixelBits);
@@ -237,6 +121,8 @@ MeshPainter::~MeshPainter() = default;
 
 void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const View& view) {
     Forget();
+    if (!Graphics::leavesOutWhatCannotShow)
+        return;
     prepared_.resize(models.size());
     for (size_t i = 0; i < models.size(); ++i) {
         PrepareOne(prepared_[i], *models[i], view);
@@ -245,98 +131,25 @@ void MeshPainter::Prepare(std::span<const MeshRenderer* const> models, const Vie
     preparedView_ = view;
     raster_ = RasterOf(view);
     solidSent_ = {};
-    outlinesSent_ = false;
+    outlinesSent_.reset();
     crowd_.Begin(raster_);
-    MakeStages();
-    culling_ = BackgroundJob([this] {
-        try {
-            for (size_t stage = 0; stage < kStages; ++stage) {
-                const Stage& it = stages_[stage];
-                Jobs::ParallelFor(it.endChunk - it.firstChunk, 1, [&](size_t begin, size_t end) {
-                    RunChunks(stage, it.firstChunk + begin, it.firstChunk + end);
-                });
-                // Every model is laid before anything is held against the crowd, some perhaps by the sender.
-                if (stage == 0)
-                    AwaitStage(0);
-            }
-            // The outlines are sorted out while the models themselves are sent.
-            Jobs::ParallelFor(prepared_.size(), kModelsPerJob, [&](size_t begin, size_t end) {
-                for (size_t i = begin; i < end; ++i)
-                    CullOutline(prepared_[i]);
-            });
-        } catch (...) {
-            Abandon();
-            throw;
-        }
-    });
+    culling_.Start(prepared_.size(), [this](size_t stage, size_t model) { Cull(stage, prepared_[model]); });
 }
 
-std::pair<size_t, size_t> MeshPainter::ModelsOf(size_t stage) const {
-    return stage == 0 ? std::pair<size_t, size_t>(0, prepared_.size()) : SolidPart(stage - 1);
-}
-
-void MeshPainter::MakeStages() {
-    size_t chunks = 0;
-    for (size_t stage = 0; stage < kStages; ++stage) {
-        const auto [first, last] = ModelsOf(stage);
-        Stage& it = stages_[stage];
-        it.firstChunk = chunks;
-        chunks += (last - first + kModelsPerJob - 1) / kModelsPerJob;
-        it.endChunk = chunks;
-        it.left = it.endChunk - it.firstChunk;
-    }
-    if (takenRoom_ < chunks) {
-        taken_ = std::make_unique<std::atomic<bool>[]>(chunks);
-        takenRoom_ = chunks;
-    }
-    for (size_t chunk = 0; chunk < chunks; ++chunk)
-        taken_[chunk] = false;
-    cullingFailed_ = false;
-}
-
-void MeshPainter::RunChunks(size_t stage, size_t begin, size_t end) {
-    try {
-        Stage& it = stages_[stage];
-        const auto [first, last] = ModelsOf(stage);
-        for (size_t chunk = begin; chunk < end; ++chunk) {
-            if (taken_[chunk].exchange(true))
-                continue;
-            const size_t from = first + (chunk - it.firstChunk) * kModelsPerJob;
-            for (size_t i = from; i < std::min(from + kModelsPerJob, last); ++i) {
-                Prepared& model = prepared_[i];
-                if (stage > 0) {
-                    CullSolid(model);
-                    continue;
-                }
-                Place(model);
-                if (model.hides)
-                    crowd_.Lay(model.shape, model.facing);
-            }
-            if (it.left.fetch_sub(1) == 1)
-                it.left.notify_all();
-        }
-    } catch (...) {
-        Abandon();
-        throw;
-    }
-}
-
-void MeshPainter::AwaitStage(size_t stage) {
-    std::atomic<size_t>& left = stages_[stage].left;
-    for (size_t now = left; now > 0; now = left)
-        left.wait(now);
-}
-
-void MeshPainter::Abandon() {
-    cullingFailed_ = true;
-    for (Stage& stage : stages_) {
-        stage.left = 0;
-        stage.left.notify_all();
+void MeshPainter::Cull(size_t stage, Prepared& model) {
+    if (stage == CullingStages::kLay) {
+        Place(model);
+        if (model.hides)
+            crowd_.Lay(model.shape, model.facing);
+    } else if (stage == CullingStages::kOutlines) {
+        CullOutline(model);
+    } else {
+        CullSolid(model);
     }
 }
 
 void MeshPainter::Forget() {
-    culling_.Join();
+    culling_.Finish();
     preparedIndex_.clear();
 }
 
@@ -392,32 +205,24 @@ void MeshPainter::CullOutline(Prepared& model) const {
     KeepFacing(model.swollen, outlined, model.mirrored, model.outlined->kept, HiddenIn(crowd_, model.hidable), raster_);
 }
 
-std::pair<size_t, size_t> MeshPainter::SolidPart(size_t part) const {
-    const size_t size = (prepared_.size() + kSolidParts - 1) / kSolidParts;
-    return {std::min(part * size, prepared_.size()), std::min((part + 1) * size, prepared_.size())};
-}
-
-void MeshPainter::SendSolid(size_t part) {
-    if (std::exchange(solidSent_[part], true))
-        return;
-    // The models are laid, then the part sorted out, by whoever comes first.
-    for (const size_t stage : {size_t(0), part + 1}) {
-        RunChunks(stage, stages_[stage].firstChunk, stages_[stage].endChunk);
-        AwaitStage(stage);
+bool MeshPainter::SendSolid(size_t part) {
+    if (solidSent_[part])
+        return *solidSent_[part];
+    solidSent_[part] = culling_.AwaitSolid(part);
+    if (*solidSent_[part]) {
+        const auto [begin, end] = culling_.SolidPart(part);
+        Send(solidStreams_[part], &Prepared::solid, begin, end);
     }
-    // Only a job that failed is joined here: it goes on to the outlines, and waiting for those would hold back the
-    // last part.
-    if (cullingFailed_)
-        culling_.Join();
-    const auto [begin, end] = SolidPart(part);
-    Send(solidStreams_[part], &Prepared::solid, begin, end);
+    return *solidSent_[part];
 }
 
-void MeshPainter::SendOutlines() {
-    if (std::exchange(outlinesSent_, true))
-        return;
-    culling_.Join();
-    Send(outlineStream_, &Prepared::outlined, 0, prepared_.size());
+bool MeshPainter::SendOutlines() {
+    if (!outlinesSent_) {
+        outlinesSent_ = culling_.AwaitOutlines();
+        if (*outlinesSent_)
+            Send(outlineStream_, &Prepared::outlined, 0, prepared_.size());
+    }
+    return *outlinesSent_;
 }
 
 void MeshPainter::Send(const GlName& stream, std::optional<Streamed> Prepared::*part, size_t begin, size_t end) {
@@ -438,11 +243,9 @@ const MeshPainter::Prepared* MeshPainter::PreparedOf(const MeshRenderer& rendere
     const auto found = preparedIndex_.find(&renderer);
     if (found == preparedIndex_.end() || view.matrix != preparedView_->matrix)
         return nullptr;
-    if (part == Stream::Solid)
-        SendSolid(found->second / SolidPart(0).second);
-    else
-        SendOutlines();
-    return &prepared_[found->second];
+    // A culling that failed leaves the rest of the frame to be drawn as if nothing had been prepared.
+    const bool sent = part == Stream::Solid ? SendSolid(found->second / culling_.SolidPart(0).second) : SendOutlines();
+    return sent ? &prepared_[found->second] : nullptr;
 }
 
 unsigned MeshPainter::ProgramOf(const MeshRenderer& renderer) {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/core/Jobs.h"
-#include "engine/render/FacingTriangles.h"
+#include "engine/render/CrowdCovers.h"
+#include "engine/render/gl/CullingStages.h"
 #include "engine/render/gl/DrawMode.h"
 #include "engine/render/gl/GlName.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/View.h"
 
 #include <array>
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -19,7 +18,8 @@ struct Material;
 class MeshRenderer;
 struct View;
 
-/// Draws meshes: shaded, with their outline, or as a shadow on the ground.
+/// Draws meshes: shaded, with their outline, or as a shadow on the ground. The solid models of a view can be prepared
+/// first, so that only the triangles of theirs that can show are sent (`CullingStages`).
 class MeshPainter {
 public:
     /// How far above the ground shadows lie.
@@ -45,9 +45,7 @@ public:
     void DrawSilhouettes(std::span<const MeshRenderer* const> casters, const View& view);
 
 private:
-    /// The models' own triangles are sorted out and sent in this many parts, in the order of drawing, so that the
-    /// first are sent while the others are still being sorted out.
-    static constexpr size_t kSolidParts = 4;
+    static constexpr size_t kSolidParts = CullingStages::kSolidParts;
 
     /// Where a prepared draw's triangles lie among the indices streamed this frame.
     struct Streamed {
@@ -75,16 +73,6 @@ private:
         std::optional<Streamed> solid, outlined;
     };
 
-    /// The culling goes in stages, each a run of chunks of models: first every model is placed and laid over the
-    /// crowd's covers, then each part of the models' own triangles is sorted out. The other cores take the chunks in
-    /// turn, and the sender takes those left of a stage that it needs rather than wait.
-    static constexpr size_t kStages = 1 + kSolidParts;
-    struct Stage {
-        size_t firstChunk = 0, endChunk = 0;
-        /// Chunks not yet done.
-        std::atomic<size_t> left = 0;
-    };
-
     /// Which of the prepared triangles a draw takes: those of the model's own, or of its outline.
     enum class Stream { Solid, Outline };
 
@@ -93,18 +81,11 @@ private:
     void Place(Prepared& model) const;
     void CullSolid(Prepared& model) const;
     void CullOutline(Prepared& model) const;
-    /// Models [begin, end) of the prepared, as the culling job sorts them out a part at a time.
-    std::pair<size_t, size_t> SolidPart(size_t part) const;
-    /// Models [begin, end) of the prepared, that the chunks of a stage take.
-    std::pair<size_t, size_t> ModelsOf(size_t stage) const;
-    void MakeStages();
-    /// Does those of the chunks [begin, end) of a stage that nobody has taken.
-    void RunChunks(size_t stage, size_t begin, size_t end);
-    void AwaitStage(size_t stage);
-    /// Lets nobody wait for a stage any more, once the culling has thrown.
-    void Abandon();
-    void SendSolid(size_t part);
-    void SendOutlines();
+    /// What a stage of the culling does to a model.
+    void Cull(size_t stage, Prepared& model);
+    /// Sends a part's triangles, or the outlines', once they are sorted out; false when the culling has failed.
+    bool SendSolid(size_t part);
+    bool SendOutlines();
     void Send(const GlName& stream, std::optional<Streamed> Prepared::*part, size_t begin, size_t end);
     /// Nothing for a model that was not prepared in this view.
     const Prepared* PreparedOf(const MeshRenderer& renderer, const View& view, Stream part);
@@ -130,17 +111,12 @@ private:
                                                   GlName(GlName::Kind::Buffer), GlName(GlName::Kind::Buffer)};
     GlName outlineStream_{GlName::Kind::Buffer};
     std::vector<uint32_t> streamed_;
-    std::array<bool, kSolidParts> solidSent_{};
-    bool outlinesSent_ = false;
+    /// Whether each part, and the outlines, were sent sorted out; none until they are needed.
+    std::array<std::optional<bool>, kSolidParts> solidSent_{};
+    std::optional<bool> outlinesSent_;
     CrowdCovers crowd_;
-    std::array<Stage, kStages> stages_;
-    /// For each chunk of every stage, whether somebody has taken it.
-    std::unique_ptr<std::atomic<bool>[]> taken_;
-    size_t takenRoom_ = 0;
-    /// Set once the culling has thrown, which Join passes on.
-    std::atomic<bool> cullingFailed_ = false;
-    /// The models' own triangles, a part at a time, then the outlines'. It goes before what it works on.
-    BackgroundJob culling_;
+    /// Last, so that it ends before what it works on.
+    CullingStages culling_;
 };
 
 } // namespace engine
