@@ -45,7 +45,8 @@ float SquadHealth(const Battle& battle) {
 
 } // namespace
 
-BattleWatch::BattleWatch(Driver& game) : game_(game), listener_(game.frameEnded.Add([this] { OnFrame(); })) {}
+BattleWatch::BattleWatch(Driver& game, ScreenWatch::Options screen)
+    : game_(game), listener_(game.frameEnded.Add([this] { OnFrame(); })), screen_(game, std::move(screen)) {}
 
 BattleWatch::~BattleWatch() {
     game_.frameEnded.Remove(listener_);
@@ -64,6 +65,7 @@ void BattleWatch::OnFrame() {
             current_->won = battle->battleStateManager->battleEndState == BattleEndState::win;
             current_->seconds = battle->battleStateManager->playTime;
         }
+        current_->seen = screen_.Take();
         ended_.push_back(*std::exchange(current_, std::nullopt));
     }
 }
@@ -72,6 +74,7 @@ void BattleWatch::Follow(const Battle& battle) {
     if (watched_.lock().get() != &battle) {
         watched_ = battle.weak_from_this();
         current_ = BattleStats{.stageType = battle.Stage().stageType, .number = battle.Stage().stageNo};
+        screen_.Take();
     }
     if (!current_ || battle.destroyed)
         return;
@@ -81,6 +84,7 @@ void BattleWatch::Follow(const Battle& battle) {
     current_->peakFoesOnScreen = std::max(current_->peakFoesOnScreen, FoesOnScreen(battle));
     if (battle.unitManager)
         current_->lowestHealth = std::min(current_->lowestHealth, SquadHealth(battle));
+    screen_.Look(battle);
 }
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drive/Driver.h"
+#include "drive/ScreenWatch.h"
 #include "game/data/Enums.h"
 
 namespace velmora {
@@ -19,12 +19,13 @@ struct BattleStats {
     int peakFoesOnScreen = 0;
     /// The least that the squad had left of its health, as a share of its whole.
     float lowestHealth = 1;
+    ScreenSeen seen;
 };
 
 /// Looks on at every battle that the game plays, frame by frame, and keeps a note of each once its result shows.
 class BattleWatch {
 public:
-    explicit BattleWatch(Driver& game);
+    explicit BattleWatch(Driver& game, ScreenWatch::Options screen = {});
     ~BattleWatch();
     BattleWatch(const BattleWatch&) = delete;
     BattleWatch& operator=(const BattleWatch&) = delete;
@@ -40,6 +41,7 @@ private:
     ListenerId listener_;
     std::weak_ptr<const Battle> watched_;
     std::optional<BattleStats> current_;
+    ScreenWatch screen_;
     std::vector<BattleStats> ended_;
 };
 

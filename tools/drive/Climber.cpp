@@ -60,7 +60,7 @@ template <class Field> float TeamMean(Field field) {
 } // namespace
 
 Climber::Climber(Driver& game, Options options)
-    : game_(game), options_(options), player_(game, options.steers), watch_(game) {}
+    : game_(game), options_(options), player_(game, options.steers), watch_(game, options_.screen) {}
 
 std::vector<ClimbedBattle> Climber::Climb() {
     int defeatsHere = 0;

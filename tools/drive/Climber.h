@@ -28,6 +28,8 @@ public:
         int triesPerFloor = 4;
         /// Told of each battle as soon as its result shows.
         std::function<void(const ClimbedBattle&)> onBattle;
+        /// Where the worst frame of each boss is drawn.
+        ScreenWatch::Options screen{};
     };
 
     Climber(Driver& game, Options options);

@@ -20,11 +20,46 @@ struct Row {
     std::string Stage() const { return fmt::format("{}{}", IsFloor() ? "F" : "D", fought.battle.number); }
 };
 
+/// Every member of the counts, in the order of the notes.
+template <class Counts, class Visit> void ForEachCount(Counts& seen, Visit&& visit) {
+    for (auto* count :
+         {&seen.frames, &seen.bossFrames, &seen.bossHiddenFrames, &seen.entranceFrames, &seen.entranceHiddenFrames,
+          &seen.warningFrames, &seen.warningHiddenFrames, &seen.heroOffFrames, &seen.numberCutFrames})
+        visit(*count);
+    visit(seen.numberCoverPeak);
+    visit(seen.worstHidden);
+}
+
+void WriteSeen(std::ostream& out, const ScreenSeen& seen) {
+    const auto write = [&](auto count) { out << ' ' << count; };
+    ForEachCount(seen.all, write);
+    out << ' ' << seen.bosses.size();
+    for (const SeenBoss& boss : seen.bosses) {
+        out << ' ' << boss.name;
+        ForEachCount(boss.seen, write);
+    }
+}
+
+bool ReadSeen(std::istream& in, ScreenSeen& seen) {
+    const auto read = [&](auto& count) { in >> count; };
+    ForEachCount(seen.all, read);
+    size_t bosses = 0;
+    in >> bosses;
+    seen.bosses.resize(in ? bosses : 0);
+    for (SeenBoss& boss : seen.bosses) {
+        in >> boss.name;
+        ForEachCount(boss.seen, read);
+    }
+    return static_cast<bool>(in);
+}
+
 void WriteRow(std::ostream& out, const ClimbedBattle& fought) {
     const BattleStats& battle = fought.battle;
     out << ToInt(battle.stageType) << ' ' << battle.number << ' ' << battle.won << ' ' << battle.seconds << ' '
         << battle.firstCardSeconds.value_or(-1) << ' ' << battle.peakFoesOnScreen << ' ' << battle.lowestHealth << ' '
-        << fought.teamLevel << ' ' << fought.teamStars << ' ' << fought.hoursAway << std::endl;
+        << fought.teamLevel << ' ' << fought.teamStars << ' ' << fought.hoursAway;
+    WriteSeen(out, battle.seen);
+    out << std::endl;
 }
 
 std::optional<Row> ReadRow(std::istream& in, uint64_t seed) {
@@ -33,7 +68,8 @@ std::optional<Row> ReadRow(std::istream& in, uint64_t seed) {
     int stageType = 0;
     float firstCard = 0;
     if (!(in >> stageType >> battle.number >> battle.won >> battle.seconds >> firstCard >> battle.peakFoesOnScreen >>
-          battle.lowestHealth >> row.fought.teamLevel >> row.fought.teamStars >> row.fought.hoursAway))
+          battle.lowestHealth >> row.fought.teamLevel >> row.fought.teamStars >> row.fought.hoursAway) ||
+        !ReadSeen(in, battle.seen))
         return std::nullopt;
     battle.stageType = static_cast<StageType>(stageType);
     if (firstCard >= 0)
@@ -56,12 +92,14 @@ std::optional<Row> ReadRow(std::istream& in, uint64_t seed) {
         DriverOptions driver = options.driver;
         driver.seed = seed;
         driver.dataFolder = folder.Path();
+        driver.canDraw |= !options.worstShots.empty();
         std::ofstream out(notes);
         Driver game(driver);
         Climber(game, {.steers = options.steers,
                        .lastFloor = options.lastFloor,
                        .triesPerFloor = options.triesPerFloor,
-                       .onBattle = [&](const ClimbedBattle& fought) { WriteRow(out, fought); }})
+                       .onBattle = [&](const ClimbedBattle& fought) { WriteRow(out, fought); },
+                       .screen = {.worstShots = options.worstShots, .tag = std::to_string(seed)}})
             .Climb();
     } catch (const std::exception& error) {
         fmt::print(stderr, "seed {}: {}\n", seed, error.what());
@@ -178,6 +216,71 @@ void PrintSeeds(const PaceOptions& options, const std::vector<Row>& rows) {
     }
 }
 
+/// Each boss, stage by stage, over the seeds: how often it was hidden, and in its worst frame how much of it.
+struct BossSeen {
+    int fights = 0;
+    SeenCounts seen;
+    uint64_t worstSeed = 0;
+};
+
+std::map<std::pair<std::string, std::string>, BossSeen> SeenBosses(const std::vector<Row>& rows) {
+    std::map<std::pair<std::string, std::string>, BossSeen> bosses;
+    for (const Row& row : rows)
+        for (const SeenBoss& boss : row.fought.battle.seen.bosses) {
+            BossSeen& total = bosses[{row.Stage(), boss.name}];
+            ++total.fights;
+            if (boss.seen.worstHidden > total.seen.worstHidden)
+                total.worstSeed = row.seed;
+            total.seen += boss.seen;
+        }
+    return bosses;
+}
+
+std::string Percent(int part, int whole) {
+    return fmt::format("{:.2f}", whole > 0 ? 100.0 * part / whole : 0.0);
+}
+
+void PrintBosses(const std::map<std::pair<std::string, std::string>, BossSeen>& bosses) {
+    fmt::print("\n{:>5} {:<24} {:>6} {:>6} {:>8} {:>15} {:>15} {:>9} {:>10}\n", "stage", "boss", "fights", "frames",
+               "hidden %", "entrance hidden", "warning hidden", "worst px", "worst seed");
+    for (const auto& [where, boss] : bosses) {
+        const SeenCounts& seen = boss.seen;
+        fmt::print("{:>5} {:<24} {:>6} {:>6} {:>8} {:>15} {:>15} {:>9.0f} {:>10}\n", where.first, where.second,
+                   boss.fights, seen.bossFrames, Percent(seen.bossHiddenFrames, seen.bossFrames),
+                   fmt::format("{}/{}", seen.entranceHiddenFrames, seen.entranceFrames),
+                   fmt::format("{}/{}", seen.warningHiddenFrames, seen.warningFrames), seen.worstHidden,
+                   seen.worstHidden > 0 ? std::to_string(boss.worstSeed) : "-");
+    }
+}
+
+void PrintSeen(const std::vector<Row>& rows) {
+    SeenCounts seen;
+    for (const Row& row : rows)
+        seen += row.fought.battle.seen.all;
+    fmt::print("\nseen: frames {}, boss_frames {}, entrance_frames {}, entrance_hidden_frames {}, warning_frames {}, "
+               "warning_hidden_frames {}, boss_hidden_pct {}, hero_off_pct {}, number_cut_pct {}, "
+               "number_cover_peak_pct {:.2f}\n",
+               seen.frames, seen.bossFrames, seen.entranceFrames, seen.entranceHiddenFrames, seen.warningFrames,
+               seen.warningHiddenFrames, Percent(seen.bossHiddenFrames, seen.bossFrames),
+               Percent(seen.heroOffFrames, seen.frames), Percent(seen.numberCutFrames, seen.frames),
+               seen.numberCoverPeak * 100);
+}
+
+/// Keeps, of each boss's pictures, the one of its worst frame over the seeds.
+void KeepWorstShots(const PaceOptions& options, const std::map<std::pair<std::string, std::string>, BossSeen>& bosses) {
+    for (const auto& [where, boss] : bosses) {
+        const std::string name = where.first + "-" + where.second;
+        for (const uint64_t seed : options.seeds) {
+            const std::filesystem::path shot = options.worstShots / fmt::format("{}-{}.png", name, seed);
+            std::error_code ignored;
+            if (seed == boss.worstSeed && boss.seen.worstHidden > 0)
+                std::filesystem::rename(shot, options.worstShots / (name + ".png"), ignored);
+            else
+                std::filesystem::remove(shot, ignored);
+        }
+    }
+}
+
 } // namespace
 
 int RunPace(const PaceOptions& options) {
@@ -189,6 +292,11 @@ int RunPace(const PaceOptions& options) {
     PrintBattles(rows);
     PrintFloors(rows);
     PrintSeeds(options, rows);
+    const auto bosses = SeenBosses(rows);
+    PrintBosses(bosses);
+    if (!options.worstShots.empty())
+        KeepWorstShots(options, bosses);
+    PrintSeen(rows);
     return allWell ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

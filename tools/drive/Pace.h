@@ -12,6 +12,8 @@ struct PaceOptions {
     int triesPerFloor = 4;
     bool steers = true;
     int jobs = 3;
+    /// Where each boss's worst frame by the measure of the screen is drawn; none for no pictures.
+    std::filesystem::path worstShots{};
     DriverOptions driver{};
 };
 

@@ -43,6 +43,9 @@ Arguments::Arguments() {
         ->capture_default_str();
     paceCommand->add_flag("!--stand-still", pace.steers, "The player never steers");
     paceCommand->add_option("--jobs", pace.jobs, "Climbs at once")->capture_default_str();
+    paceCommand->add_option("--worst-shots", pace.worstShots, "Draws each boss's worst frame into this folder");
+    // It takes the game's options too, such as --size and --language.
+    paceCommand->fallthrough();
 }
 
 std::string ReadOrFail(const std::filesystem::path& file) {
@@ -80,6 +83,7 @@ int Drive(Arguments& arguments, int argc, char** argv) {
     DriverOptions& options = arguments.options;
     Log::SetPrintedLevel(arguments.verbose ? LogLevel::Info : LogLevel::Error);
     if (*arguments.paceCommand) {
+        options.size = ParseSize(arguments.size);
         arguments.pace.driver = options;
         return RunPace(arguments.pace);
     }
