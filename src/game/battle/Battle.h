@@ -144,6 +144,8 @@ public:
 private:
     void Init(BattleInfo info);
     void MakeVirtualCat();
+    /// Hands the camera the centres of the boss's warnings, to be seen with it.
+    void MarkWarningsOf(const Unit& boss);
     void UpdatePresentationOnly(float deltaTime, float unscaledDeltaTime);
     void UpdateVirtualJoystick(float deltaTime);
     void AllyCatCancelSkill();
@@ -155,6 +157,8 @@ private:
     void OnAllyJoined(Unit& hero);
 
     BattleType type_ = BattleType::count;
+    /// The boss that the camera frames, from when it joins the fight until it dies.
+    Handle<Unit> framedBoss_;
     bool pause_ = false;
     ObjectHandle virtualCatObj_;
 };

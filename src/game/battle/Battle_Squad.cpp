@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "game/battle/interactable/BattleInteractAgent.h"
 #include "game/battle/movement/VirtualCatMoveAgent.h"
+#include "game/battle/skill/BattleSkillNodeManager.h"
+#include "game/battle/skill/node/BattleSkillNode_TargetArea.h"
 #include "game/battle/unit/SceneUnitInfo.h"
 #include "game/battle/unit/Unit.h"
 #include "game/battle/unit/UnitManager.h"
@@ -122,28 +124,46 @@ void Battle::FrameTheBoss() {
     const auto isNear = [this](Vec3 point) {
         return leader && SqrLength(point - leader->Postion()) < kBossNear * kBossNear;
     };
-    // A boss that waits far off, at the end of a dungeon's way, is left alone until it is in the fight.
-    const auto inFight = [&](const UnitPtr& unit) {
-        return unit->isBoss && unit->IsAlive() && (unit->targetUnitBase || unit->usingSkill || isNear(unit->Postion()));
-    };
+    // A boss that waits far off, at the end of a dungeon's way, is left alone until it is in the fight, and framed from
+    // then on while it lives.
     const std::vector<UnitPtr>& foes = unitManager->enemyUnitList;
+    if (!framedBoss_ || !framedBoss_->IsAlive()) {
+        const auto inFight = std::ranges::find_if(foes, [&](const UnitPtr& unit) {
+            return unit->isBoss && unit->IsAlive() &&
+                   (unit->targetUnitBase || unit->usingSkill || isNear(unit->Postion()));
+        });
+        framedBoss_ = inFight != foes.end() ? inFight->get() : nullptr;
+    }
     if (std::ranges::any_of(foes, [](const UnitPtr& unit) { return unit->isBoss && unit->IsAlive(); }) ||
         (framing.expected && !isNear(framing.expected->at)))
         framing.expected.reset();
-    const auto boss = std::ranges::find_if(foes, inFight);
     framing.framed = nullptr;
+    framing.marks.clear();
     framing.bodyFirst = framing.expected.has_value();
-    if (boss != foes.end()) {
+    if (const Unit* boss = framedBoss_.Get()) {
         // The model alone: the warnings laid beside it are seen for themselves.
-        const SceneUnitInfo& scene = *(*boss)->sceneInfo;
+        const SceneUnitInfo& scene = *boss->sceneInfo;
         framing.framed = scene.ani ? ObjectHandle(&scene.ani->Owner()) : scene.obj;
-        framing.bodyFirst = static_cast<bool>((*boss)->usingSkill);
+        framing.bodyFirst = static_cast<bool>(boss->usingSkill);
+        if (boss->usingSkill)
+            MarkWarningsOf(*boss);
     }
     framing.squad.clear();
     for (const UnitPtr& hero : unitManager->allyUnitList)
         if (hero->IsAlive() && hero->sceneInfo)
             framing.squad.push_back(hero->sceneInfo->obj);
     CameraManager::Instance->Frame(this, cameraFraming);
+}
+
+void Battle::MarkWarningsOf(const Unit& boss) {
+    for (const BattleSkillNodePtr& node : skillNodeManager->PlayingNodes()) {
+        const auto* area = dynamic_cast<const BattleSkillNode_TargetArea*>(node.get());
+        // A ring on one of the boss's own side marks what to strike at, not where a blow will land.
+        const Unit* marked = area ? area->sendUnitBase.Get() : nullptr;
+        if (area && area->unitBase.Get() == &boss && area->Marker() &&
+            !(marked && marked != &boss && marked->teamType == boss.teamType))
+            cameraFraming->marks.push_back(area->Marker()->Position());
+    }
 }
 
 void Battle::ExpectBoss(Vec3 spot, const UnitData& boss) {

@@ -18,6 +18,8 @@ struct CameraFraming {
     ObjectHandle framed;
     /// Where a body will appear soon; framed as a box of about a boss's size while `framed` is none.
     std::optional<Spot> expected;
+    /// Ground points to be seen with the body: where its blows will land.
+    std::vector<Vec3> marks;
     /// Whether the body comes before the heroes when the view cannot hold both: while it enters or warns of a blow.
     bool bodyFirst = false;
     /// The heroes, each kept on the screen.

@@ -132,6 +132,7 @@ std::vector<Vec3> AheadOfMotion(CameraFraming& framing) {
         for (size_t i = 0; i < now; ++i)
             body.push_back(body[i] + (body[i] - framing.lastCorners[i]) * kFramesAhead);
     framing.lastCorners.assign(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(now));
+    body.insert(body.end(), framing.marks.begin(), framing.marks.end());
     return body;
 }
 
