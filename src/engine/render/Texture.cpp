@@ -62,6 +62,12 @@ uint32_t Mean(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 
 /// Appends the levels of detail below the last in `levels`, which is `size` large.
 void AppendLevels(std::vector<uint32_t>& levels, Vec2i size) {
+    // Room for every level at once: grown a pixel at a time, the list would double its room, and it waits so for
+    // the device, which takes it with the first frame that draws the picture.
+    size_t room = levels.size();
+    for (int level = 1; level < Texture::LevelCount(size); ++level)
+        room += size_t{1} * Texture::LevelSize(size, level).x * Texture::LevelSize(size, level).y;
+    levels.reserve(room);
     for (int level = 1; level < Texture::LevelCount(size); ++level) {
         const Vec2i above = Texture::LevelSize(size, level - 1);
         const Vec2i below = Texture::LevelSize(size, level);

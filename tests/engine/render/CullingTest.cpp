@@ -59,7 +59,8 @@ protected:
     }
 
     static std::vector<uint8_t> Picture() {
-        const std::span<const uint8_t> bytes = Graphics::Screenshot()->Bytes();
+        const std::shared_ptr<Texture> shot = Graphics::Screenshot();
+        const std::span<const uint8_t> bytes = shot->Bytes();
         return {bytes.begin(), bytes.end()};
     }
 

@@ -109,6 +109,31 @@ TEST_F(SceneTest, ARosterKeepsTheOrderOfEnablingThroughLeavesAndComebacks) {
     EXPECT_THAT(Roster<Listed>::Members(), testing::IsEmpty());
 }
 
+TEST_F(SceneTest, ARosterThatNobodyAsksForHoldsNoMoreEmptyPlacesThanMembers) {
+    std::vector<ObjectHandle> objects;
+    std::vector<Listed*> listed;
+    for (int i = 0; i < 300; ++i) {
+        objects.push_back(SceneObject::Create("spark"));
+        listed.push_back(objects.back()->AddComponent<Listed>().Get());
+    }
+    ASSERT_THAT(Roster<Listed>::Members(), testing::SizeIs(300));
+    // Sparks go and come in a crowd that stays; then all but the first three go, the last first.
+    for (int round = 0; round < 50; ++round)
+        for (int i = 0; i < 300; i += 7) {
+            objects[i]->SetActive(false);
+            ASSERT_LE(Roster<Listed>::Places(), 2 * 299u) << "round " << round << ", spark " << i;
+            objects[i]->SetActive(true);
+        }
+    for (size_t i = 299; i >= 3; --i) {
+        objects[i]->SetActive(false);
+        ASSERT_LE(Roster<Listed>::Places(), 2 * i) << "spark " << i;
+    }
+    EXPECT_THAT(Roster<Listed>::Members(), ElementsAre(listed[1], listed[2], listed[0]));
+    for (const ObjectHandle& object : objects)
+        DestroyNow(object);
+    EXPECT_EQ(Roster<Listed>::Places(), 0u);
+}
+
 TEST_F(SceneTest, ReparentingKeepsThePoseAskedForAndRefusesCycles) {
     const ObjectHandle parent = Spawn(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 2})");
     const ObjectHandle child = Spawn(R"({"position": [0, 0, 1]})");

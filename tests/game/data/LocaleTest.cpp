@@ -6,9 +6,9 @@
 #include "game/data/VLUtility_Labels.h"
 #include "game/record/SaveData.h"
 #include "game/utility/VLUtility.h"
+#include "support/ScopedTimeZone.h"
 #include "support/game/TablesTest.h"
 
-#include <cstdlib>
 #include <set>
 
 namespace velmora {
@@ -68,7 +68,7 @@ TEST_F(Localisation, FindsTextsInTheStoredLanguage) {
 
 TEST_F(Localisation, ShowsTimesInTheDevicesCultureElseInTheGameLanguages) {
     SetStoredLanguage(DeviceLanguage::Korean);
-    setenv("TZ", "KST-9", true);
+    const ScopedTimeZone korea("KST-9");
     for (const auto& [culture, time] : {std::pair{"de_DE", "1.5.2024 21:00:00"},
                                         {"qq_QQ", "2024. 5. 1. 오후\u00A09:00:00"},
                                         {"", "2024. 5. 1. 오후\u00A09:00:00"}}) {

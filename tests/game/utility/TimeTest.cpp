@@ -3,10 +3,9 @@
 #include "game/utility/Format.h"
 #include "game/utility/VLUtility.h"
 #include "game/utility/VLUtility_Time.h"
+#include "support/ScopedTimeZone.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
 
 namespace velmora {
 namespace {
@@ -69,7 +68,7 @@ TEST(GameDay, FindsTheStartsOfWeeksAndMonths) {
 }
 
 TEST(GameDay, ShowsOnTheDevicesWallClockInItsCulturesForms) {
-    setenv("TZ", "KST-9", true);
+    const ScopedTimeZone korea("KST-9");
     EXPECT_EQ(GetEndDay("2024-05-01"), (LocalMinute{2024, 5, 2, 5, 59}));
     for (const auto& [culture, time] : {std::pair{"en_US", "5/1/2024 9:00:00\u00A0PM"},
                                         {"ko_KR", "2024. 5. 1. 오후\u00A09:00:00"},
