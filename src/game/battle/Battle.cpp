@@ -15,12 +15,13 @@
 #include "game/battle/unit/UnitManager.h"
 #include "game/data/BattleConfigData.h"
 #include "game/data/StageTables.h"
+#include "game/services/CameraFraming.h"
 #include "game/services/ResourceManager.h"
 #include "game/services/VelmoraManager.h"
 
 namespace velmora {
 
-Battle::Battle() = default;
+Battle::Battle() : cameraFraming(std::make_shared<CameraFraming>()) {}
 Battle::~Battle() = default;
 
 void Battle::Init(const StageData* stageData, std::vector<BattleUnitInfo> allyUnits,

@@ -11,6 +11,7 @@ namespace velmora {
 class BattleInteractAgent;
 class BattlePhysics;
 class BattleStateManager;
+struct CameraFraming;
 class BL;
 class BL_ReplayManager;
 class PathFindManager;
@@ -89,8 +90,11 @@ public:
     void AddAllyUnit(std::shared_ptr<Packet_Unit> packetUnit, UnitCallback onFinish = {});
     /// Points the camera at the squad's leader.
     void RefreshCameraTargets();
-    /// The camera frames a living boss beside the squad, so that its blows are seen coming.
+    /// The camera frames a living boss beside the squad, so that its blows are seen coming, and keeps the heroes on
+    /// the screen.
     void FrameTheBoss();
+    /// A boss about to appear there is framed from now on.
+    void ExpectBoss(Vec3 spot, const UnitData& boss);
 
     BattleInfo battleInfo;
     // Null after Destroy.
@@ -123,6 +127,8 @@ public:
     Handle<ui_battle_main> uiBattleMain;
     /// The placeholder of seat 0; none while no hero lives.
     UnitPtr leader;
+    /// What the camera keeps in view for this battle. Never null.
+    std::shared_ptr<CameraFraming> cameraFraming;
 
     bool useLevelSystem = true;
     int level = 1;
@@ -147,6 +153,8 @@ public:
 private:
     void Init(BattleInfo info);
     void MakeVirtualCat();
+    /// Hands the camera the centres of the boss's warnings, to be seen with it.
+    void MarkWarningsOf(const Unit& boss);
     void UpdatePresentationOnly(float deltaTime, float unscaledDeltaTime);
     void UpdateVirtualJoystick(float deltaTime);
     void AllyCatCancelSkill();
@@ -158,6 +166,8 @@ private:
     void OnAllyJoined(Unit& hero);
 
     BattleType type_ = BattleType::count;
+    /// The boss that the camera frames, from when it joins the fight until it dies.
+    Handle<Unit> framedBoss_;
     bool pause_ = false;
     ObjectHandle virtualCatObj_;
 };

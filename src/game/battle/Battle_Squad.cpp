@@ -1,11 +1,16 @@
 #include "game/battle/Battle.h"
 
+#include "engine/animation/Animator.h"
 #include "game/battle/interactable/BattleInteractAgent.h"
 #include "game/battle/movement/VirtualCatMoveAgent.h"
+#include "game/battle/skill/BattleSkillNodeManager.h"
+#include "game/battle/skill/node/BattleSkillNode_TargetArea.h"
+#include "game/battle/unit/SceneUnitInfo.h"
 #include "game/battle/unit/Unit.h"
 #include "game/battle/unit/UnitManager.h"
 #include "game/data/DM.h"
 #include "game/data/UnitTables.h"
+#include "game/services/CameraFraming.h"
 #include "game/services/CameraManager.h"
 #include "game/services/ResourceManager.h"
 #include "game/utility/BuildInfo.h"
@@ -15,6 +20,8 @@ namespace {
 
 /// A boss's body, arms and props spread well beyond the ring that it stands on.
 constexpr float kBossLookScale = 2;
+/// How near the squad a boss is framed before it fights.
+constexpr float kBossNear = 16;
 
 constexpr std::string_view kJoinEffect = "Effect/operationMap/characterSpawn_FX";
 constexpr float kJoinEffectTime = 5;
@@ -113,11 +120,54 @@ void Battle::RefreshCameraTargets() {
 }
 
 void Battle::FrameTheBoss() {
-    const auto boss = std::ranges::find_if(unitManager->enemyUnitList,
-                                           [](const UnitPtr& unit) { return unit->isBoss && unit->IsAlive(); });
-    if (boss == unitManager->enemyUnitList.end())
-        return CameraManager::Instance->FrameAlso(this, {});
-    CameraManager::Instance->FrameAlso(this, (*boss)->sceneInfo->obj, kBossLookScale * (*boss)->unitData->sizeRadius);
+    CameraFraming& framing = *cameraFraming;
+    const auto isNear = [this](Vec3 point) {
+        return leader && SqrLength(point - leader->Postion()) < kBossNear * kBossNear;
+    };
+    // A boss that waits far off, at the end of a dungeon's way, is left alone until it is in the fight, and framed from
+    // then on while it lives.
+    const std::vector<UnitPtr>& foes = unitManager->enemyUnitList;
+    if (!framedBoss_ || !framedBoss_->IsAlive()) {
+        const auto inFight = std::ranges::find_if(foes, [&](const UnitPtr& unit) {
+            return unit->isBoss && unit->IsAlive() &&
+                   (unit->targetUnitBase || unit->usingSkill || isNear(unit->Postion()));
+        });
+        framedBoss_ = inFight != foes.end() ? inFight->get() : nullptr;
+    }
+    if (std::ranges::any_of(foes, [](const UnitPtr& unit) { return unit->isBoss && unit->IsAlive(); }) ||
+        (framing.expected && !isNear(framing.expected->at)))
+        framing.expected.reset();
+    framing.framed = nullptr;
+    framing.marks.clear();
+    framing.bodyFirst = framing.expected.has_value();
+    if (const Unit* boss = framedBoss_.Get()) {
+        // The model alone: the warnings laid beside it are seen for themselves.
+        const SceneUnitInfo& scene = *boss->sceneInfo;
+        framing.framed = scene.ani ? ObjectHandle(&scene.ani->Owner()) : scene.obj;
+        framing.bodyFirst = static_cast<bool>(boss->usingSkill);
+        if (boss->usingSkill)
+            MarkWarningsOf(*boss);
+    }
+    framing.squad.clear();
+    for (const UnitPtr& hero : unitManager->allyUnitList)
+        if (hero->IsAlive() && hero->sceneInfo)
+            framing.squad.push_back(hero->sceneInfo->obj);
+    CameraManager::Instance->Frame(this, cameraFraming);
+}
+
+void Battle::MarkWarningsOf(const Unit& boss) {
+    for (const BattleSkillNodePtr& node : skillNodeManager->PlayingNodes()) {
+        const auto* area = dynamic_cast<const BattleSkillNode_TargetArea*>(node.get());
+        // A ring on one of the boss's own side marks what to strike at, not where a blow will land.
+        const Unit* marked = area ? area->sendUnitBase.Get() : nullptr;
+        if (area && area->unitBase.Get() == &boss && area->Marker() &&
+            !(marked && marked != &boss && marked->teamType == boss.teamType))
+            cameraFraming->marks.push_back(area->Marker()->Position());
+    }
+}
+
+void Battle::ExpectBoss(Vec3 spot, const UnitData& boss) {
+    cameraFraming->expected = CameraFraming::Spot{spot, kBossLookScale * boss.sizeRadius};
 }
 
 } // namespace velmora

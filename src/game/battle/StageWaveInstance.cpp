@@ -15,8 +15,9 @@ namespace velmora {
 namespace {
 
 constexpr float kSpawnWarningTime = 1;
-/// Where a boss enters, around the squad, best first: ahead and up the screen, else behind it or beside it. The
-/// camera follows the squad, so a boss that entered at a fixed spot of the field could enter out of sight.
+/// Where a boss enters, around the squad, best first: ahead and up the screen, else behind it or beside it, where the
+/// rules would have it enter at its wave's point. The camera follows the squad, so a boss that entered at a fixed spot
+/// of the field could enter out of sight; the camera frames the spot from the spawn warning on.
 constexpr std::array<Vec2, 7> kEntrances{{{0, 11}, {5, 10}, {-5, 10}, {0, -9}, {5, -8}, {-5, -8}, {8, 1}}};
 /// How much room a boss needs between its spot and the edge of the field.
 constexpr float kEntranceRoom = 3;
@@ -63,8 +64,10 @@ void StageWaveInstance::SpawnEnemy() {
     const int spawn = spawnCount++;
     const MonsterSetData& entry = plan_.Entry(spawn);
     Vec3 position = plan_.Point(spawn)->Position();
-    if (IsBoss(entry) && battle_->leader)
+    if (IsBoss(entry) && battle_->leader) {
         position = EntranceNear(battle_->leader->Postion(), position);
+        battle_->ExpectBoss(position, *DM::Instance->unitData.GetData(entry.targetStrId));
+    }
     VelmoraManager::Instance->StartRoutine(StartSpawn(shared_from_this(), &entry, position));
 }
 

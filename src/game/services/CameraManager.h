@@ -15,6 +15,7 @@ struct PostProfile;
 namespace velmora {
 
 class Battle;
+struct CameraFraming;
 enum class StageType : int;
 enum class TeamType : int;
 struct TouchInfo;
@@ -60,9 +61,9 @@ public:
     void OnUnloadBattleScene();
     /// Makes the battle camera glide over to these units.
     void OnBattleUnitListChanged(const Battle* battle, const std::vector<CameraUnit>& units);
-    /// Frames the object, a ball of that radius, beside the battle's squad, which the camera goes on following: none
-    /// frames the squad alone.
-    void FrameAlso(const Battle* battle, ObjectHandle object, float radius = 0);
+    /// Takes what the battle asks the battle camera to keep in view beside its leader; kept only while the battle keeps
+    /// it.
+    void Frame(const Battle* battle, std::shared_ptr<CameraFraming> framing);
     /// For the next change of camera.
     void SetDefaultBlend(BlendStyle style, float seconds) { brain_->defaultBlend = {style, seconds}; }
     Handle<CameraBrain> Brain() const { return brain_; }
@@ -178,6 +179,9 @@ private:
     void UpdateGlide();
     void UpdateBattleCam(CameraModeType modeOnWheelDown);
     void LeanTowardFramed();
+    /// Whether a corner shows within `side` of the game camera's sides, as a share of its width, or beyond its rows,
+    /// from -1 at the bottom to 1 at the top.
+    bool IsHidden(const std::vector<Vec3>& body, float side, float bottom, float top) const;
     void UpdatePanCam();
     void UpdateOrbitCam();
     void StopFlicks();
@@ -210,11 +214,7 @@ private:
     bool isDarken_ = false;
     LayerMask savedCullingMask_ = kAllLayers;
     ObjectHandle savedDofTarget_;
-    ObjectHandle alsoFramed_;
-    float alsoFramedRadius_ = 0;
-    const Battle* framedBattle_ = nullptr;
-    /// The battle camera's own distance from the squad; 0 until it is known.
-    float framedDistance_ = 0;
+    std::weak_ptr<CameraFraming> framing_;
 
     PanArea outBound_;
     PanArea inBound_;

@@ -1,6 +1,9 @@
 #include "game/screens/battle/ui_battle_main.h"
 
+#include "engine/core/Screen.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rectangle.h"
 #include "game/battle/Battle.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleScreens.h"
@@ -17,6 +20,7 @@
 #include "game/screens/battle/UIBattleSkillTemplate.h"
 #include "game/screens/battle/UIBattleTopBreak.h"
 #include "game/screens/battle/ui_revival_popup.h"
+#include "game/services/CameraFraming.h"
 #include "game/services/SoundManager.h"
 #include "game/services/VelmoraManager.h"
 #include "game/ui/UIManager.h"
@@ -74,6 +78,24 @@ void ui_battle_main::OnUpdate() {
     for (const auto& icon : battleSkillIcons)
         icon->Update();
     UpdateTimeLeft();
+    ShowClearRows();
+}
+
+void ui_battle_main::ShowClearRows() {
+    CameraFraming& framing = *battle->cameraFraming;
+    const float height = static_cast<float>(Screen::Height());
+    float icons = 0;
+    for (const auto& icon : battleSkillIcons)
+        icons = std::max(icons, icon->obj->GetComponent<Rectangle>()->ScreenArea().max.y);
+    framing.clearBottom = icons / height;
+    // Where the panel settles, at its full size, not where it pops in from. A hidden panel is not laid out by the
+    // frame, so it is laid out here once for each size of screen.
+    const ObjectHandle panel = topBreak->code_obj_battle_boss;
+    Rectangle& placed = *panel->GetComponent<Rectangle>();
+    if (std::exchange(laidOutFor_, Screen::size) != Screen::size)
+        placed.RebuildLayout();
+    const Vec3 bottom = panel->Parent()->LocalToWorld(panel->LocalPosition() + Vec3(placed.LocalArea().min, 0));
+    framing.clearTop = placed.FindCanvas()->WorldToScreen(bottom).y / height;
 }
 
 void ui_battle_main::OnClosed() {

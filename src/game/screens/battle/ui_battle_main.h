@@ -36,8 +36,12 @@ public:
 
 private:
     void UpdateTimeLeft();
+    /// Tells the battle camera which rows of the screen the boss's panel and the heroes' icons leave clear.
+    void ShowClearRows();
     void SetCountdown(bool isOn);
     void RefreshSpeedMark() const;
+
+    Vec2i laidOutFor_{};
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
+#include "drive/PlainPlayer.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Rectangle.h"
-#include "game/battle/movement/VirtualJoystick.h"
 #include "game/battle/skill/BattleSkill.h"
 #include "game/battle/skill/BattleSkillNodeManager.h"
 #include "game/battle/skill/node/BattleSkillNode_TargetArea.h"
@@ -11,56 +12,63 @@
 #include "game/screens/battle/HudTest.h"
 #include "game/screens/battle/UIBattleSkillTemplate.h"
 #include "game/services/CameraManager.h"
+#include "game/services/DrawnBox.h"
 
 #include <set>
 
 namespace velmora {
 namespace {
 
-/// Where the player may look for a boss: the screen between the boss's panel at the top and the heroes below.
+/// Where the player may look for a boss: the screen between where the boss's panel settles at the top and the
+/// heroes' icons below.
 struct Stage {
     float width, bottom, top;
 
-    bool Holds(Vec2 pixel) const { return pixel.x > 0 && pixel.x < width && pixel.y > bottom && pixel.y < top; }
+    /// How far, in pixels, the box reaches out of the stage; 0 when it lies within.
+    float Overflow(const Area& box) const {
+        return std::max({0.f, -box.min.x, box.max.x - width, bottom - box.min.y, box.max.y - top});
+    }
 };
 
-/// Bosses fought where a player meets them, and watched as they enter and as they warn of their blows.
+/// What was seen of a boss at its entrance and while it warned.
+struct Seen {
+    int entranceFrames = 0, entranceHidden = 0, warningFrames = 0, warningHidden = 0;
+    float worst = 0;
+    std::string worstMoment;
+};
+
+/// Bosses fought as a plain player meets them, watched in every frame of their entrance and of their warnings, with
+/// the heroes in every frame.
 class BossViewTest : public GameTest {
 protected:
     /// Each size of screen starts a game of its own.
     void SetUp() override {}
 
     Stage Screen() const {
-        const ObjectHandle panel = hud->Owner().FindDeep("code_obj_battle_boss");
         float bottom = 0;
         for (const auto& icon : hud->battleSkillIcons)
             bottom = std::max(bottom, icon->obj->GetComponent<Rectangle>()->ScreenArea().max.y);
-        return {static_cast<float>(options.size.x), bottom, panel->GetComponent<Rectangle>()->ScreenArea().min.y};
+        // Where the panel settles, not where it pops in from.
+        const ObjectHandle panel = hud->Owner().FindDeep("code_obj_battle_boss");
+        if (panel->LocalScale() == kOne && panel->IsActiveInHierarchy())
+            panelBottom = panel->GetComponent<Rectangle>()->ScreenArea().min.y;
+        return {static_cast<float>(options.size.x), bottom, panelBottom};
     }
 
-    static Vec2 Pixel(Vec3 point) {
-        const Vec3 pixel = CameraManager::Instance->gameCamera->WorldToScreenPoint(point);
-        return pixel.z > 0 ? Vec2(pixel.x, pixel.y) : Vec2(-1, -1);
+    /// The model, without the warnings that are laid beside it.
+    static const SceneObject& Body(const Unit& boss) {
+        return boss.sceneInfo->ani ? boss.sceneInfo->ani->Owner() : *boss.sceneInfo->obj;
     }
 
-    /// Notes each point of the moment that lies outside the stage.
-    void Expect(const std::string& moment, std::initializer_list<std::pair<const char*, Vec3>> points) {
-        const Stage stage = Screen();
-        for (const auto& [what, point] : points)
-            if (const Vec2 pixel = Pixel(point); !stage.Holds(pixel))
-                ADD_FAILURE() << fmt::format(
-                    "{} at {}x{}: {} {} at ({:.0f}, {:.0f}) outside x 0-{:.0f}, y {:.0f}-{:.0f}", bossId,
-                    options.size.x, options.size.y, moment, what, pixel.x, pixel.y, stage.width, stage.bottom,
-                    stage.top);
-    }
-
-    void ExpectBody(Unit& boss, const std::string& moment) {
-        const ObjectHandle top = boss.sceneInfo->Marker(UnitMarkerType::UITop);
-        const Vec3 side(boss.unitData->sizeRadius, 0, 0);
-        Expect(moment, {{"feet", boss.Postion()},
-                        {"left side", boss.Postion() - side},
-                        {"right side", boss.Postion() + side},
-                        {"head", top ? top->Position() : boss.Postion()}});
+    static Area Projected(const Unit& boss) {
+        const Camera& camera = *CameraManager::Instance->gameCamera;
+        Area box{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const Vec3& corner : DrawnCorners(Body(boss))) {
+            const Vec3 pixel = camera.WorldToScreenPoint(corner);
+            const Vec2 seen = pixel.z > 0 ? Vec2(pixel) : Vec2(-1e4f);
+            box = {glm::min(box.min, seen), glm::max(box.max, seen)};
+        }
+        return box;
     }
 
     const StageData& StageOf(const std::string& id) const {
@@ -76,14 +84,6 @@ protected:
             hero->unitStatus->hp = hero->unitStatus->maxHp = 1e9f;
     }
 
-    /// The camera follows the squad's leader, around whom the heroes keep their seats; one that a blow has thrown far
-    /// from it is the squad's to bring back into view, not the boss's.
-    bool UnderAStray(Vec3 point) const {
-        return std::ranges::any_of(battle->unitManager->allyUnitList, [&](const UnitPtr& hero) {
-            return Distance(hero->Postion(), point) < 1 && Distance(hero->Postion(), battle->leader->Postion()) > 6;
-        });
-    }
-
     Unit* Boss() const {
         for (const UnitPtr& unit : battle->unitManager->enemyUnitList)
             if (unit->isBoss && unit->IsAlive())
@@ -91,77 +91,107 @@ protected:
         return nullptr;
     }
 
-    /// Runs the battle while watching the boss, steering the squad as `steer` says at each moment of it.
-    void Watch(float seconds, const std::function<Vec3(float)>& steer) {
-        for (float time = 0; time < seconds; time += 0.1f) {
-            battle->joystick->joystickDir = steer(time);
-            KeepTheSquadStanding();
-            game->Wait(0.1f);
-            if (battle->destroyed || !battle->unitManager) {
-                ADD_FAILURE() << fmt::format("{}: the battle ended after {:.1f} s", bossId, time);
-                return;
-            }
-            Unit* boss = Boss();
-            if (!boss)
+    bool Warns(const Unit& boss) {
+        bool warns = false;
+        for (const BattleSkillNodePtr& node : battle->skillNodeManager->PlayingNodes()) {
+            const auto* area = dynamic_cast<const BattleSkillNode_TargetArea*>(node.get());
+            // A ring on one of the boss's own side marks what to strike at, not where a blow will land.
+            const Unit* marked = area ? area->sendUnitBase.Get() : nullptr;
+            if (!area || area->unitBase.Get() != &boss || !area->Marker() ||
+                (marked && marked != &boss && marked->teamType == boss.teamType))
                 continue;
-            if (!entered && boss->usingSkill && boss->usingSkill->skillData->canUseSkillOnStart &&
-                boss->usingSkill->skillData->skillName != "normalAttack") {
-                entered = true;
-                ExpectBody(*boss, "entrance");
-            }
-            for (const BattleSkillNodePtr& node : battle->skillNodeManager->PlayingNodes()) {
-                const auto* area = dynamic_cast<const BattleSkillNode_TargetArea*>(node.get());
-                // A ring on one of the boss's own side marks what to strike at, not where a blow will land.
-                const Unit* marked = area ? area->sendUnitBase.Get() : nullptr;
-                if (marked && marked != boss && marked->teamType == boss->teamType)
-                    continue;
-                if (area && area->unitBase.Get() == boss && area->Marker() && warnings.insert(area).second) {
-                    const std::string moment = "warning of " + node->skill->skillData->skillName;
-                    ExpectBody(*boss, moment);
-                    if (!UnderAStray(area->Marker()->Position()))
-                        Expect(moment, {{"centre", area->Marker()->Position()}});
-                }
-            }
+            warns = true;
+            if (warnings.insert(node).second)
+                warningSkill = node->skill->skillData->skillName;
+        }
+        return warns;
+    }
+
+    /// Whether more than a quarter of a hero's box, its health bar included, lies off the screen.
+    static bool IsOff(const Unit& hero) {
+        const Camera& camera = *CameraManager::Instance->gameCamera;
+        Area box{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 seen = camera.WorldToViewportPoint(
+                hero.Postion() + Vec3(i & 1 ? 0.8f : -0.8f, i & 2 ? 3.f : 0.f, i & 4 ? 0.8f : -0.8f));
+            box = {glm::min(box.min, Vec2(seen)), glm::max(box.max, Vec2(seen))};
+        }
+        const Vec2 inside = glm::max(glm::min(box.max, Vec2(1)) - glm::max(box.min, Vec2(0)), Vec2(0));
+        return inside.x * inside.y < 0.75f * box.Size().x * box.Size().y;
+    }
+
+    /// One frame of the fight, once the game has moved on.
+    void Look() {
+        if (!battle || battle->destroyed || !battle->unitManager)
+            return;
+        ++frames;
+        if (std::ranges::any_of(battle->unitManager->allyUnitList,
+                                [](const UnitPtr& hero) { return hero->IsAlive() && IsOff(*hero); }))
+            ++heroOffFrames;
+        const Unit* boss = Boss();
+        if (!boss) {
+            entering = false;
+            return;
+        }
+        // From its appearance to the end of its entrance, the first skill that it uses.
+        const SkillPtr& skill = boss->usingSkill;
+        const bool entrance =
+            skill && skill->skillData->canUseSkillOnStart && skill->skillData->skillName != "normalAttack";
+        if (!appeared && (!waitsInPlace || entrance))
+            appeared = entering = true;
+        if (entering && entrance)
+            entranceStarted = true;
+        else if (entering && (entranceStarted || skill))
+            entering = false;
+        const bool warns = Warns(*boss);
+        if (!entering && !warns)
+            return;
+        const float overflow = Screen().Overflow(Projected(*boss));
+        Seen& seen = this->seen[bossId];
+        (entering ? seen.entranceFrames : seen.warningFrames) += 1;
+        if (overflow > 0)
+            (entering ? seen.entranceHidden : seen.warningHidden) += 1;
+        if (overflow > seen.worst) {
+            seen.worst = overflow;
+            seen.worstMoment = entering ? "entrance" : "warning of " + warningSkill;
         }
     }
 
-    void Meet(const std::string& id, Vec3 away) {
+    void Meet(const std::string& id) {
         bossId = id;
-        entered = false;
+        appeared = entering = entranceStarted = false;
+        waitsInPlace = StageOf(id).battleType == BattleType::outField;
         warnings.clear();
         const StageData& stage = StageOf(id);
         BattleManager::Instance->StartBattle(&stage, User().GetTeamUnits());
         game->WaitFor("ui_battle_main");
         hud = UIManager::Latest<ui_battle_main>();
         battle = hud->battle;
-        // No card pick holds the battle up.
-        battle->useLevelSystem = false;
+        game->Wait(0.5f);
         if (stage.battleType == BattleType::outField) {
             // A player walks up the way to the boss, past camps that have been cleared.
-            game->Wait(0.5f);
             for (const UnitPtr& unit : battle->unitManager->enemyUnitList)
                 if (!unit->isBoss)
                     unit->SetDying();
-            Watch(90, [&](float) {
-                // A little off the middle, where a pot stands in the way.
-                return entered ? kZero : Normalized(Vec3((3 - battle->leader->Postion().x) / 3, 0, 1));
-            });
         } else {
-            // The squad has wandered off somewhere before the boss's line starts.
+            // The boss's line starts at once, wherever the squad stands.
             battle->unitManager->waveLineContinueType = WaveLineContinueType::ForceStop;
             battle->unitManager->waveInstanceList.clear();
-            Watch(3, [&](float) { return away; });
-            if (battle->destroyed)
-                return;
             for (const StageWaveData* wave : battle->unitManager->waveDataList)
                 if (wave->monsterSet == id)
                     battle->unitManager->StartWave(*wave);
         }
-        // Then it stands and fights, but now and then runs off to one side or the other, and the boss follows.
-        Watch(30, [](float time) {
-            return std::fmod(time, 8.f) < 2 ? Vec3(std::fmod(time, 16.f) < 8 ? 1 : -1, 0, 0) : kZero;
-        });
-        EXPECT_TRUE(entered) << id;
+        PlainPlayer player(*game);
+        const ListenerId watch = game->frameEnded.Add([this] { Look(); });
+        for (float time = 0; time < (stage.battleType == BattleType::outField ? 120 : 45) && !battle->destroyed;
+             time += 0.2f) {
+            KeepTheSquadStanding();
+            player.Act();
+            if (appeared && !Boss())
+                break;
+        }
+        game->frameEnded.Remove(watch);
+        EXPECT_TRUE(appeared) << id;
         BattleManager::Instance->UnloadBattleScene(*battle, "ui_main");
         ASSERT_TRUE(game->WaitUntil([&] { return battle->destroyed; }, 10));
         battle.reset();
@@ -171,19 +201,35 @@ protected:
     Handle<ui_battle_main> hud;
     std::shared_ptr<Battle> battle;
     std::string bossId;
-    bool entered = false;
-    std::set<const void*> warnings;
+    bool appeared = false, entering = false, entranceStarted = false;
+    /// Out in the field a boss stands where it was put at the start, and enters once the squad comes.
+    bool waitsInPlace = false;
+    /// The nodes themselves, since a later one may take the place of one that has ended.
+    std::set<BattleSkillNodePtr> warnings;
+    std::string warningSkill;
+    mutable float panelBottom = 0;
+    std::map<std::string, Seen> seen;
+    int frames = 0, heroOffFrames = 0;
 };
 
-TEST_F(BossViewTest, EveryBossEntersInView) {
-    const std::vector<Vec3> aways{{1, 0, 1}, {-1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {0, 0, 1}, {1, 0, 0}};
+TEST_F(BossViewTest, EveryBossIsSeenWholeAndEveryHeroOnTheScreen) {
     for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2340}}) {
         options.size = size;
         Restart();
-        int index = 0;
+        seen.clear();
+        frames = heroOffFrames = 0;
+        panelBottom = static_cast<float>(size.y);
         for (const UnitData& unit : DM::Instance->unitData.dataList)
             if (unit.isBoss)
-                Meet(unit.strId, Normalized(aways[index++ % aways.size()]));
+                Meet(unit.strId);
+        for (const auto& [id, boss] : seen) {
+            fmt::print("{}x{} {}: entrance {}/{} hidden, warnings {}/{} hidden, worst {:.0f} px at {}\n", size.x,
+                       size.y, id, boss.entranceHidden, boss.entranceFrames, boss.warningHidden, boss.warningFrames,
+                       boss.worst, boss.worstMoment);
+            EXPECT_EQ(boss.entranceHidden + boss.warningHidden, 0) << id << " at " << size.x << "x" << size.y;
+        }
+        fmt::print("{}x{}: a hero off the screen in {} of {} frames\n", size.x, size.y, heroOffFrames, frames);
+        EXPECT_LE(heroOffFrames, frames / 200) << size.x << "x" << size.y;
     }
 }
 
