@@ -1,191 +1,218 @@
+#include "drive/PlainPlayer.h"
+#include "drive/ScreenWatch.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Rectangle.h"
-#include "game/battle/movement/VirtualJoystick.h"
+#include "game/battle/BattleStateManager.h"
 #include "game/battle/skill/BattleSkill.h"
-#include "game/battle/skill/BattleSkillNodeManager.h"
 #include "game/battle/skill/node/BattleSkillNode_TargetArea.h"
-#include "game/battle/unit/SceneUnitInfo.h"
 #include "game/battle/unit/UnitStatus.h"
 #include "game/data/SkillTables.h"
 #include "game/data/UnitTables.h"
 #include "game/screens/battle/HudTest.h"
-#include "game/screens/battle/UIBattleSkillTemplate.h"
+#include "game/screens/battle/UIBattleTopBreak.h"
 #include "game/services/CameraManager.h"
-
-#include <set>
 
 namespace velmora {
 namespace {
 
-/// Where the player may look for a boss: the screen between the boss's panel at the top and the heroes below.
-struct Stage {
-    float width, bottom, top;
-
-    bool Holds(Vec2 pixel) const { return pixel.x > 0 && pixel.x < width && pixel.y > bottom && pixel.y < top; }
+/// Something that should be in view, and how far it is not; none when it is.
+struct Miss {
+    float pixels;
+    std::string what;
 };
 
-/// Bosses fought where a player meets them, and watched as they enter and as they warn of their blows.
-class BossViewTest : public GameTest {
+/// How far a box reaches out of the field, at its worst side.
+Miss MissOf(const Area& box, const Area& field, const std::string& what) {
+    if (box.IsEmpty())
+        return {0, what};
+    const std::pair<float, const char*> sides[] = {{box.max.y - field.max.y, "into the panel at the top"},
+                                                   {field.min.y - box.min.y, "below the top of the hero icons"},
+                                                   {field.min.x - box.min.x, "off the left side"},
+                                                   {box.max.x - field.max.x, "off the right side"}};
+    const auto& [pixels, where] = *std::ranges::max_element(sides, {}, &std::pair<float, const char*>::first);
+    return {pixels, what + " " + where};
+}
+
+/// Stretches of a battle in which the whole boss must be in view, its entrance or each warning of one blow, and how
+/// much of them was not.
+struct Moment {
+    std::string name;
+    int times = 0, hiddenTimes = 0, frames = 0, hiddenFrames = 0;
+    float worstTime = 0;
+    Miss worst{0, ""};
+
+    /// Whether something was out of view.
+    bool Look(float time, std::initializer_list<Miss> misses) {
+        ++frames;
+        const Miss& most = *std::ranges::max_element(misses, {}, &Miss::pixels);
+        if (!(most.pixels > 0))
+            return false;
+        ++hiddenFrames;
+        if (most.pixels > worst.pixels)
+            std::tie(worstTime, worst) = std::tuple(time, most);
+        return true;
+    }
+};
+
+/// A warning as it shows, and whether it has been out of view.
+struct Shown {
+    Moment* moment;
+    bool hidden = false;
+};
+
+/// A boss of the battle as it came: from its appearance on, its entrance and each warning of its blows.
+struct WatchedBoss {
+    Handle<const Unit> unit;
+    std::string name;
+    bool appeared = false, entering = false, entered = false;
+    Moment entrance{.name = "entrance", .times = 1};
+    /// By the blow that they warn of.
+    std::map<std::string, Moment> warnings;
+    /// Each warning node itself, not where it lay: a later one may come at a freed one's address.
+    std::map<std::weak_ptr<const BattleSkillNode_TargetArea>, Shown, std::owner_less<>> shown;
+};
+
+/// Each boss fought where a player meets it, in the tower or its dungeon, by a plain player who steers and picks
+/// cards: the whole of it as drawn, its sign or crown too, must stay between the boss panel and the hero icons all
+/// through its entrance and while any of its warnings shows, and each warning's centre with it.
+class BossViewTest : public GameTest, public testing::WithParamInterface<std::tuple<Vec2i, StageType>> {
 protected:
     /// Each size of screen starts a game of its own.
-    void SetUp() override {}
-
-    Stage Screen() const {
-        const ObjectHandle panel = hud->Owner().FindDeep("code_obj_battle_boss");
-        float bottom = 0;
-        for (const auto& icon : hud->battleSkillIcons)
-            bottom = std::max(bottom, icon->obj->GetComponent<Rectangle>()->ScreenArea().max.y);
-        return {static_cast<float>(options.size.x), bottom, panel->GetComponent<Rectangle>()->ScreenArea().min.y};
+    void SetUp() override {
+        options.size = std::get<Vec2i>(GetParam());
+        Restart();
     }
 
-    static Vec2 Pixel(Vec3 point) {
-        const Vec3 pixel = CameraManager::Instance->gameCamera->WorldToScreenPoint(point);
-        return pixel.z > 0 ? Vec2(pixel.x, pixel.y) : Vec2(-1, -1);
+    static std::string Where(const StageData& stage) {
+        return fmt::format("{}{}", stage.stageType == StageType::tower ? "F" : "D", stage.stageNo);
     }
 
-    /// Notes each point of the moment that lies outside the stage.
-    void Expect(const std::string& moment, std::initializer_list<std::pair<const char*, Vec3>> points) {
-        const Stage stage = Screen();
-        for (const auto& [what, point] : points)
-            if (const Vec2 pixel = Pixel(point); !stage.Holds(pixel))
-                ADD_FAILURE() << fmt::format(
-                    "{} at {}x{}: {} {} at ({:.0f}, {:.0f}) outside x 0-{:.0f}, y {:.0f}-{:.0f}", bossId,
-                    options.size.x, options.size.y, moment, what, pixel.x, pixel.y, stage.width, stage.bottom,
-                    stage.top);
+    WatchedBoss& Follow(const Unit& unit) {
+        const Handle<const Unit> handle(&unit);
+        for (WatchedBoss& boss : bosses)
+            if (boss.unit == handle)
+                return boss;
+        return bosses.emplace_back(WatchedBoss{.unit = handle, .name = unit.unitData->strId});
     }
 
-    void ExpectBody(Unit& boss, const std::string& moment) {
-        const ObjectHandle top = boss.sceneInfo->Marker(UnitMarkerType::UITop);
-        const Vec3 side(boss.unitData->sizeRadius, 0, 0);
-        Expect(moment, {{"feet", boss.Postion()},
-                        {"left side", boss.Postion() - side},
-                        {"right side", boss.Postion() + side},
-                        {"head", top ? top->Position() : boss.Postion()}});
+    void LookAtBoss(const Battle& battle, const Unit& unit, const Camera& camera, const Area& field) {
+        WatchedBoss& boss = Follow(unit);
+        const bool usesEntrance = screen::IsEntrance(unit.usingSkill);
+        boss.appeared |= usesEntrance || battle.uiBattleMain->topBreak->code_obj_battle_boss->IsActiveInHierarchy();
+        boss.entered |= boss.entering && !usesEntrance;
+        boss.entering = usesEntrance && !boss.entered;
+        if (!boss.appeared)
+            return;
+        const Area box = screen::DrawnBox(unit, camera);
+        const float time = battle.battleStateManager->playTime;
+        const Miss body = MissOf(box, field, "drawn box");
+        if (boss.entering && boss.entrance.Look(time, {body}))
+            boss.entrance.hiddenTimes = 1;
+        if (boss.entered && std::isinf(enteredAt))
+            enteredAt = time;
+        for (const auto& warning : screen::Warnings(battle, unit)) {
+            const Vec3 centre = camera.WorldToScreenPoint(warning->Marker()->Position());
+            const Miss centreMiss = centre.z > 0 ? MissOf({Vec2(centre), Vec2(centre)}, field, "warning's centre")
+                                                 : Miss{INFINITY, "warning's centre, behind the camera,"};
+            const std::string& blow = warning->skill->skillData->skillName;
+            const auto [shown, isNew] =
+                boss.shown.try_emplace(warning, &boss.warnings.try_emplace(blow, "warning of " + blow).first->second);
+            Moment& moment = *shown->second.moment;
+            moment.times += isNew;
+            if (moment.Look(time, {body, centreMiss}) && !std::exchange(shown->second.hidden, true))
+                ++moment.hiddenTimes;
+        }
     }
 
-    const StageData& StageOf(const std::string& id) const {
-        for (const StageType type : {StageType::tower, StageType::outField})
-            for (const StageData* stage : DM::Instance->stageData.GetStages(type))
-                if (stage->chapterMapBossStrID == id)
-                    return *stage;
-        throw std::runtime_error("no stage has the boss " + id);
-    }
-
-    void KeepTheSquadStanding() const {
+    /// A frame in which the battle runs; a card pick or a pause holds it, and the boss with it.
+    void OnFrame() {
+        const Handle<ui_battle_main> hud = UIManager::Latest<ui_battle_main>();
+        const std::shared_ptr<Battle> battle = hud ? hud->battle : nullptr;
+        const Handle<Camera> camera = CameraManager::Instance ? CameraManager::Instance->gameCamera : nullptr;
+        if (!battle || battle->destroyed || !battle->unitManager || !camera)
+            return;
+        // A new player's squad falls long before the bosses of the higher floors; one that stands meets each of them
+        // as play leads there, through the waves before it.
         for (const UnitPtr& hero : battle->unitManager->allyUnitList)
             hero->unitStatus->hp = hero->unitStatus->maxHp = 1e9f;
-    }
-
-    /// The camera follows the squad's leader, around whom the heroes keep their seats; one that a blow has thrown far
-    /// from it is the squad's to bring back into view, not the boss's.
-    bool UnderAStray(Vec3 point) const {
-        return std::ranges::any_of(battle->unitManager->allyUnitList, [&](const UnitPtr& hero) {
-            return Distance(hero->Postion(), point) < 1 && Distance(hero->Postion(), battle->leader->Postion()) > 6;
-        });
-    }
-
-    Unit* Boss() const {
+        const float now = battle->battleStateManager->playTime;
+        if (!(now > std::exchange(playTime, now)))
+            return;
+        const Area field = screen::Field(*hud);
         for (const UnitPtr& unit : battle->unitManager->enemyUnitList)
             if (unit->isBoss && unit->IsAlive())
-                return unit.get();
-        return nullptr;
+                LookAtBoss(*battle, *unit, *camera, field);
     }
 
-    /// Runs the battle while watching the boss, steering the squad as `steer` says at each moment of it.
-    void Watch(float seconds, const std::function<Vec3(float)>& steer) {
-        for (float time = 0; time < seconds; time += 0.1f) {
-            battle->joystick->joystickDir = steer(time);
-            KeepTheSquadStanding();
-            game->Wait(0.1f);
-            if (battle->destroyed || !battle->unitManager) {
-                ADD_FAILURE() << fmt::format("{}: the battle ended after {:.1f} s", bossId, time);
-                return;
-            }
-            Unit* boss = Boss();
-            if (!boss)
-                continue;
-            if (!entered && boss->usingSkill && boss->usingSkill->skillData->canUseSkillOnStart &&
-                boss->usingSkill->skillData->skillName != "normalAttack") {
-                entered = true;
-                ExpectBody(*boss, "entrance");
-            }
-            for (const BattleSkillNodePtr& node : battle->skillNodeManager->PlayingNodes()) {
-                const auto* area = dynamic_cast<const BattleSkillNode_TargetArea*>(node.get());
-                // A ring on one of the boss's own side marks what to strike at, not where a blow will land.
-                const Unit* marked = area ? area->sendUnitBase.Get() : nullptr;
-                if (marked && marked != boss && marked->teamType == boss->teamType)
-                    continue;
-                if (area && area->unitBase.Get() == boss && area->Marker() && warnings.insert(area).second) {
-                    const std::string moment = "warning of " + node->skill->skillData->skillName;
-                    ExpectBody(*boss, moment);
-                    if (!UnderAStray(area->Marker()->Position()))
-                        Expect(moment, {{"centre", area->Marker()->Position()}});
-                }
-            }
-        }
+    /// Long enough after its entrance for a boss to have shown each of its warned blows.
+    static constexpr float kFightSeconds = 40;
+    /// Longer than any boss stage takes its plain player to the boss.
+    static constexpr float kReachSeconds = 400;
+
+    bool Done(const Battle& battle) const {
+        // From a win, a defeat or a draw on, the battle has ended.
+        if (battle.destroyed || battle.battleStateManager->battleEndState >= BattleEndState::win)
+            return true;
+        return playTime > (std::isinf(enteredAt) ? kReachSeconds : enteredAt + kFightSeconds);
     }
 
-    void Meet(const std::string& id, Vec3 away) {
-        bossId = id;
-        entered = false;
-        warnings.clear();
-        const StageData& stage = StageOf(id);
+    void Report(const StageData& stage, const WatchedBoss& boss, const Moment& moment) const {
+        if (moment.hiddenFrames == 0)
+            return;
+        ADD_FAILURE() << fmt::format("{} ({}) at {}x{}: {}: {} of {} out of view, in {} of {} frames; at worst, at "
+                                     "{:.1f} s, its {} by {:.0f} px",
+                                     boss.name, Where(stage), options.size.x, options.size.y, moment.name,
+                                     moment.hiddenTimes, moment.times, moment.hiddenFrames, moment.frames,
+                                     moment.worstTime, moment.worst.what, moment.worst.pixels);
+    }
+
+    void Meet(const StageData& stage) {
+        bosses.clear();
+        playTime = -1;
+        enteredAt = INFINITY;
         BattleManager::Instance->StartBattle(&stage, User().GetTeamUnits());
         game->WaitFor("ui_battle_main");
-        hud = UIManager::Latest<ui_battle_main>();
-        battle = hud->battle;
-        // No card pick holds the battle up.
-        battle->useLevelSystem = false;
-        if (stage.battleType == BattleType::outField) {
-            // A player walks up the way to the boss, past camps that have been cleared.
-            game->Wait(0.5f);
-            for (const UnitPtr& unit : battle->unitManager->enemyUnitList)
-                if (!unit->isBoss)
-                    unit->SetDying();
-            Watch(90, [&](float) {
-                // A little off the middle, where a pot stands in the way.
-                return entered ? kZero : Normalized(Vec3((3 - battle->leader->Postion().x) / 3, 0, 1));
-            });
-        } else {
-            // The squad has wandered off somewhere before the boss's line starts.
-            battle->unitManager->waveLineContinueType = WaveLineContinueType::ForceStop;
-            battle->unitManager->waveInstanceList.clear();
-            Watch(3, [&](float) { return away; });
-            if (battle->destroyed)
-                return;
-            for (const StageWaveData* wave : battle->unitManager->waveDataList)
-                if (wave->monsterSet == id)
-                    battle->unitManager->StartWave(*wave);
+        const std::shared_ptr<Battle> battle = UIManager::Latest<ui_battle_main>()->battle;
+        PlainPlayer player(*game);
+        const ListenerId listener = game->frameEnded.Add([this] { OnFrame(); });
+        while (!Done(*battle))
+            player.Act();
+        game->frameEnded.Remove(listener);
+        EXPECT_FALSE(std::isinf(enteredAt))
+            << fmt::format("{} at {}x{}: after {:.0f} s of battle, no {} has entered", Where(stage), options.size.x,
+                           options.size.y, playTime, stage.chapterMapBossStrID);
+        for (const WatchedBoss& boss : bosses) {
+            Report(stage, boss, boss.entrance);
+            for (const auto& [blow, moment] : boss.warnings)
+                Report(stage, boss, moment);
         }
-        // Then it stands and fights, but now and then runs off to one side or the other, and the boss follows.
-        Watch(30, [](float time) {
-            return std::fmod(time, 8.f) < 2 ? Vec3(std::fmod(time, 16.f) < 8 ? 1 : -1, 0, 0) : kZero;
-        });
-        EXPECT_TRUE(entered) << id;
-        BattleManager::Instance->UnloadBattleScene(*battle, "ui_main");
+        if (!battle->destroyed)
+            BattleManager::Instance->UnloadBattleScene(*battle, "ui_main");
         ASSERT_TRUE(game->WaitUntil([&] { return battle->destroyed; }, 10));
-        battle.reset();
+        // A won battle's result stays over the lobby.
+        UIManager::Instance->CloseUiUntil("ui_main");
         game->Wait(1);
     }
 
-    Handle<ui_battle_main> hud;
-    std::shared_ptr<Battle> battle;
-    std::string bossId;
-    bool entered = false;
-    std::set<const void*> warnings;
+    std::vector<WatchedBoss> bosses;
+    float playTime = -1, enteredAt = INFINITY;
 };
 
-TEST_F(BossViewTest, EveryBossEntersInView) {
-    const std::vector<Vec3> aways{{1, 0, 1}, {-1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {0, 0, 1}, {1, 0, 0}};
-    for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2340}}) {
-        options.size = size;
-        Restart();
-        int index = 0;
-        for (const UnitData& unit : DM::Instance->unitData.dataList)
-            if (unit.isBoss)
-                Meet(unit.strId, Normalized(aways[index++ % aways.size()]));
-    }
+std::string CaseName(const testing::TestParamInfo<BossViewTest::ParamType>& info) {
+    const auto& [size, place] = info.param;
+    return fmt::format("{}x{}_{}", size.x, size.y, place == StageType::tower ? "tower" : "dungeons");
 }
+
+TEST_P(BossViewTest, EveryBossEntersInView) {
+    for (const StageData* stage : DM::Instance->stageData.GetStages(std::get<StageType>(GetParam())))
+        if (!stage->chapterMapBossStrID.empty())
+            Meet(*stage);
+}
+
+// The tower and the dungeons, each at the narrowest and the tallest screen, side by side.
+INSTANTIATE_TEST_SUITE_P(SizesAndPlaces, BossViewTest,
+                         testing::Combine(testing::Values(Vec2i{540, 960}, Vec2i{1080, 2340}),
+                                          testing::Values(StageType::tower, StageType::outField)),
+                         CaseName);
 
 } // namespace
 } // namespace velmora
