@@ -60,7 +60,7 @@ float TopOfIcons(const ui_battle_main& hud) {
 }
 
 /// The vertices of a mesh that can be outermost on the screen, found once for each mesh.
-const std::vector<MeshVertex>& OutermostVertices(const Mesh& mesh) {
+const std::vector<MeshVertex>& OutermostOf(const Mesh& mesh) {
     constexpr float kFine = 256;
     static std::unordered_map<uint64_t, std::vector<MeshVertex>> found;
     auto [known, isNew] = found.try_emplace(mesh.Serial());
@@ -78,29 +78,9 @@ bool IsLaidBeside(const SceneObject& object, const SceneObject& unit) {
     return below->name.ends_with("(Clone)");
 }
 
-/// Every mesh that a unit draws, each vertex where its bone has put it.
-Area DrawnBox(const Unit& unit, const Camera& camera) {
-    Area drawn = screen::kNoArea;
-    if (!unit.sceneInfo || !unit.sceneInfo->obj)
-        return drawn;
-    const auto project = [&](Vec3 point) { return camera.WorldToScreenPoint(point); };
-    std::vector<const Mat4*> poses;
-    for (const Handle<MeshRenderer>& renderer : unit.sceneInfo->obj->GetComponentsInChildren<MeshRenderer>()) {
-        const SceneObject& object = renderer->Owner();
-        if (!renderer->IsEnabled() || !renderer->mesh || !(camera.cullingMask & Layers::Bit(object.layer)) ||
-            IsLaidBeside(object, *unit.sceneInfo->obj))
-            continue;
-        poses.assign({&object.WorldMatrix()});
-        for (const ObjectHandle& bone : renderer->Bones())
-            poses.push_back(bone && bone->IsActiveInHierarchy() ? &bone->WorldMatrix() : nullptr);
-        drawn = screen::Union(drawn, screen::ScreenBox(OutermostVertices(*renderer->mesh), poses, project));
-    }
-    return drawn;
-}
-
 /// Its body, and its health bar while that shows.
 Area HeroBox(const Unit& hero, const Camera& camera) {
-    Area box = DrawnBox(hero, camera);
+    Area box = screen::DrawnBox(hero, camera);
     if (const SceneUnitInfo* scene = hero.Overlay();
         scene && scene->ui->code_obj_hpbar_size_group->IsActiveInHierarchy())
         box = screen::Union(box, Rectangle::On(*scene->ui->code_obj_hpbar_size_group)->ScreenArea());
@@ -135,26 +115,52 @@ void AddNumbers(const Unit& unit, std::vector<Area>& boxes) {
                 boxes.push_back(box);
 }
 
-/// The warnings of a boss's own blows that show now. A ring on one of its side marks what to strike at, not where a
-/// blow will land.
-std::vector<Vec3> WarningCentres(const Battle& battle, const Unit& boss) {
-    std::vector<Vec3> centres;
+} // namespace
+
+namespace screen {
+
+Area Field(const ui_battle_main& hud) {
+    return {{0, TopOfIcons(hud)}, {static_cast<float>(Screen::Width()), TopOfField(hud)}};
+}
+
+Area DrawnBox(const Unit& unit, const Camera& camera) {
+    Area drawn = screen::kNoArea;
+    if (!unit.sceneInfo || !unit.sceneInfo->obj)
+        return drawn;
+    const auto project = [&](Vec3 point) { return camera.WorldToScreenPoint(point); };
+    std::vector<const Mat4*> poses;
+    for (const Handle<MeshRenderer>& renderer : unit.sceneInfo->obj->GetComponentsInChildren<MeshRenderer>()) {
+        const SceneObject& object = renderer->Owner();
+        if (!renderer->IsEnabled() || !renderer->mesh || !(camera.cullingMask & Layers::Bit(object.layer)) ||
+            IsLaidBeside(object, *unit.sceneInfo->obj))
+            continue;
+        poses.assign({&object.WorldMatrix()});
+        for (const ObjectHandle& bone : renderer->Bones())
+            poses.push_back(bone && bone->IsActiveInHierarchy() ? &bone->WorldMatrix() : nullptr);
+        drawn = screen::Union(drawn, screen::ScreenBox(OutermostOf(*renderer->mesh), poses, project));
+    }
+    return drawn;
+}
+
+std::vector<std::shared_ptr<const BattleSkillNode_TargetArea>> Warnings(const Battle& battle, const Unit& boss) {
+    std::vector<std::shared_ptr<const BattleSkillNode_TargetArea>> warnings;
     for (const BattleSkillNodePtr& node : battle.skillNodeManager->PlayingNodes()) {
-        const auto* area = dynamic_cast<const BattleSkillNode_TargetArea*>(node.get());
+        auto area = std::dynamic_pointer_cast<const BattleSkillNode_TargetArea>(node);
         if (!area || area->unitBase.Get() != &boss || !area->Marker() || !area->Marker()->IsActiveInHierarchy())
             continue;
+        // A ring on one of the boss's side marks what to strike at, not where a blow will land.
         const Unit* marked = area->sendUnitBase.Get();
         if (!marked || marked == &boss || marked->teamType != boss.teamType)
-            centres.push_back(area->Marker()->Position());
+            warnings.push_back(std::move(area));
     }
-    return centres;
+    return warnings;
 }
 
 bool IsEntrance(const SkillPtr& skill) {
     return skill && skill->skillData->canUseSkillOnStart && skill->skillData->skillName != "normalAttack";
 }
 
-} // namespace
+} // namespace screen
 
 SeenCounts& SeenCounts::operator+=(const SeenCounts& more) {
     frames += more.frames;
@@ -196,8 +202,7 @@ void ScreenWatch::Look(const Battle& battle) {
     if (!camera || !hud || !battle.unitManager || !(now > std::exchange(playTime_, now)))
         return;
     const Area whole{{0, 0}, Vec2(Screen::size)};
-    // Between the bar at the top and the heroes' icons.
-    const Area field{{0, TopOfIcons(*hud)}, {whole.max.x, TopOfField(*hud)}};
+    const Area field = screen::Field(*hud);
 
     const bool bossInPanel = hud->topBreak->code_obj_battle_boss->IsActiveInHierarchy();
     SeenCounts frame{.frames = 1};
@@ -234,8 +239,8 @@ ScreenWatch::Boss& ScreenWatch::Follow(const Unit& unit) {
 SeenCounts ScreenWatch::LookAtBoss(const Battle& battle, const Unit& unit, const Camera& camera, const Area& field,
                                    bool inPanel) {
     Boss& boss = Follow(unit);
-    const Area box = DrawnBox(unit, camera);
-    const bool usesEntrance = IsEntrance(unit.usingSkill);
+    const Area box = screen::DrawnBox(unit, camera);
+    const bool usesEntrance = screen::IsEntrance(unit.usingSkill);
     // It appears as it enters, or once the panel at the top shows a boss: a dungeon's boss is seen from afar as the
     // squad walks up, which is the way to it rather than the fight.
     boss.appeared |= usesEntrance || inPanel;
@@ -244,9 +249,9 @@ SeenCounts ScreenWatch::LookAtBoss(const Battle& battle, const Unit& unit, const
     if (!boss.appeared)
         return {};
     const bool hidden = screen::Pokes(box, field);
-    const std::vector<Vec3> warnings = WarningCentres(battle, unit);
-    const bool warningOutOfView = std::ranges::any_of(warnings, [&](Vec3 centre) {
-        const Vec3 pixel = camera.WorldToScreenPoint(centre);
+    const auto warnings = screen::Warnings(battle, unit);
+    const bool warningOutOfView = std::ranges::any_of(warnings, [&](const auto& warning) {
+        const Vec3 pixel = camera.WorldToScreenPoint(warning->Marker()->Position());
         return !(pixel.z > 0) || !field.Contains(Vec2(pixel));
     });
     const SeenCounts seen{.frames = 1,

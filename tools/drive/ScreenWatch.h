@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "engine/ui/Area.h"
+#include "game/battle/BattleFwd.h"
 
 namespace engine {
 class Camera;
@@ -10,7 +11,24 @@ class Camera;
 namespace velmora {
 
 class Battle;
+class BattleSkillNode_TargetArea;
 class Unit;
+class ui_battle_main;
+
+namespace screen {
+
+/// Where the player looks for a boss: between the bottom of the panel at the top, or of the level's bar without a
+/// boss, where it rests once it has popped in, and the top of the heroes' icons.
+Area Field(const ui_battle_main& hud);
+/// Every mesh that a unit draws, its sign or crown included, each vertex where its bone has put it, on the camera's
+/// screen. What a skill lays beside it is no part of it.
+Area DrawnBox(const Unit& unit, const Camera& camera);
+/// The warnings of a boss's own blows that show now.
+std::vector<std::shared_ptr<const BattleSkillNode_TargetArea>> Warnings(const Battle& battle, const Unit& boss);
+/// The skill that a boss enters with, rather than one that it fights with.
+bool IsEntrance(const SkillPtr& skill);
+
+} // namespace screen
 
 /// What the screen showed over some frames of battle. A frame counts when the battle runs in it.
 struct SeenCounts {

@@ -1,237 +1,227 @@
 #include "drive/PlainPlayer.h"
-#include "engine/animation/Animator.h"
+#include "drive/ScreenWatch.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Rectangle.h"
+#include "game/battle/BattleStateManager.h"
 #include "game/battle/skill/BattleSkill.h"
-#include "game/battle/skill/BattleSkillNodeManager.h"
 #include "game/battle/skill/node/BattleSkillNode_TargetArea.h"
-#include "game/battle/unit/SceneUnitInfo.h"
 #include "game/battle/unit/UnitStatus.h"
 #include "game/data/SkillTables.h"
 #include "game/data/UnitTables.h"
 #include "game/screens/battle/HudTest.h"
-#include "game/screens/battle/UIBattleSkillTemplate.h"
+#include "game/screens/battle/UIBattleTopBreak.h"
 #include "game/services/CameraManager.h"
-#include "game/services/DrawnBox.h"
-
-#include <set>
 
 namespace velmora {
 namespace {
 
-/// Where the player may look for a boss: the screen between where the boss's panel settles at the top and the
-/// heroes' icons below.
-struct Stage {
-    float width, bottom, top;
+/// Something that should be in view, and how far it is not; none when it is.
+struct Miss {
+    float pixels;
+    std::string what;
+};
 
-    /// How far, in pixels, the box reaches out of the stage; 0 when it lies within.
-    float Overflow(const Area& box) const {
-        return std::max({0.f, -box.min.x, box.max.x - width, bottom - box.min.y, box.max.y - top});
+/// How far a box reaches out of the field, at its worst side.
+Miss MissOf(const Area& box, const Area& field, const std::string& what) {
+    if (box.IsEmpty())
+        return {0, what};
+    const std::pair<float, const char*> sides[] = {{box.max.y - field.max.y, "into the panel at the top"},
+                                                   {field.min.y - box.min.y, "below the top of the hero icons"},
+                                                   {field.min.x - box.min.x, "off the left side"},
+                                                   {box.max.x - field.max.x, "off the right side"}};
+    const auto& [pixels, where] = *std::ranges::max_element(sides, {}, &std::pair<float, const char*>::first);
+    return {pixels, what + " " + where};
+}
+
+/// Stretches of a battle in which the whole boss must be in view, its entrance or each warning of one blow, and how
+/// much of them was not.
+struct Moment {
+    std::string name;
+    int times = 0, hiddenTimes = 0, frames = 0, hiddenFrames = 0;
+    float worstTime = 0;
+    Miss worst{0, ""};
+
+    /// Whether something was out of view.
+    bool Look(float time, std::initializer_list<Miss> misses) {
+        ++frames;
+        const Miss& most = *std::ranges::max_element(misses, {}, &Miss::pixels);
+        if (!(most.pixels > 0))
+            return false;
+        ++hiddenFrames;
+        if (most.pixels > worst.pixels)
+            std::tie(worstTime, worst) = std::tuple(time, most);
+        return true;
     }
 };
 
-/// What was seen of a boss at its entrance and while it warned.
-struct Seen {
-    int entranceFrames = 0, entranceHidden = 0, warningFrames = 0, warningHidden = 0;
-    float worst = 0;
-    std::string worstMoment;
+/// A warning as it shows, and whether it has been out of view.
+struct Shown {
+    Moment* moment;
+    bool hidden = false;
 };
 
-/// Bosses fought as a plain player meets them, watched in every frame of their entrance and of their warnings, with
-/// the heroes in every frame.
-class BossViewTest : public GameTest {
+/// A boss of the battle as it came: from its appearance on, its entrance and each warning of its blows.
+struct WatchedBoss {
+    Handle<const Unit> unit;
+    std::string name;
+    bool appeared = false, entering = false, entered = false;
+    Moment entrance{.name = "entrance", .times = 1};
+    /// By the blow that they warn of.
+    std::map<std::string, Moment> warnings;
+    /// Each warning node itself, not where it lay: a later one may come at a freed one's address.
+    std::map<std::weak_ptr<const BattleSkillNode_TargetArea>, Shown, std::owner_less<>> shown;
+};
+
+/// Each boss fought where a player meets it, in the tower or its dungeon, by a plain player who steers and picks
+/// cards: the whole of it as drawn, its sign or crown too, must stay between the boss panel and the hero icons all
+/// through its entrance and while any of its warnings shows, and each warning's centre with it.
+class BossViewTest : public GameTest, public testing::WithParamInterface<std::tuple<Vec2i, StageType>> {
 protected:
     /// Each size of screen starts a game of its own.
-    void SetUp() override {}
-
-    Stage Screen() const {
-        float bottom = 0;
-        for (const auto& icon : hud->battleSkillIcons)
-            bottom = std::max(bottom, icon->obj->GetComponent<Rectangle>()->ScreenArea().max.y);
-        // Where the panel settles, not where it pops in from.
-        const ObjectHandle panel = hud->Owner().FindDeep("code_obj_battle_boss");
-        if (panel->LocalScale() == kOne && panel->IsActiveInHierarchy())
-            panelBottom = panel->GetComponent<Rectangle>()->ScreenArea().min.y;
-        return {static_cast<float>(options.size.x), bottom, panelBottom};
+    void SetUp() override {
+        options.size = std::get<Vec2i>(GetParam());
+        Restart();
     }
 
-    /// The model, without the warnings that are laid beside it.
-    static const SceneObject& Body(const Unit& boss) {
-        return boss.sceneInfo->ani ? boss.sceneInfo->ani->Owner() : *boss.sceneInfo->obj;
+    static std::string Where(const StageData& stage) {
+        return fmt::format("{}{}", stage.stageType == StageType::tower ? "F" : "D", stage.stageNo);
     }
 
-    static Area Projected(const Unit& boss) {
-        const Camera& camera = *CameraManager::Instance->gameCamera;
-        Area box{Vec2(INFINITY), Vec2(-INFINITY)};
-        for (const Vec3& corner : DrawnCorners(Body(boss))) {
-            const Vec3 pixel = camera.WorldToScreenPoint(corner);
-            const Vec2 seen = pixel.z > 0 ? Vec2(pixel) : Vec2(-1e4f);
-            box = {glm::min(box.min, seen), glm::max(box.max, seen)};
+    WatchedBoss& Follow(const Unit& unit) {
+        const Handle<const Unit> handle(&unit);
+        for (WatchedBoss& boss : bosses)
+            if (boss.unit == handle)
+                return boss;
+        return bosses.emplace_back(WatchedBoss{.unit = handle, .name = unit.unitData->strId});
+    }
+
+    void LookAtBoss(const Battle& battle, const Unit& unit, const Camera& camera, const Area& field) {
+        WatchedBoss& boss = Follow(unit);
+        const bool usesEntrance = screen::IsEntrance(unit.usingSkill);
+        boss.appeared |= usesEntrance || battle.uiBattleMain->topBreak->code_obj_battle_boss->IsActiveInHierarchy();
+        boss.entered |= boss.entering && !usesEntrance;
+        boss.entering = usesEntrance && !boss.entered;
+        if (!boss.appeared)
+            return;
+        const Area box = screen::DrawnBox(unit, camera);
+        const float time = battle.battleStateManager->playTime;
+        const Miss body = MissOf(box, field, "drawn box");
+        if (boss.entering && boss.entrance.Look(time, {body}))
+            boss.entrance.hiddenTimes = 1;
+        if (boss.entered && std::isinf(enteredAt))
+            enteredAt = time;
+        for (const auto& warning : screen::Warnings(battle, unit)) {
+            const Vec3 centre = camera.WorldToScreenPoint(warning->Marker()->Position());
+            const Miss centreMiss = centre.z > 0 ? MissOf({Vec2(centre), Vec2(centre)}, field, "warning's centre")
+                                                 : Miss{INFINITY, "warning's centre, behind the camera,"};
+            const std::string& blow = warning->skill->skillData->skillName;
+            const auto [shown, isNew] =
+                boss.shown.try_emplace(warning, &boss.warnings.try_emplace(blow, "warning of " + blow).first->second);
+            Moment& moment = *shown->second.moment;
+            moment.times += isNew;
+            if (moment.Look(time, {body, centreMiss}) && !std::exchange(shown->second.hidden, true))
+                ++moment.hiddenTimes;
         }
-        return box;
     }
 
-    const StageData& StageOf(const std::string& id) const {
-        for (const StageType type : {StageType::tower, StageType::outField})
-            for (const StageData* stage : DM::Instance->stageData.GetStages(type))
-                if (stage->chapterMapBossStrID == id)
-                    return *stage;
-        throw std::runtime_error("no stage has the boss " + id);
-    }
-
-    void KeepTheSquadStanding() const {
+    /// A frame in which the battle runs; a card pick or a pause holds it, and the boss with it.
+    void OnFrame() {
+        const Handle<ui_battle_main> hud = UIManager::Latest<ui_battle_main>();
+        const std::shared_ptr<Battle> battle = hud ? hud->battle : nullptr;
+        const Handle<Camera> camera = CameraManager::Instance ? CameraManager::Instance->gameCamera : nullptr;
+        if (!battle || battle->destroyed || !battle->unitManager || !camera)
+            return;
+        // A new player's squad falls long before the bosses of the higher floors; one that stands meets each of them
+        // as play leads there, through the waves before it.
         for (const UnitPtr& hero : battle->unitManager->allyUnitList)
             hero->unitStatus->hp = hero->unitStatus->maxHp = 1e9f;
-    }
-
-    Unit* Boss() const {
+        const float now = battle->battleStateManager->playTime;
+        if (!(now > std::exchange(playTime, now)))
+            return;
+        const Area field = screen::Field(*hud);
         for (const UnitPtr& unit : battle->unitManager->enemyUnitList)
             if (unit->isBoss && unit->IsAlive())
-                return unit.get();
-        return nullptr;
+                LookAtBoss(*battle, *unit, *camera, field);
     }
 
-    bool Warns(const Unit& boss) {
-        bool warns = false;
-        for (const BattleSkillNodePtr& node : battle->skillNodeManager->PlayingNodes()) {
-            const auto* area = dynamic_cast<const BattleSkillNode_TargetArea*>(node.get());
-            // A ring on one of the boss's own side marks what to strike at, not where a blow will land.
-            const Unit* marked = area ? area->sendUnitBase.Get() : nullptr;
-            if (!area || area->unitBase.Get() != &boss || !area->Marker() ||
-                (marked && marked != &boss && marked->teamType == boss.teamType))
-                continue;
-            warns = true;
-            if (warnings.insert(node).second)
-                warningSkill = node->skill->skillData->skillName;
-        }
-        return warns;
+    /// Long enough after its entrance for a boss to have shown each of its warned blows.
+    static constexpr float kFightSeconds = 40;
+    /// Longer than any boss stage takes its plain player to the boss.
+    static constexpr float kReachSeconds = 400;
+
+    bool Done(const Battle& battle) const {
+        // From a win, a defeat or a draw on, the battle has ended.
+        if (battle.destroyed || battle.battleStateManager->battleEndState >= BattleEndState::win)
+            return true;
+        return playTime > (std::isinf(enteredAt) ? kReachSeconds : enteredAt + kFightSeconds);
     }
 
-    /// Whether more than a quarter of a hero's box, its health bar included, lies off the screen.
-    static bool IsOff(const Unit& hero) {
-        const Camera& camera = *CameraManager::Instance->gameCamera;
-        Area box{Vec2(INFINITY), Vec2(-INFINITY)};
-        for (int i = 0; i < 8; ++i) {
-            const Vec3 seen = camera.WorldToViewportPoint(
-                hero.Postion() + Vec3(i & 1 ? 0.8f : -0.8f, i & 2 ? 3.f : 0.f, i & 4 ? 0.8f : -0.8f));
-            box = {glm::min(box.min, Vec2(seen)), glm::max(box.max, Vec2(seen))};
-        }
-        const Vec2 inside = glm::max(glm::min(box.max, Vec2(1)) - glm::max(box.min, Vec2(0)), Vec2(0));
-        return inside.x * inside.y < 0.75f * box.Size().x * box.Size().y;
-    }
-
-    /// One frame of the fight, once the game has moved on.
-    void Look() {
-        if (!battle || battle->destroyed || !battle->unitManager)
+    void Report(const StageData& stage, const WatchedBoss& boss, const Moment& moment) const {
+        if (moment.hiddenFrames == 0)
             return;
-        ++frames;
-        if (std::ranges::any_of(battle->unitManager->allyUnitList,
-                                [](const UnitPtr& hero) { return hero->IsAlive() && IsOff(*hero); }))
-            ++heroOffFrames;
-        const Unit* boss = Boss();
-        if (!boss) {
-            entering = false;
-            return;
-        }
-        // From its appearance to the end of its entrance, the first skill that it uses.
-        const SkillPtr& skill = boss->usingSkill;
-        const bool entrance =
-            skill && skill->skillData->canUseSkillOnStart && skill->skillData->skillName != "normalAttack";
-        if (!appeared && (!waitsInPlace || entrance))
-            appeared = entering = true;
-        if (entering && entrance)
-            entranceStarted = true;
-        else if (entering && (entranceStarted || skill))
-            entering = false;
-        const bool warns = Warns(*boss);
-        if (!entering && !warns)
-            return;
-        const float overflow = Screen().Overflow(Projected(*boss));
-        Seen& seen = this->seen[bossId];
-        (entering ? seen.entranceFrames : seen.warningFrames) += 1;
-        if (overflow > 0)
-            (entering ? seen.entranceHidden : seen.warningHidden) += 1;
-        if (overflow > seen.worst) {
-            seen.worst = overflow;
-            seen.worstMoment = entering ? "entrance" : "warning of " + warningSkill;
-        }
+        ADD_FAILURE() << fmt::format("{} ({}) at {}x{}: {}: {} of {} out of view, in {} of {} frames; at worst, at "
+                                     "{:.1f} s, its {} by {:.0f} px",
+                                     boss.name, Where(stage), options.size.x, options.size.y, moment.name,
+                                     moment.hiddenTimes, moment.times, moment.hiddenFrames, moment.frames,
+                                     moment.worstTime, moment.worst.what, moment.worst.pixels);
     }
 
-    void Meet(const std::string& id) {
-        bossId = id;
-        appeared = entering = entranceStarted = false;
-        waitsInPlace = StageOf(id).battleType == BattleType::outField;
-        warnings.clear();
-        const StageData& stage = StageOf(id);
-        BattleManager::Instance->StartBattle(&stage, User().GetTeamUnits());
+    void Meet(const StageData& stage) {
+        bosses.clear();
+        playTime = -1;
+        enteredAt = INFINITY;
+        // A dungeon's camps stand between the squad and its boss; a squad of the level at which players win the
+        // deepest dungeons clears the way in time, where a new player's would meet the time limit first.
+        constexpr int kDungeonLevel = 35;
+        std::vector<PacketUnitPtr> team = User().GetTeamUnits();
+        if (stage.battleType == BattleType::outField)
+            for (PacketUnitPtr& hero : team) {
+                hero = std::make_shared<Packet_Unit>(*hero);
+                hero->level = std::max(hero->level, kDungeonLevel);
+            }
+        BattleManager::Instance->StartBattle(&stage, team);
         game->WaitFor("ui_battle_main");
-        hud = UIManager::Latest<ui_battle_main>();
-        battle = hud->battle;
-        game->Wait(0.5f);
-        if (stage.battleType == BattleType::outField) {
-            // A player walks up the way to the boss, past camps that have been cleared.
-            for (const UnitPtr& unit : battle->unitManager->enemyUnitList)
-                if (!unit->isBoss)
-                    unit->SetDying();
-        } else {
-            // The boss's line starts at once, wherever the squad stands.
-            battle->unitManager->waveLineContinueType = WaveLineContinueType::ForceStop;
-            battle->unitManager->waveInstanceList.clear();
-            for (const StageWaveData* wave : battle->unitManager->waveDataList)
-                if (wave->monsterSet == id)
-                    battle->unitManager->StartWave(*wave);
-        }
+        const std::shared_ptr<Battle> battle = UIManager::Latest<ui_battle_main>()->battle;
         PlainPlayer player(*game);
-        const ListenerId watch = game->frameEnded.Add([this] { Look(); });
-        for (float time = 0; time < (stage.battleType == BattleType::outField ? 120 : 45) && !battle->destroyed;
-             time += 0.2f) {
-            KeepTheSquadStanding();
+        const ListenerId listener = game->frameEnded.Add([this] { OnFrame(); });
+        while (!Done(*battle))
             player.Act();
-            if (appeared && !Boss())
-                break;
+        game->frameEnded.Remove(listener);
+        EXPECT_FALSE(std::isinf(enteredAt))
+            << fmt::format("{} at {}x{}: after {:.0f} s of battle, no {} has entered", Where(stage), options.size.x,
+                           options.size.y, playTime, stage.chapterMapBossStrID);
+        for (const WatchedBoss& boss : bosses) {
+            Report(stage, boss, boss.entrance);
+            for (const auto& [blow, moment] : boss.warnings)
+                Report(stage, boss, moment);
         }
-        game->frameEnded.Remove(watch);
-        EXPECT_TRUE(appeared) << id;
-        BattleManager::Instance->UnloadBattleScene(*battle, "ui_main");
+        if (!battle->destroyed)
+            BattleManager::Instance->UnloadBattleScene(*battle, "ui_main");
         ASSERT_TRUE(game->WaitUntil([&] { return battle->destroyed; }, 10));
-        battle.reset();
+        // A won battle's result stays over the lobby.
+        UIManager::Instance->CloseUiUntil("ui_main");
         game->Wait(1);
     }
 
-    Handle<ui_battle_main> hud;
-    std::shared_ptr<Battle> battle;
-    std::string bossId;
-    bool appeared = false, entering = false, entranceStarted = false;
-    /// Out in the field a boss stands where it was put at the start, and enters once the squad comes.
-    bool waitsInPlace = false;
-    /// The nodes themselves, since a later one may take the place of one that has ended.
-    std::set<BattleSkillNodePtr> warnings;
-    std::string warningSkill;
-    mutable float panelBottom = 0;
-    std::map<std::string, Seen> seen;
-    int frames = 0, heroOffFrames = 0;
+    std::vector<WatchedBoss> bosses;
+    float playTime = -1, enteredAt = INFINITY;
 };
 
-TEST_F(BossViewTest, EveryBossIsSeenWholeAndEveryHeroOnTheScreen) {
-    for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2340}}) {
-        options.size = size;
-        Restart();
-        seen.clear();
-        frames = heroOffFrames = 0;
-        panelBottom = static_cast<float>(size.y);
-        for (const UnitData& unit : DM::Instance->unitData.dataList)
-            if (unit.isBoss)
-                Meet(unit.strId);
-        for (const auto& [id, boss] : seen) {
-            fmt::print("{}x{} {}: entrance {}/{} hidden, warnings {}/{} hidden, worst {:.0f} px at {}\n", size.x,
-                       size.y, id, boss.entranceHidden, boss.entranceFrames, boss.warningHidden, boss.warningFrames,
-                       boss.worst, boss.worstMoment);
-            EXPECT_EQ(boss.entranceHidden + boss.warningHidden, 0) << id << " at " << size.x << "x" << size.y;
-        }
-        fmt::print("{}x{}: a hero off the screen in {} of {} frames\n", size.x, size.y, heroOffFrames, frames);
-        EXPECT_LE(heroOffFrames, frames / 200) << size.x << "x" << size.y;
-    }
+std::string CaseName(const testing::TestParamInfo<BossViewTest::ParamType>& info) {
+    const auto& [size, place] = info.param;
+    return fmt::format("{}x{}_{}", size.x, size.y, place == StageType::tower ? "tower" : "dungeons");
 }
+
+TEST_P(BossViewTest, EveryBossEntersInView) {
+    for (const StageData* stage : DM::Instance->stageData.GetStages(std::get<StageType>(GetParam())))
+        if (!stage->chapterMapBossStrID.empty())
+            Meet(*stage);
+}
+
+// The tower and the dungeons, each at the narrowest and the tallest screen, side by side.
+INSTANTIATE_TEST_SUITE_P(SizesAndPlaces, BossViewTest,
+                         testing::Combine(testing::Values(Vec2i{540, 960}, Vec2i{1080, 2340}),
+                                          testing::Values(StageType::tower, StageType::outField)),
+                         CaseName);
 
 } // namespace
 } // namespace velmora
