@@ -10,6 +10,7 @@
 #include "game/data/StageTables.h"
 #include "game/screens/battle/ui_match_result.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/ui_base.h"
 #include "game/utility/Format.h"
 #include "soak/Lives.h"
 #include "soak/Soak.h"
@@ -46,10 +47,18 @@ std::string_view OwnName(const std::string& path) {
     return name.substr(0, name.find('#'));
 }
 
+/// A control named as a way back, or the backdrop of a window that a tap anywhere closes, as a reward's balloon.
+bool LeadsBack(ObjectHandle control) {
+    if (kWaysBack.contains(OwnName(ScreenReader::NameOf(control))))
+        return true;
+    const ui_base* window = control->FindComponent<ui_base>();
+    return window && window->uiWindowInfo.backgroundTouchActionType == UIBackgroundTouchActionType::Close;
+}
+
 /// Taps the topmost control that leads away from what is open.
 bool TapWayBack(Driver& game) {
     for (const ScreenReader::Control& control : ReachableControls()) {
-        if (kWaysBack.contains(OwnName(ScreenReader::NameOf(control.object)))) {
+        if (LeadsBack(control.object)) {
             game.TapAt(control.centre);
             return true;
         }

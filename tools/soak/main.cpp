@@ -46,14 +46,6 @@ int Soak(const SoakPlan& plan, const std::vector<std::string>& chosen) {
 
 } // namespace
 
-int Between(Rng& rng, int low, int high) {
-    return std::uniform_int_distribution(low, high)(rng);
-}
-
-float Between(Rng& rng, float low, float high) {
-    return std::uniform_real_distribution(low, high)(rng);
-}
-
 } // namespace velmora
 
 int main(int argc, char** argv) {

@@ -1,9 +1,7 @@
 #include "engine/ui/Rectangle.h"
 #include "engine/ui/ScrollView.h"
-#include "game/screens/battle/ui_match_result.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/widgets/RewardIcons.h"
 #include "support/game/GameTest.h"
+#include "support/game/ResultWithRewards.h"
 
 namespace velmora {
 namespace {
@@ -11,9 +9,7 @@ namespace {
 using ResultTest = GameTest;
 
 TEST_F(ResultTest, ALongRewardListStepsDownARowOfFourAtATime) {
-    const Handle<ui_match_result> result = UIManager::Open<ui_match_result>();
-    result->icons = VLUtility::ShowRewardIcons(RewardList(13, {.resourceType = ResourceType::gold, .d = 5}),
-                                               result->code_icon_reward);
+    const Handle<ui_match_result> result = OpenResultWithRewards(13);
     std::vector<float> steps{0};
     game->frameEnded.Add([&] {
         if (const float y = result->code_scrollview_reward->content->AnchoredPosition().y; y != steps.back())
