@@ -77,9 +77,14 @@ void CameraManager::CompleteMode() {
 void CameraManager::SetBattleOnlyMode(bool on, const Battle* battle, StageType stageType) {
     isBattleOnlyMode_ = on;
     selectedBattle_ = battle;
-    if (on)
-        SetCameraMode(stageType == StageType::lobby ? CameraModeType::BattleLobby : CameraModeType::Battle);
-    else
+    if (on && stageType == StageType::lobby) {
+        SetCameraMode(CameraModeType::BattleLobby);
+    } else if (on) {
+        SetCameraMode(CameraModeType::Battle);
+        // Beyond the mode table: a stage's battle opens in its own view. Eased in from the lobby's, it showed for its
+        // first moments a view that frames neither the squad nor a boss that waits nearby.
+        SetDefaultBlend(BlendStyle::Cut, 0);
+    } else
         SetCameraMode(CameraModeType::Normal);
 }
 
