@@ -79,7 +79,9 @@ std::vector<ObjectHandle> HitsIn(const DrawOrder& order, Vec2 pixel) {
 } // namespace
 
 void Interface::LayOut() {
-    for (Canvas* canvas : Roster<Canvas>::Members()) {
+    // A copy: laying out may hide a canvas, and a roster may close up as one leaves it.
+    const std::vector<Canvas*> canvases = Roster<Canvas>::Members();
+    for (Canvas* canvas : canvases) {
         if (canvas->IsRoot())
             Guarded([canvas] {
                 canvas->FitToScreen();
