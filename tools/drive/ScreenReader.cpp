@@ -39,6 +39,12 @@ std::vector<ObjectHandle> VisibleControls() {
     return controls;
 }
 
+/// Whether a tap at the point reaches the control, not something above it.
+bool Reaches(ObjectHandle object, Vec2 point) {
+    const std::vector<ObjectHandle> hits = Interface::Raycast(point);
+    return !hits.empty() && ControlOf(hits.front()) == object;
+}
+
 Control Examine(ObjectHandle object) {
     Control control{object, Rectangle::On(*object)->ScreenArea().Center()};
     const std::vector<ObjectHandle> hits = Interface::Raycast(control.centre);
@@ -123,6 +129,20 @@ std::optional<Control> FindControl(std::string_view name) {
     for (const ObjectHandle object : VisibleControls())
         if (Matches(object, path))
             return Examine(object);
+    return std::nullopt;
+}
+
+std::optional<Vec2> PointThatReaches(ObjectHandle control) {
+    constexpr int kSteps = 8;
+    const Area area = Rectangle::On(*control)->ScreenArea();
+    if (!EventSystem::Current())
+        return std::nullopt;
+    if (Reaches(control, area.Center()))
+        return area.Center();
+    for (int row = 0; row < kSteps; ++row)
+        for (int column = 0; column < kSteps; ++column)
+            if (const Vec2 point = area.At((Vec2(column, row) + 0.5f) / float(kSteps)); Reaches(control, point))
+                return point;
     return std::nullopt;
 }
 

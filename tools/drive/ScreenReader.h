@@ -29,6 +29,9 @@ std::vector<Control> Controls();
 /// The topmost control that has this name. In "a/b", `a` is any object above `b`; "slot#2" is the second active one of
 /// several siblings so named; "(Clone)" is no part of a name.
 std::optional<Control> FindControl(std::string_view name);
+/// Where a tap reaches the control: its centre when nothing covers that, else a point of it left uncovered, as a
+/// player taps a backdrop beside the panel that lies on it.
+std::optional<Vec2> PointThatReaches(ObjectHandle control);
 /// The object's path from its window down, as FindControl reads it.
 std::string NameOf(ObjectHandle object);
 

@@ -55,11 +55,13 @@ bool LeadsBack(ObjectHandle control) {
     return window && window->uiWindowInfo.backgroundTouchActionType == UIBackgroundTouchActionType::Close;
 }
 
-/// Taps the topmost control that leads away from what is open.
+/// Taps the topmost control that leads away from what is open, where it is left uncovered.
 bool TapWayBack(Driver& game) {
-    for (const ScreenReader::Control& control : ReachableControls()) {
-        if (LeadsBack(control.object)) {
-            game.TapAt(control.centre);
+    for (const ScreenReader::Control& control : ScreenReader::Controls()) {
+        if (!LeadsBack(control.object))
+            continue;
+        if (const std::optional<Vec2> point = ScreenReader::PointThatReaches(control.object)) {
+            game.TapAt(*point);
             return true;
         }
     }
