@@ -14,6 +14,16 @@
 namespace velmora {
 namespace {
 
+/// Stages of one kind, from one floor to another: the tower's bosses take long enough to meet that its quarters run
+/// side by side.
+struct Place {
+    StageType type;
+    int first, last;
+    const char* name;
+
+    bool Holds(const StageData& stage) const { return stage.stageNo >= first && stage.stageNo <= last; }
+};
+
 /// Something that should be in view, and how far it is not; none when it is.
 struct Miss {
     float pixels;
@@ -74,7 +84,7 @@ struct WatchedBoss {
 /// Each boss fought where a player meets it, in the tower or its dungeon, by a plain player who steers and picks
 /// cards: the whole of it as drawn, its sign or crown too, must stay between the boss panel and the hero icons all
 /// through its entrance and while any of its warnings shows, and each warning's centre with it.
-class BossViewTest : public GameTest, public testing::WithParamInterface<std::tuple<Vec2i, StageType>> {
+class BossViewTest : public GameTest, public testing::WithParamInterface<std::tuple<Vec2i, Place>> {
 protected:
     /// Each size of screen starts a game of its own.
     void SetUp() override {
@@ -208,19 +218,24 @@ protected:
 
 std::string CaseName(const testing::TestParamInfo<BossViewTest::ParamType>& info) {
     const auto& [size, place] = info.param;
-    return fmt::format("{}x{}_{}", size.x, size.y, place == StageType::tower ? "tower" : "dungeons");
+    return fmt::format("{}x{}_{}", size.x, size.y, place.name);
 }
 
 TEST_P(BossViewTest, EveryBossEntersInView) {
-    for (const StageData* stage : DM::Instance->stageData.GetStages(std::get<StageType>(GetParam())))
-        if (!stage->chapterMapBossStrID.empty())
+    const Place& place = std::get<Place>(GetParam());
+    for (const StageData* stage : DM::Instance->stageData.GetStages(place.type))
+        if (!stage->chapterMapBossStrID.empty() && place.Holds(*stage))
             Meet(*stage);
 }
 
-// The tower and the dungeons, each at the narrowest and the tallest screen, side by side.
+// The tower's quarters and the dungeons, each at the narrowest and the tallest screen, side by side.
 INSTANTIATE_TEST_SUITE_P(SizesAndPlaces, BossViewTest,
                          testing::Combine(testing::Values(Vec2i{540, 960}, Vec2i{1080, 2340}),
-                                          testing::Values(StageType::tower, StageType::outField)),
+                                          testing::Values(Place{StageType::tower, 1, 8, "floors_1_8"},
+                                                          Place{StageType::tower, 9, 16, "floors_9_16"},
+                                                          Place{StageType::tower, 17, 24, "floors_17_24"},
+                                                          Place{StageType::tower, 25, 32, "floors_25_32"},
+                                                          Place{StageType::outField, 1, 6, "dungeons"})),
                          CaseName);
 
 } // namespace
