@@ -20,8 +20,11 @@ namespace {
 
 /// A boss's body, arms and props spread well beyond the ring that it stands on.
 constexpr float kBossLookScale = 2;
-/// How near the squad a boss is framed before it fights.
+/// How near the squad the spot where a boss will appear is framed.
 constexpr float kBossNear = 16;
+/// How near the squad's leader a waiting boss is framed before it joins the fight: a little beyond where a boss sees
+/// the heroes, so that the view is already on it as the boss panel pops in.
+constexpr float kBossJoinNear = 24;
 
 constexpr std::string_view kJoinEffect = "Effect/operationMap/characterSpawn_FX";
 constexpr float kJoinEffectTime = 5;
@@ -121,16 +124,16 @@ void Battle::RefreshCameraTargets() {
 
 void Battle::FrameTheBoss() {
     CameraFraming& framing = *cameraFraming;
-    const auto isNear = [this](Vec3 point) {
-        return leader && SqrLength(point - leader->Postion()) < kBossNear * kBossNear;
+    const auto isNear = [this](Vec3 point, float near = kBossNear) {
+        return leader && SqrLength(point - leader->Postion()) < near * near;
     };
-    // A boss that waits far off, at the end of a dungeon's way, is left alone until it is in the fight, and framed from
-    // then on while it lives.
+    // A boss that waits far off, at the end of a dungeon's way, is left alone until it is about to join the fight, and
+    // framed from then on while it lives.
     const std::vector<UnitPtr>& foes = unitManager->enemyUnitList;
     if (!framedBoss_ || !framedBoss_->IsAlive()) {
         const auto inFight = std::ranges::find_if(foes, [&](const UnitPtr& unit) {
             return unit->isBoss && unit->IsAlive() &&
-                   (unit->targetUnitBase || unit->usingSkill || isNear(unit->Postion()));
+                   (unit->targetUnitBase || unit->usingSkill || isNear(unit->Postion(), kBossJoinNear));
         });
         framedBoss_ = inFight != foes.end() ? inFight->get() : nullptr;
     }
