@@ -266,14 +266,16 @@ void PrintSeen(const std::vector<Row>& rows) {
                seen.numberCoverPeak * 100);
 }
 
-/// Keeps, of each boss's pictures, the one of its worst frame over the seeds.
+/// Keeps, of each boss's pictures, the one of its worst frame over the seeds; of a boss never hidden, the first seed's
+/// picture of its nearest brush with the field's edge.
 void KeepWorstShots(const PaceOptions& options, const std::map<std::pair<std::string, std::string>, BossSeen>& bosses) {
     for (const auto& [where, boss] : bosses) {
         const std::string name = where.first + "-" + where.second;
+        const uint64_t kept = boss.seen.worstHidden > 0 ? boss.worstSeed : options.seeds.front();
         for (const uint64_t seed : options.seeds) {
             const std::filesystem::path shot = options.worstShots / fmt::format("{}-{}.png", name, seed);
             std::error_code ignored;
-            if (seed == boss.worstSeed && boss.seen.worstHidden > 0)
+            if (seed == kept)
                 std::filesystem::rename(shot, options.worstShots / (name + ".png"), ignored);
             else
                 std::filesystem::remove(shot, ignored);

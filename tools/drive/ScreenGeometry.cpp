@@ -60,6 +60,11 @@ bool Pokes(const Area& box, const Area& frame) {
            (glm::any(glm::lessThan(box.min, frame.min)) || glm::any(glm::greaterThan(box.max, frame.max)));
 }
 
+float Margin(const Area& box, const Area& frame) {
+    const Vec2 low = box.min - frame.min, high = frame.max - box.max;
+    return std::min({low.x, low.y, high.x, high.y});
+}
+
 bool IsCut(const Area& box, const Area& frame) {
     return !box.Overlap(frame).IsEmpty() && Pokes(box, frame);
 }

@@ -25,6 +25,8 @@ std::vector<MeshVertex> OutermostVertices(std::span<const MeshVertex> vertices);
 float AreaOutside(const Area& box, const Area& frame);
 /// Some of it lies outside the frame.
 bool Pokes(const Area& box, const Area& frame);
+/// How far the box lies within the frame at its nearest side, in pixels; below 0 where it pokes out.
+float Margin(const Area& box, const Area& frame);
 /// Cut by the frame's edge: partly in it and partly out.
 bool IsCut(const Area& box, const Area& frame);
 /// The area that the boxes cover together within `clip`, each pixel once.

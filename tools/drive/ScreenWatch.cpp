@@ -263,21 +263,23 @@ SeenCounts ScreenWatch::LookAtBoss(const Battle& battle, const Unit& unit, const
                           .warningHiddenFrames = !warnings.empty() && (hidden || warningOutOfView),
                           .worstHidden = box.IsEmpty() ? 0 : screen::AreaOutside(box, field)};
     SeenBoss& kept = seen_.bosses[boss.seen];
-    if (seen.worstHidden > kept.seen.worstHidden)
-        Shoot(battle, kept.name, seen.worstHidden);
+    // The picture is of the frame in which the most of it is hidden, or, while none is, in which it comes nearest
+    // to the field's edge: a boss never hidden still has a worst moment to look at.
+    if (!box.IsEmpty())
+        Shoot(battle, kept.name, seen.worstHidden > 0 ? seen.worstHidden : -screen::Margin(box, field));
     kept.seen += seen;
     return seen;
 }
 
-void ScreenWatch::Shoot(const Battle& battle, const std::string& boss, float hidden) {
+void ScreenWatch::Shoot(const Battle& battle, const std::string& boss, float worse) {
     if (options_.worstShots.empty())
         return;
     const std::string name =
         fmt::format("{}{}-{}", battle.Stage().stageType == StageType::tower ? "F" : "D", battle.Stage().stageNo, boss);
-    float& shot = shot_[name];
-    if (hidden <= shot)
+    const auto [shot, isFirst] = shot_.try_emplace(name, worse);
+    if (!isFirst && worse <= shot->second)
         return;
-    shot = hidden;
+    shot->second = worse;
     std::filesystem::create_directories(options_.worstShots);
     game_.Screenshot(options_.worstShots / fmt::format("{}-{}.png", name, options_.tag));
 }

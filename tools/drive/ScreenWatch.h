@@ -97,7 +97,8 @@ private:
     /// Its counts in this frame; `inPanel` while the panel at the top shows a boss.
     SeenCounts LookAtBoss(const Battle& battle, const Unit& unit, const Camera& camera, const Area& field,
                           bool inPanel);
-    void Shoot(const Battle& battle, const std::string& boss, float hidden);
+    /// Draws the frame when `worse` is more than that of the picture kept of the stage's boss.
+    void Shoot(const Battle& battle, const std::string& boss, float worse);
 
     Driver& game_;
     Options options_;
@@ -105,7 +106,7 @@ private:
     float playTime_ = -1;
     std::vector<Boss> bosses_;
     ScreenSeen seen_;
-    /// The hidden area of the picture of each stage's boss.
+    /// How bad the moment is in the picture kept of each stage's boss: its hidden area, or less than 0 by its margin.
     std::map<std::string, float> shot_;
 };
 
