@@ -143,16 +143,9 @@ Area DrawnBox(const Unit& unit, const Camera& camera) {
 }
 
 std::vector<std::shared_ptr<const BattleSkillNode_TargetArea>> Warnings(const Battle& battle, const Unit& boss) {
-    std::vector<std::shared_ptr<const BattleSkillNode_TargetArea>> warnings;
-    for (const BattleSkillNodePtr& node : battle.skillNodeManager->PlayingNodes()) {
-        auto area = std::dynamic_pointer_cast<const BattleSkillNode_TargetArea>(node);
-        if (!area || area->unitBase.Get() != &boss || !area->Marker() || !area->Marker()->IsActiveInHierarchy())
-            continue;
-        // A ring on one of the boss's side marks what to strike at, not where a blow will land.
-        const Unit* marked = area->sendUnitBase.Get();
-        if (!marked || marked == &boss || marked->teamType != boss.teamType)
-            warnings.push_back(std::move(area));
-    }
+    // Those that the battle would frame, as far as they show.
+    auto warnings = battle.WarningsOf(boss);
+    std::erase_if(warnings, [](const auto& area) { return !area->Marker()->IsActiveInHierarchy(); });
     return warnings;
 }
 

@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class BattleSkillNode_TargetArea;
 class BattleInteractAgent;
 class BattlePhysics;
 class BattleStateManager;
@@ -95,6 +96,9 @@ public:
     void FrameTheBoss();
     /// A boss about to appear there is framed from now on.
     void ExpectBoss(Vec3 spot, const UnitData& boss);
+    /// The target areas that a boss has laid to warn of its blows. A ring on one of its own side marks what it strikes
+    /// at, not where a blow will land, and is none of them.
+    std::vector<std::shared_ptr<const BattleSkillNode_TargetArea>> WarningsOf(const Unit& boss) const;
 
     BattleInfo battleInfo;
     // Null after Destroy.

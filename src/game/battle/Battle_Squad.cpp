@@ -159,14 +159,21 @@ void Battle::FrameTheBoss() {
 }
 
 void Battle::MarkWarningsOf(const Unit& boss) {
+    for (const auto& area : WarningsOf(boss))
+        cameraFraming->marks.push_back(area->Marker()->Position());
+}
+
+std::vector<std::shared_ptr<const BattleSkillNode_TargetArea>> Battle::WarningsOf(const Unit& boss) const {
+    std::vector<std::shared_ptr<const BattleSkillNode_TargetArea>> warnings;
     for (const BattleSkillNodePtr& node : skillNodeManager->PlayingNodes()) {
-        const auto* area = dynamic_cast<const BattleSkillNode_TargetArea*>(node.get());
-        // A ring on one of the boss's own side marks what to strike at, not where a blow will land.
-        const Unit* marked = area ? area->sendUnitBase.Get() : nullptr;
-        if (area && area->unitBase.Get() == &boss && area->Marker() &&
-            !(marked && marked != &boss && marked->teamType == boss.teamType))
-            cameraFraming->marks.push_back(area->Marker()->Position());
+        auto area = std::dynamic_pointer_cast<const BattleSkillNode_TargetArea>(node);
+        if (!area || area->unitBase.Get() != &boss || !area->Marker())
+            continue;
+        const Unit* marked = area->sendUnitBase.Get();
+        if (!marked || marked == &boss || marked->teamType != boss.teamType)
+            warnings.push_back(std::move(area));
     }
+    return warnings;
 }
 
 void Battle::ExpectBoss(Vec3 spot, const UnitData& boss) {
