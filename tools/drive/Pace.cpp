@@ -220,7 +220,7 @@ void PrintSeeds(const PaceOptions& options, const std::vector<Row>& rows) {
 struct BossSeen {
     int fights = 0;
     SeenCounts seen;
-    uint64_t worstSeed = 0;
+    uint64_t firstSeed = 0, worstSeed = 0;
 };
 
 std::map<std::pair<std::string, std::string>, BossSeen> SeenBosses(const std::vector<Row>& rows) {
@@ -228,7 +228,8 @@ std::map<std::pair<std::string, std::string>, BossSeen> SeenBosses(const std::ve
     for (const Row& row : rows)
         for (const SeenBoss& boss : row.fought.battle.seen.bosses) {
             BossSeen& total = bosses[{row.Stage(), boss.name}];
-            ++total.fights;
+            if (total.fights++ == 0)
+                total.firstSeed = row.seed;
             if (boss.seen.worstHidden > total.seen.worstHidden)
                 total.worstSeed = row.seed;
             total.seen += boss.seen;
@@ -266,12 +267,12 @@ void PrintSeen(const std::vector<Row>& rows) {
                seen.numberCoverPeak * 100);
 }
 
-/// Keeps, of each boss's pictures, the one of its worst frame over the seeds; of a boss never hidden, the first seed's
-/// picture of its nearest brush with the field's edge.
+/// Keeps, of each boss's pictures, the one of its worst frame over the seeds; of a boss never hidden, the picture of
+/// its nearest brush with the field's edge from the first seed that fought it.
 void KeepWorstShots(const PaceOptions& options, const std::map<std::pair<std::string, std::string>, BossSeen>& bosses) {
     for (const auto& [where, boss] : bosses) {
         const std::string name = where.first + "-" + where.second;
-        const uint64_t kept = boss.seen.worstHidden > 0 ? boss.worstSeed : options.seeds.front();
+        const uint64_t kept = boss.seen.worstHidden > 0 ? boss.worstSeed : boss.firstSeed;
         for (const uint64_t seed : options.seeds) {
             const std::filesystem::path shot = options.worstShots / fmt::format("{}-{}.png", name, seed);
             std::error_code ignored;

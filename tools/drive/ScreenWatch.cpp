@@ -203,7 +203,9 @@ void ScreenWatch::Look(const Battle& battle) {
         if (unit->isBoss && unit->IsAlive())
             frame += LookAtBoss(battle, *unit, *camera, field, bossInPanel);
     std::vector<Area> numbers;
-    for (const auto* side : {&battle.unitManager->allyUnitList, &battle.unitManager->enemyUnitList})
+    // A unit's last numbers fly on while it falls.
+    const UnitManager& units = *battle.unitManager;
+    for (const auto* side : {&units.allyUnitList, &units.enemyUnitList, &units.dyingUnits, &units.deadList})
         for (const UnitPtr& unit : *side)
             AddNumbers(*unit, numbers);
     for (const UnitPtr& hero : battle.unitManager->allyUnitList)
