@@ -127,10 +127,21 @@ Area ScreenArea() {
     return {Vec2(0), Vec2(Screen::size)};
 }
 
+/// How many pixels a unit of a unit's texts covers now, or 0 where the camera cannot see them. It changes as the camera
+/// draws back, and as the unit grows or shrinks, as one does in its fall.
+float PixelsPerUnit(const SceneObject& texts, const Camera& camera) {
+    const Vec3 anchor = camera.WorldToScreenPoint(texts.Position());
+    if (!(anchor.z > 0))
+        return 0;
+    const Vec3 across = camera.Owner().Rotation() * kRight * texts.WorldScale().x;
+    return Distance(Vec2(camera.WorldToScreenPoint(texts.Position() + across)), Vec2(anchor));
+}
+
 /// Where a text's letters show now, at a scale of its flight: centred on their flight, which moves them.
-Area LettersOf(const ObjectHandle& flight, Vec2 halfLetters, float scale, const Camera& camera) {
+Area LettersOf(const ObjectHandle& flight, Vec2 halfSize, float scale, float pixelsPerUnit, const Camera& camera) {
     const Vec2 centre(camera.WorldToScreenPoint(flight->Position()));
-    return {centre - halfLetters * scale, centre + halfLetters * scale};
+    const Vec2 half = halfSize * (scale * pixelsPerUnit);
+    return {centre - half, centre + half};
 }
 
 /// In the world: from further off, a monster's numbers cannot reach a hero.
@@ -203,8 +214,6 @@ void ui_battle_on_ch::OnUpdate() {
         if ((effect.playedTime += deltaTime) >= effect.length || (camera && CoversTheSquad(effect, *camera))) {
             effect.playedTime = effect.length;
             ReturnEffect(effect);
-        } else if (camera) {
-            KeepOnScreen(effect, *camera);
         }
     std::erase_if(effectOnChList_, [](const BattleUIOnChData& effect) { return effect.playedTime >= effect.length; });
 
@@ -213,6 +222,13 @@ void ui_battle_on_ch::OnUpdate() {
         drain_.Update(UpdateHpBar(), deltaTime);
     if (leftTime_ <= 0 && effectOnChList_.empty() && !tweenCanvasGroupAlpha_->IsEnabled())
         tweenCanvasGroupAlpha_->Restart(true);
+}
+
+// Once the camera has moved in this frame, which it does late in the update.
+void ui_battle_on_ch::OnAnimate() {
+    if (const Handle<Camera> camera = Owner().GetComponent<Canvas>()->ViewCamera())
+        for (const BattleUIOnChData& effect : effectOnChList_)
+            KeepOnScreen(effect, *camera);
 }
 
 float ui_battle_on_ch::UpdateHpBar() const {
@@ -272,8 +288,7 @@ void ui_battle_on_ch::Launch(UIEffectType type, ObjectHandle made, const std::st
     if (seen) {
         BattleUIOnChData& effect = effectOnChList_.back();
         effect.flight = flight->Object();
-        effect.halfLetters = seen->size * (seen->scale * seen->pixelsPerUnit / 2);
-        effect.pixelsPerUnit = seen->pixelsPerUnit;
+        effect.halfSize = seen->size * (seen->scale / 2);
         effect.largestScale = FloatingNumberCrowd::LargestScale(*seen);
         effect.keepsOffTheSquad = seen->yields;
     }
@@ -294,12 +309,10 @@ std::optional<FloatingNumberCrowd::Text> ui_battle_on_ch::SeenText(UIEffectType 
     if (!camera || !label)
         return std::nullopt;
     const ObjectHandle texts = code_obj_font_size_group->Parent();
-    const Vec3 anchor = camera->WorldToScreenPoint(texts->Position());
-    if (anchor.z <= 0)
+    const float pixelsPerUnit = PixelsPerUnit(*texts, *camera);
+    if (!(pixelsPerUnit > 0))
         return std::nullopt;
-    const Vec3 across = camera->Owner().Rotation() * kRight * texts->WorldScale().x;
-    const float pixelsPerUnit = Distance(Vec2(camera->WorldToScreenPoint(texts->Position() + across)), Vec2(anchor));
-    return FloatingNumberCrowd::Text{.anchor = Vec2(anchor),
+    return FloatingNumberCrowd::Text{.anchor = Vec2(camera->WorldToScreenPoint(texts->Position())),
                                      .pixelsPerUnit = pixelsPerUnit,
                                      .size = {label->PreferredLength(kHorizontal, 0), label->fontSize},
                                      .scale = scale,
@@ -335,22 +348,25 @@ std::optional<Vec3> ui_battle_on_ch::NextTextPlace(UIEffectType type,
 bool ui_battle_on_ch::CoversTheSquad(const BattleUIOnChData& effect, Camera& camera) const {
     if (!effect.keepsOffTheSquad || !unit_ || !NearTheSquad(*unit_->battle, unit_->Postion()))
         return false;
-    const Area letters = LettersOf(effect.flight, effect.halfLetters, effect.flight->LocalScale().x, camera);
+    const Area letters = LettersOf(effect.flight, effect.halfSize, effect.flight->LocalScale().x,
+                                   PixelsPerUnit(*effect.obj->Parent(), camera), camera);
     return std::ranges::any_of(SquadOnScreen(*unit_->battle, camera).standing,
                                [&](const Area& hero) { return !letters.Overlap(hero).IsEmpty(); });
 }
 
 void ui_battle_on_ch::KeepOnScreen(const BattleUIOnChData& effect, const Camera& camera) {
-    if (!effect.flight || !(effect.pixelsPerUnit > 0))
+    const float pixelsPerUnit = effect.flight ? PixelsPerUnit(*effect.obj->Parent(), camera) : 0;
+    if (!(pixelsPerUnit > 0))
         return;
     // Each number flies from over its own unit; one over a unit at the screen's edge, or carried there by its unit or
     // the camera, is moved off its unit instead, so that it shows whole. It is kept whole at its largest, and a little
-    // inside, since its flight and the camera move on after this in the frame.
+    // inside, since its flight moves on after this in the frame.
     constexpr float kInside = 3;
     const Vec2 inward = FloatingNumberCrowd::Inward(
-        LettersOf(effect.flight, effect.halfLetters, effect.largestScale, camera).Grown(Vec2(kInside)), ScreenArea());
+        LettersOf(effect.flight, effect.halfSize, effect.largestScale, pixelsPerUnit, camera).Grown(Vec2(kInside)),
+        ScreenArea());
     if (inward != Vec2(0))
-        effect.obj->SetLocalPosition(effect.obj->LocalPosition() + Vec3(inward / effect.pixelsPerUnit, 0));
+        effect.obj->SetLocalPosition(effect.obj->LocalPosition() + Vec3(inward / pixelsPerUnit, 0));
 }
 
 void ui_battle_on_ch::Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const {

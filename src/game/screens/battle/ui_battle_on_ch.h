@@ -49,6 +49,7 @@ public:
     /// Goes back to the pool, with nothing left on it of its unit.
     void Release();
     void OnUpdate() override;
+    void OnAnimate() override;
 
     void AddEffect(UIEffectType type, const std::string& text, float scale = 1,
                    const BattleActionData* action = nullptr);
@@ -66,11 +67,10 @@ private:
         ObjectHandle obj;
         float length = 0;
         float playedTime = 0;
-        /// The moving part of a number, half the pixels that its letters cover at its own scale, and the pixels of
-        /// a unit of its place, as its flight began; none for a text that the screen does not show.
+        /// The moving part of a number, and half of what its letters cover at its own scale, in the units of its
+        /// place; none for a text that the screen did not show as its flight began.
         ObjectHandle flight;
-        Vec2 halfLetters{0};
-        float pixelsPerUnit = 0;
+        Vec2 halfSize{0};
         /// Of its flight, which scales it.
         float largestScale = 1;
         /// A monster's plain hit, which gives way to the squad.
