@@ -32,8 +32,9 @@ struct CameraFraming {
     float ownDistance = 0;
     float ownFieldOfView = 0;
     float ownDamping = 0;
-    /// The framed body's corners in the frame before.
+    /// The framed body's corners in the frame before, and the parts that they followed.
     std::vector<Vec3> lastCorners;
+    std::vector<uint64_t> lastParts;
 };
 
 } // namespace velmora

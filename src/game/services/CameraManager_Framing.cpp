@@ -124,13 +124,16 @@ std::vector<Vec3> HeroPoints(const CameraFraming& framing) {
 /// The framed body's corners, and where they will be a moment ahead if they go on moving as since the last frame: a
 /// swing or a leap is framed before it is hidden.
 std::vector<Vec3> AheadOfMotion(CameraFraming& framing) {
-    std::vector<Vec3> body = framing.framed     ? DrawnCorners(*framing.framed)
+    std::vector<uint64_t> parts;
+    std::vector<Vec3> body = framing.framed     ? DrawnCorners(*framing.framed, &parts)
                              : framing.expected ? ExpectedBox(*framing.expected)
                                                 : std::vector<Vec3>{};
     const size_t now = body.size();
-    if (framing.lastCorners.size() == now)
+    // A part that shows or hides is no motion: the corners that follow it match none of the frame before.
+    if (framing.lastCorners.size() == now && framing.lastParts == parts)
         for (size_t i = 0; i < now; ++i)
             body.push_back(body[i] + (body[i] - framing.lastCorners[i]) * kFramesAhead);
+    framing.lastParts = std::move(parts);
     framing.lastCorners.assign(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(now));
     body.insert(body.end(), framing.marks.begin(), framing.marks.end());
     return body;

@@ -2,6 +2,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/PostProcess.h"
 #include "engine/ui/EventSystem.h"
+#include "game/services/CameraFraming.h"
 #include "game/services/Ground.h"
 #include "game/services/VelmoraManager.h"
 
@@ -73,6 +74,31 @@ TEST_F(CameraManagerTest, TheBattleCameraFollowsTheSquadAndIgnoresEnemies) {
     leader->SetPosition({9, 0, -4});
     engine.RunFor(2);
     EXPECT_LT(Distance(Centre(), leader->Position()), 0.05);
+}
+
+TEST_F(CameraManagerTest, AFramedBodyIsHeldBesideTheSquadAsItsPartsShowAndHide) {
+    const ObjectHandle leader = Spawn(R"({"position": [0, 0, 0]})");
+    // A body beside the squad whose parts take turns to show, as a weapon drawn or put away: its outline stays, but
+    // its parts come in another order.
+    const ObjectHandle body = Spawn(R"({"position": [-11, 0, 0], "children": [
+        {"name": "drawn", "position": [2, 1, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Box"}}}},
+        {"name": "trunk", "position": [-2, 1, 0], "components": {"MeshRenderer": {"mesh": {"shape": "Box"}}}},
+        {"name": "put away", "position": [2, 1, 0], "active": false,
+         "components": {"MeshRenderer": {"mesh": {"shape": "Box"}}}}]})");
+    Enter(CameraModeType::Battle);
+    camera->OnBattleUnitListChanged(battle, {{leader, TeamType::player}});
+    const auto framing = std::make_shared<CameraFraming>();
+    framing->framed = body;
+    framing->squad = {leader};
+    camera->Frame(battle, framing);
+    engine.RunFor(2);
+    const float held = Centre().x;
+    EXPECT_LT(held, -1) << "the view leans toward the body";
+
+    body->Find("drawn")->SetActive(false);
+    body->Find("put away")->SetActive(true);
+    engine.RunFrames();
+    EXPECT_NEAR(Centre().x, held, 0.5) << "a part that shows is no leap to follow";
 }
 
 TEST_F(CameraManagerTest, PanningKeepsTheGroundUnderTheFingerWithinItsLimits) {
