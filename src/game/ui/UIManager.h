@@ -9,6 +9,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class Raycaster;
+class ScrollView;
 } // namespace engine
 
 namespace velmora {
@@ -164,6 +165,8 @@ private:
     /// Set only when they were added for the lock, and removed with it.
     Handle<Canvas> lockExceptGraphicCanvas_;
     Handle<Raycaster> lockExceptGraphicRaycaster_;
+    /// The list that holds the exception, held still while the lock lasts.
+    Handle<ScrollView> lockHeldList_;
 };
 
 } // namespace velmora

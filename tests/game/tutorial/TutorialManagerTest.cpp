@@ -1,10 +1,12 @@
 #include "game/tutorial/TutorialTest.h"
 
 #include "engine/core/Files.h"
+#include "engine/ui/ScrollView.h"
 #include "game/battle/unit/Unit.h"
 #include "game/battle/unit/UnitManager.h"
 #include "game/data/BattleConfigData.h"
 #include "game/screens/battle/ui_select_card.h"
+#include "game/screens/hero/ui_change_slot.h"
 #include "game/tutorial/ui_tutorial_mini_dialog.h"
 
 namespace velmora {
@@ -74,6 +76,42 @@ TEST_F(TutorialManagerTest, TheFirstDrawIsFreeOnlyOnceAndReportsItsSteps) {
     ASSERT_TRUE(PlayUntil(IsOnTop<ui_main>));
     game->Tap("code_upbtn_random_box_10");
     EXPECT_EQ(User().gem, 0);
+}
+
+TEST_F(TutorialManagerTest, AHeroInAScrolledListStaysInReachWhileItIsPointedAt) {
+    for (const char* hero : {"005_cecilia", "013_nepe", "022_neel", "046_salem", "012_tepes", "014_selachi", "016_teru",
+                             "036_leo", "038_greg", "043_mikel", "044_pamela", "047_yarka"})
+        Give(ResourceType::unit, hero);
+    MakeDue("0022_position_tutorial", 2);
+    Restart();
+    const auto seat = [] { return The<ui_change_slot>().slotUnitIconList.at(2)->icon->Object(); };
+    const auto firstHero = [] { return The<ui_change_slot>().unslotUnitIconList.at(0)->icon->Object(); };
+    const auto isLockedTo = [](const std::function<ObjectHandle()>& icon) {
+        return IsOpen<ui_change_slot>() && InputManager::currentInputLock.lockExceptTrans == icon();
+    };
+    const auto tapOn = [](ObjectHandle icon) { return ScreenReader::PointThatReaches(icon->Find("code_btn_icon")); };
+    ASSERT_TRUE(PlayUntil([&] { return isLockedTo(seat); }));
+    // The player has scrolled the heroes to their end as the tutorial points at a seat.
+    const Handle<ScrollView> list = firstHero()->GetComponentInParent<ScrollView>();
+    list->SetNormalizedPosition({NAN, 0});
+    game->RunFrames(2);
+    const auto inView = [&] {
+        const Area view = Rectangle::On(*list->content->Object()->Parent())->ScreenArea();
+        return view.Contains(Rectangle::On(*firstHero())->ScreenArea().Center());
+    };
+    ASSERT_FALSE(inView()) << "too few heroes to scroll";
+
+    game->TapAt(tapOn(seat()).value());
+    ASSERT_TRUE(PlayUntil([&] { return isLockedTo(firstHero); }));
+    game->RunFrames(2);
+    EXPECT_TRUE(inView());
+    // A drag that begins on the hero does not scroll it away again.
+    const Vec2 onHero = tapOn(firstHero()).value_or(Vec2(0));
+    game->Drag(onHero, onHero + Vec2(0, 400));
+    game->RunFrames(2);
+    EXPECT_TRUE(inView());
+    EXPECT_TRUE(tapOn(firstHero()));
+    EXPECT_TRUE(PlayUntil([] { return IsCleared("0022_position_tutorial"); }));
 }
 
 TEST_F(TutorialManagerTest, ALevelThatCannotBePaidIsSkipped) {
