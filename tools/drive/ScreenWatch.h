@@ -102,7 +102,8 @@ private:
 
     Driver& game_;
     Options options_;
-    const Battle* battle_ = nullptr;
+    /// A handle, so that a new battle at the address of the last is seen as new.
+    Handle<const Battle> battle_;
     float playTime_ = -1;
     std::vector<Boss> bosses_;
     ScreenSeen seen_;
