@@ -8,14 +8,6 @@ float AreaOf(const Area& box) {
     return box.IsEmpty() ? 0 : box.Size().x * box.Size().y;
 }
 
-Area Union(const Area& a, const Area& b) {
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
 Area ScreenBox(std::span<const MeshVertex> vertices, std::span<const Mat4* const> poses, const Projection& project) {
     Area seen = kNoArea;
     for (const MeshVertex& vertex : vertices) {

@@ -13,8 +13,6 @@ using Projection = std::function<Vec3(Vec3)>;
 inline constexpr Area kNoArea{Vec2(INFINITY), Vec2(-INFINITY)};
 
 float AreaOf(const Area& box);
-/// The least box that holds both; an empty one adds nothing.
-Area Union(const Area& a, const Area& b);
 /// The pixels that a mesh's vertices cover on the screen, each placed in the world by the pose of its bone; a bone
 /// without one is hidden. Vertices behind the camera are left out; with all of them behind, nothing.
 Area ScreenBox(std::span<const MeshVertex> vertices, std::span<const Mat4* const> poses, const Projection& project);

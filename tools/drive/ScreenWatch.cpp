@@ -83,7 +83,7 @@ Area HeroBox(const Unit& hero, const Camera& camera) {
     Area box = screen::DrawnBox(hero, camera);
     if (const SceneUnitInfo* scene = hero.Overlay();
         scene && scene->ui->code_obj_hpbar_size_group->IsActiveInHierarchy())
-        box = screen::Union(box, Rectangle::On(*scene->ui->code_obj_hpbar_size_group)->ScreenArea());
+        box = box.Around(Rectangle::On(*scene->ui->code_obj_hpbar_size_group)->ScreenArea());
     return box;
 }
 
@@ -97,10 +97,10 @@ Area FlyingBox(const SceneObject& flying) {
             continue;
         const float pixelsPerUnit = area.Size().x / rectangle.Size().x;
         const Vec2 half = Vec2(label->PreferredLength(kHorizontal, 0), label->fontSize) * (pixelsPerUnit / 2);
-        box = screen::Union(box, {area.Center() - half, area.Center() + half});
+        box = box.Around({area.Center() - half, area.Center() + half});
     }
     for (const Handle<Image>& picture : flying.GetComponentsInChildren<Image>())
-        box = screen::Union(box, Rectangle::On(picture->Owner())->ScreenArea());
+        box = box.Around(Rectangle::On(picture->Owner())->ScreenArea());
     return box;
 }
 
@@ -137,7 +137,7 @@ Area DrawnBox(const Unit& unit, const Camera& camera) {
         poses.assign({&object.WorldMatrix()});
         for (const ObjectHandle& bone : renderer->Bones())
             poses.push_back(bone && bone->IsActiveInHierarchy() ? &bone->WorldMatrix() : nullptr);
-        drawn = screen::Union(drawn, screen::ScreenBox(OutermostOf(*renderer->mesh), poses, project));
+        drawn = drawn.Around(screen::ScreenBox(OutermostOf(*renderer->mesh), poses, project));
     }
     return drawn;
 }

@@ -32,6 +32,10 @@ struct Area {
     }
     Area Grown(Vec2 margin) const { return {min - margin, max + margin}; }
     Area Overlap(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// The least box around both; an empty one adds nothing.
+    Area Around(const Area& other) const {
+        return IsEmpty() ? other : other.IsEmpty() ? *this : Area{glm::min(min, other.min), glm::max(max, other.max)};
+    }
 
     bool operator==(const Area&) const = default;
 };

@@ -69,6 +69,12 @@ Area AreaAt(const FloatingNumberCrowd::Text& text, const FloatingNumberCrowd::Pa
     return {centre - half - kMargin, centre + half + kMargin};
 }
 
+/// The most that a flight scales its text.
+float LargestScaleOf(const FloatingNumberCrowd::Path& path) {
+    const auto [low, high] = BoundsOf(path.scale, Vec4(1));
+    return std::max(std::abs(low.x), std::abs(high.x));
+}
+
 /// All that a text covers over its whole flight, a pixel wider, so that what it misses no moment of it reaches.
 Area LifeAreaOf(const FloatingNumberCrowd::Text& text, const FloatingNumberCrowd::Path& path, Vec2 offset) {
     if (path.seconds <= 0)
@@ -77,7 +83,7 @@ Area LifeAreaOf(const FloatingNumberCrowd::Text& text, const FloatingNumberCrowd
     const auto centre = [&](Vec4 place) {
         return text.anchor + (offset + Vec2(place) * text.scale) * text.pixelsPerUnit;
     };
-    const float scale = FloatingNumberCrowd::LargestScale(text);
+    const float scale = LargestScaleOf(path);
     const Vec2 half = glm::abs(text.size * (text.scale * scale / 2) * text.pixelsPerUnit) + kMargin + 1.f;
     return {glm::min(centre(lowPlace), centre(highPlace)) - half, glm::max(centre(lowPlace), centre(highPlace)) + half};
 }
@@ -159,12 +165,6 @@ float CoversAtRest(const FloatingNumberCrowd::Text& text) {
     return std::abs(letters.x * letters.y);
 }
 
-Area Around(const Area& one, const Area& other) {
-    return one.IsEmpty()     ? other
-           : other.IsEmpty() ? one
-                             : Area{glm::min(one.min, other.min), glm::max(one.max, other.max)};
-}
-
 } // namespace
 
 FloatingNumberCrowd& FloatingNumberCrowd::Shared() {
@@ -185,8 +185,7 @@ Vec2 FloatingNumberCrowd::Inward(const Area& area, const Area& within) {
 }
 
 float FloatingNumberCrowd::LargestScale(const Text& text) {
-    const auto [low, high] = BoundsOf(PathOf(text).scale, Vec4(1));
-    return std::max(std::abs(low.x), std::abs(high.x));
+    return LargestScaleOf(PathOf(text));
 }
 
 float FloatingNumberCrowd::Crowding(double now) {
@@ -197,7 +196,7 @@ float FloatingNumberCrowd::Crowding(double now) {
 template <class AreaAtMoment> FloatingNumberCrowd::Ahead FloatingNumberCrowd::Sweep(AreaAtMoment&& areaAt) {
     Ahead ahead;
     for (size_t moment = 0; moment < kMoments; ++moment)
-        ahead.swept = Around(ahead.swept, ahead.areas[moment] = areaAt(moment));
+        ahead.swept = ahead.swept.Around(ahead.areas[moment] = areaAt(moment));
     return ahead;
 }
 
