@@ -210,8 +210,10 @@ void ui_battle_on_ch::Release() {
 void ui_battle_on_ch::OnUpdate() {
     const float deltaTime = VelmoraManager::Instance->deltaTime;
     const Handle<Camera> camera = Owner().GetComponent<Canvas>()->ViewCamera();
+    const float pixelsPerUnit = camera ? PixelsPerUnit(*code_obj_font_size_group->Parent(), *camera) : 0;
     for (BattleUIOnChData& effect : effectOnChList_)
-        if ((effect.playedTime += deltaTime) >= effect.length || (camera && CoversTheSquad(effect, *camera))) {
+        if ((effect.playedTime += deltaTime) >= effect.length ||
+            (pixelsPerUnit > 0 && CoversTheSquad(effect, *camera, pixelsPerUnit))) {
             effect.playedTime = effect.length;
             ReturnEffect(effect);
         }
@@ -226,9 +228,11 @@ void ui_battle_on_ch::OnUpdate() {
 
 // Once the camera has moved in this frame, which it does late in the update.
 void ui_battle_on_ch::OnAnimate() {
-    if (const Handle<Camera> camera = Owner().GetComponent<Canvas>()->ViewCamera())
+    const Handle<Camera> camera = Owner().GetComponent<Canvas>()->ViewCamera();
+    if (const float pixelsPerUnit = camera ? PixelsPerUnit(*code_obj_font_size_group->Parent(), *camera) : 0;
+        pixelsPerUnit > 0)
         for (const BattleUIOnChData& effect : effectOnChList_)
-            KeepOnScreen(effect, *camera);
+            KeepOnScreen(effect, *camera, pixelsPerUnit);
 }
 
 float ui_battle_on_ch::UpdateHpBar() const {
@@ -345,18 +349,17 @@ std::optional<Vec3> ui_battle_on_ch::NextTextPlace(UIEffectType type,
     return place ? std::optional(Vec3(*place, 0)) : std::nullopt;
 }
 
-bool ui_battle_on_ch::CoversTheSquad(const BattleUIOnChData& effect, Camera& camera) const {
+bool ui_battle_on_ch::CoversTheSquad(const BattleUIOnChData& effect, Camera& camera, float pixelsPerUnit) const {
     if (!effect.keepsOffTheSquad || !unit_ || !NearTheSquad(*unit_->battle, unit_->Postion()))
         return false;
-    const Area letters = LettersOf(effect.flight, effect.halfSize, effect.flight->LocalScale().x,
-                                   PixelsPerUnit(*effect.obj->Parent(), camera), camera);
+    const Area letters =
+        LettersOf(effect.flight, effect.halfSize, effect.flight->LocalScale().x, pixelsPerUnit, camera);
     return std::ranges::any_of(SquadOnScreen(*unit_->battle, camera).standing,
                                [&](const Area& hero) { return !letters.Overlap(hero).IsEmpty(); });
 }
 
-void ui_battle_on_ch::KeepOnScreen(const BattleUIOnChData& effect, const Camera& camera) {
-    const float pixelsPerUnit = effect.flight ? PixelsPerUnit(*effect.obj->Parent(), camera) : 0;
-    if (!(pixelsPerUnit > 0))
+void ui_battle_on_ch::KeepOnScreen(const BattleUIOnChData& effect, const Camera& camera, float pixelsPerUnit) {
+    if (!effect.flight)
         return;
     // Each number flies from over its own unit; one over a unit at the screen's edge, or carried there by its unit or
     // the camera, is moved off its unit instead, so that it shows whole. It is kept whole at its largest, and a little

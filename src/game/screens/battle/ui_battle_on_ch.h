@@ -89,10 +89,11 @@ private:
                 const BattleActionData* action);
     /// For the text that was last added to the flight; none where it would cover what it must keep clear of.
     std::optional<Vec3> NextTextPlace(UIEffectType type, const std::optional<FloatingNumberCrowd::Text>& seen) const;
-    /// Whether a plain hit in flight has come over a hero, as the squad or its monster moved.
-    bool CoversTheSquad(const BattleUIOnChData& effect, Camera& camera) const;
+    /// Whether a plain hit in flight has come over a hero, as the squad or its monster moved. `pixelsPerUnit` is
+    /// that of this unit's texts now, the same for all of them.
+    bool CoversTheSquad(const BattleUIOnChData& effect, Camera& camera, float pixelsPerUnit) const;
     /// Moves a text that its unit or the camera has carried over the screen's edge back onto the screen.
-    static void KeepOnScreen(const BattleUIOnChData& effect, const Camera& camera);
+    static void KeepOnScreen(const BattleUIOnChData& effect, const Camera& camera, float pixelsPerUnit);
     void Decorate(const BattleUIOnChData& effect, const BattleActionData* action) const;
     void ReturnEffect(const BattleUIOnChData& effect) const;
     void ReturnAllEffects();
