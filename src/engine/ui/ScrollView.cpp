@@ -62,6 +62,15 @@ void ScrollView::ShowFirst(const Rectangle& child) {
     StopMovement();
 }
 
+void ScrollView::BringIntoView(const SceneObject& inside) {
+    const SceneObject* child = &inside;
+    while (child->Parent() && child->Parent() != &content->Owner())
+        child = child->Parent().Get();
+    const Rectangle* shown = child->Parent() ? Rectangle::On(*child) : nullptr;
+    if (shown && !View().ScreenArea().Contains(shown->ScreenArea().Center()))
+        ShowFirst(*shown);
+}
+
 void ScrollView::OnLateUpdate() {
     // Rows added in this frame must count, or the content would be pulled back to where its old end was.
     content->RebuildLayout();

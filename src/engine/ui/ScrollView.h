@@ -28,6 +28,8 @@ public:
     void SetNormalizedPosition(Vec2 position);
     /// Moves the content so that a child of it begins at the view's top, or left, edge, as far as the content goes.
     void ShowFirst(const Rectangle& child);
+    /// Shows first the child of the content that holds `inside`, unless the middle of that child shows already.
+    void BringIntoView(const SceneObject& inside);
     void StopMovement() { velocity_ = {}; }
 
     void OnLateUpdate() override;

@@ -7,22 +7,6 @@
 #include "game/utility/StringExtensions.h"
 
 namespace velmora {
-namespace {
-
-/// Scrolls the list that holds a control until the control shows, as one that the player had scrolled away would be
-/// out of reach while the rest of the screen is locked.
-void BringIntoView(ScrollView& list, const SceneObject& control) {
-    const SceneObject* row = &control;
-    while (row->Parent() && row->Parent() != list.content->Object())
-        row = row->Parent().Get();
-    const Rectangle* seen = Rectangle::On(*row);
-    const Rectangle* view =
-        list.content->Object()->Parent() ? Rectangle::On(*list.content->Object()->Parent()) : nullptr;
-    if (row->Parent() && seen && view && !view->ScreenArea().Contains(seen->ScreenArea().Center()))
-        list.ShowFirst(*seen);
-}
-
-} // namespace
 
 void UIManager::InputLock(bool inputLock, ObjectHandle lockTrans, const std::string& inputLockUI) {
     if (inputLock == inputLock_ && inputLockUI == inputLockUI_ && lockTrans == lockExceptObj_)
@@ -68,10 +52,11 @@ void UIManager::MakeLockException(ObjectHandle object) {
     else
         lockExceptGraphicRaycaster_ = object->AddComponent<Raycaster>();
     lockExceptObj_ = object;
-    // A drag that begins on the one control left would scroll its list, and the control out of reach.
+    // One that the player had scrolled away would be out of reach, and a drag that begins on the one control left
+    // would scroll its list, and the control out of reach.
     if (const Handle<ScrollView> list = object->GetComponentInParent<ScrollView>(); list && list->IsEnabled()) {
         if (list->content)
-            BringIntoView(*list, *object);
+            list->BringIntoView(*object);
         list->SetEnabled(false);
         lockHeldList_ = list;
     }
